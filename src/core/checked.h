@@ -1,0 +1,44 @@
+#pragma once
+
+#include "extended.h"
+#include "fault.h"
+
+#include <cmath>
+#include <cstdint>
+
+// Checked operations: the places where the arithmetic can fault. The faults are raised
+// here, explicitly, rather than by hardware traps or <cfenv> flags, which the optimiser
+// is free to move around. Underflow and inexact results are not faults.
+namespace core {
+
+// a / b. x / 0 with x != 0 is a division by zero; 0 / 0 (and NaN / 0) is an invalid
+// operation, as the x87 reports them.
+inline Extended divide(Extended a, Extended b)
+{
+    if (b == 0) [[unlikely]]
+        throw Fault(a == 0 || std::isnan(a) ? FaultKind::InvalidOperation
+                                            : FaultKind::DivisionByZero);
+    return a / b;
+}
+
+// Store into a double: round to nearest even; a finite value too large for a double
+// is an overflow.
+inline double toDouble(Extended x)
+{
+    const double d = static_cast<double>(x);
+    if (std::isinf(d) && !std::isinf(x)) [[unlikely]]
+        throw Fault(FaultKind::Overflow);
+    return d;
+}
+
+// Convert to a 32-bit signed integer: round to nearest, halves to the even neighbour,
+// on the extended value. NaN or a result outside the int32 range is an invalid operation.
+inline std::int32_t roundToInt32(Extended x)
+{
+    const Extended r = std::nearbyint(x); // the default rounding mode: nearest, ties to even
+    if (!(r >= Extended(INT32_MIN) && r <= Extended(INT32_MAX))) [[unlikely]]
+        throw Fault(FaultKind::InvalidOperation);
+    return static_cast<std::int32_t>(r);
+}
+
+} // namespace core

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "message.h"
+
+#include "core/curve.h"
+#include "core/spline.h"
+#include "plot/plotimage.h"
+#include "plot/rgb.h"
+
+#include <optional>
+
+namespace model {
+
+// The program's whole state between two events, and the commands that change it: the
+// mouse press on the surface (SetPoint), the buttons Draw (Cubic_Spline), Clear
+// (ClearImage) and Curve Color (ChangeColor). The GUI and the headless renderer both
+// run these, and nothing else, so they draw the same pixels.
+//
+// Every command runs through one guard: a floating-point fault interrupts it, keeps
+// whatever it had stored, and comes back as an error Message with its full stop.
+// Messages about input the command does not take come back as information.
+//
+// Construction is the start-up (SetDraw2D): a white 500 × 500 surface with the world
+// window [−5, 5] × [−6, 6], both axes, no points, curves in (0, 0, 200). Needs a
+// QGuiApplication (the labels' font).
+class Session
+{
+public:
+    static constexpr int SurfaceSize = 500;
+    static constexpr int MarkerArm = 10;
+    static constexpr int Samples = 200; // sampling steps between the first and last node
+
+    Session();
+
+    Outcome SetPoint(int col, int row);
+    Outcome Cubic_Spline();
+    Outcome ClearImage();
+    // The colour dialog's answer: the colour accepted, or nullopt when cancelled.
+    Outcome ChangeColor(std::optional<plot::Rgb> accepted);
+
+    const plot::PlotImage &Draw2D() const { return m_draw2D; }
+    const core::TCurve &Points() const { return m_points; }
+    int PointCount() const { return m_pointCount; }
+    const core::NaturalSpline &spline() const { return m_spline; }
+
+    plot::Rgb curveColor() const { return m_curveColor; }
+    // The colour the dialog opens with: black until a colour is accepted in it.
+    plot::Rgb dialogColor() const { return m_dialogColor; }
+    plot::Rgb indicatorColor() const { return m_indicatorColor; }
+
+private:
+    void SetDraw2D();
+    void drawAxes();
+    void drawSpline();
+    int sampleCurve(core::TCurve &Curve, int n, core::Real48 Step);
+
+    plot::PlotImage m_draw2D;
+    core::TCurve m_points{};
+    int m_pointCount = 0;
+    core::NaturalSpline m_spline;
+    plot::Rgb m_curveColor;
+    plot::Rgb m_dialogColor;
+    plot::Rgb m_indicatorColor;
+};
+
+} // namespace model

@@ -1,0 +1,159 @@
+#include "core/fault.h"
+#include "core/spline.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+using core::Extended;
+using core::NaturalSpline;
+using core::Real48;
+
+namespace {
+
+class SplineTest : public testing::Test
+{
+protected:
+    // Fills the node arrays as the Draw command does: x, y rounded to Real48, the widths
+    // formed from the rounded abscissae.
+    void setNodes(const std::vector<std::pair<double, double>> &nodes)
+    {
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            s.SplineX[i] = Real48(nodes[i].first);
+            s.SplineY[i] = Real48(nodes[i].second);
+        }
+        for (size_t i = 1; i < nodes.size(); ++i)
+            s.SplineH[i - 1] = Real48(Extended(s.SplineX[i]) - s.SplineX[i - 1]);
+    }
+
+    NaturalSpline s;
+};
+
+TEST_F(SplineTest, CollinearNodesHaveNoCurvature)
+{
+    setNodes({{0, 0}, {1, 1}, {2, 2}});
+    s.SolveMoments(2);
+    for (int i = 0; i <= 2; ++i)
+        EXPECT_EQ(s.SplineM[i].toDouble(), 0.0);
+    EXPECT_EQ(s.SplineValue(1, Real48(0.5L)).toDouble(), 0.5);
+}
+
+TEST_F(SplineTest, HatSolvedByHand)
+{
+    // One free moment: 1·0 + 2·2·M1 + 1·0 = 6·((0 − 1) − (1 − 0)) gives M1 = −3.
+    setNodes({{-1, 0}, {0, 1}, {1, 0}});
+    s.SolveMoments(2);
+    EXPECT_EQ(s.SplineM[1].toDouble(), -3.0);
+    EXPECT_EQ(s.SplineValue(1, Real48(-0.5L)).toDouble(), 0.6875);
+    EXPECT_EQ(s.SplineValue(2, Real48(0.5L)).toDouble(), 0.6875);
+}
+
+TEST_F(SplineTest, TwoNodesGiveTheStraightLine)
+{
+    setNodes({{0, 1}, {2, 5}});
+    s.SplineM[0] = s.SplineM[1] = Real48(7.0L); // left over from an earlier solve
+    s.SolveMoments(1);
+    EXPECT_EQ(s.SplineM[0].toDouble(), 0.0);
+    EXPECT_EQ(s.SplineM[1].toDouble(), 0.0);
+    EXPECT_EQ(s.SplineValue(1, Real48(0.5L)).toDouble(), 2.0);
+}
+
+TEST_F(SplineTest, ArgumentsOutsideTheArraysAreRejected)
+{
+    for (int n : {-1, 0, 51, 1000})
+        EXPECT_THROW(s.SolveMoments(n), std::out_of_range) << n;
+    for (int i : {-1, 0, 51})
+        EXPECT_THROW(s.SplineValue(i, Real48()), std::out_of_range) << i;
+}
+
+TEST_F(SplineTest, FaultsKeepWhatWasStored)
+{
+    // Equal abscissae: the first update divides 6 by a zero width.
+    setNodes({{0, 0}, {0, 1}, {1, 0}});
+    s.SplineM[2] = Real48(9.0L);
+    try {
+        s.SolveMoments(2);
+        FAIL() << "no fault";
+    } catch (const core::Fault &f) {
+        EXPECT_EQ(f.kind(), core::FaultKind::DivisionByZero);
+    }
+    EXPECT_EQ(s.SplineM[2].toDouble(), 0.0); // zeroed before the sweeps
+
+    // Widths that cancel (x goes 0, 1, 0): the update's last division is by a zero sum.
+    setNodes({{0, 0}, {1, 1}, {0, 0}});
+    EXPECT_THROW(s.SolveMoments(2), core::Fault);
+
+    // A zero width in the middle of a longer run: the sweep stores M1 before it faults at M2.
+    setNodes({{-1, 0}, {0, 1}, {1, 0}, {1, 3}, {2, 0}});
+    EXPECT_THROW(s.SolveMoments(4), core::Fault);
+    EXPECT_NE(s.SplineM[1].toDouble(), 0.0);
+    EXPECT_EQ(s.SplineM[2].toDouble(), 0.0);
+}
+
+TEST_F(SplineTest, DivergingSweepsOverflowTheStore)
+{
+    // Abscissae out of order make the iteration grow until a moment leaves the Real48 range.
+    setNodes({{0, 0}, {1, 5}, {-0.9, -5}, {0.2, 5}, {-0.7, -5}, {0.4, 5}});
+    try {
+        s.SolveMoments(5);
+        FAIL() << "no fault";
+    } catch (const core::Fault &f) {
+        EXPECT_EQ(f.kind(), core::FaultKind::Overflow);
+    }
+}
+
+// Moments from the direct (Thomas) solve of the same tridiagonal system, in Extended.
+std::vector<Extended> directMoments(const NaturalSpline &s, int n)
+{
+    std::vector<Extended> diag(n + 1), upper(n + 1), rhs(n + 1), m(n + 1, 0);
+    for (int j = 1; j < n; ++j) {
+        const Extended h0 = s.SplineH[j - 1], h1 = s.SplineH[j];
+        diag[j] = 2 * (h0 + h1);
+        upper[j] = h1;
+        rhs[j] = 6 * ((Extended(s.SplineY[j + 1]) - s.SplineY[j]) / h1
+                      - (Extended(s.SplineY[j]) - s.SplineY[j - 1]) / h0);
+    }
+    for (int j = 2; j < n; ++j) {
+        const Extended w = Extended(s.SplineH[j - 1]) / diag[j - 1];
+        diag[j] -= w * upper[j - 1];
+        rhs[j] -= w * rhs[j - 1];
+    }
+    for (int j = n - 1; j >= 1; --j)
+        m[j] = (rhs[j] - upper[j] * m[j + 1]) / diag[j];
+    return m;
+}
+
+TEST_F(SplineTest, SweepsAgreeWithDirectSolve)
+{
+    std::mt19937 rng(20261214);
+    std::uniform_real_distribution<double> gap(0.02, 2.0), ordinate(-6, 6);
+    std::uniform_int_distribution<int> count(3, NaturalSpline::MaxNodes);
+    for (int trial = 0; trial < 200; ++trial) {
+        const int nodes = count(rng);
+        std::vector<std::pair<double, double>> xy;
+        double x = -5;
+        for (int i = 0; i < nodes; ++i, x += gap(rng))
+            xy.push_back({x, ordinate(rng)});
+        setNodes(xy);
+        const int n = nodes - 1;
+        s.SolveMoments(n);
+
+        const std::vector<Extended> direct = directMoments(s, n);
+        Extended scale = 1;
+        for (int j = 1; j < n; ++j)
+            scale = std::max(scale, std::fabs(direct[j]));
+        // The sweeps' fixed point is the exact solution up to the rounding of each stored
+        // moment (2^−40 relative) amplified by the iteration's contraction; 2^−34 of the
+        // largest moment leaves room for that and nothing else.
+        const Extended tolerance = scale * std::ldexp(1.0L, -34);
+        for (int j = 0; j <= n; ++j)
+            ASSERT_NEAR(double(s.SplineM[j]), double(direct[j]), double(tolerance))
+                << "trial " << trial << ", moment " << j << " of " << n;
+    }
+}
+
+} // namespace
