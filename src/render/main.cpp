@@ -1,0 +1,149 @@
+// splinepad-render [SCRIPT] -o OUT.png
+//
+// Replays a script (see script.h) on the program's own model with no display, prints
+// every message the GUI would show in a message box on stderr, one line each, and writes
+// the 500 × 500 surface to OUT as an 8-bit RGB PNG.
+//
+// Exit status: 0 when the script ran to its end (faults included); 1 when the script
+// cannot be read or the image cannot be written; 2 for a usage error, that is a bad
+// command line or a malformed script, in which case no image is written.
+
+#include "script.h"
+#include "scriptplayer.h"
+
+#include "model/session.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QGuiApplication>
+#include <QImage>
+#include <QSaveFile>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int ExitIoError = 1;
+constexpr int ExitUsage = 2;
+const char ProgramName[] = "splinepad-render";
+
+void printLine(const QString &text)
+{
+    std::fputs(text.toUtf8().append('\n').constData(), stderr);
+}
+
+void printError(const QString &text)
+{
+    printLine(QLatin1StringView(ProgramName) + QStringLiteral(": ") + text);
+}
+
+// The script's bytes from a file, or from stdin for "-"; nullopt (after a message) when
+// it cannot be read.
+std::optional<QByteArray> readScript(const QString &path)
+{
+    QFile file;
+    bool opened = false;
+    if (path == QLatin1String("-"))
+        opened = file.open(stdin, QIODevice::ReadOnly);
+    else {
+        file.setFileName(path);
+        opened = file.open(QIODevice::ReadOnly);
+    }
+    if (!opened) {
+        printError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        printError(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    return text;
+}
+
+// Writes the surface as an 8-bit RGB PNG, replacing OUT only once it is complete.
+bool writePng(const QImage &surface, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        printError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    const QImage rgb = surface.convertToFormat(QImage::Format_RGB888);
+    if (!rgb.save(&file, "PNG")) {
+        printError(QStringLiteral("cannot write %1: PNG encoding failed").arg(path));
+        return false;
+    }
+    if (!file.commit()) {
+        printError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // The pixels must not depend on a display, nor on which platform one would pick.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QGuiApplication::setApplicationName(QLatin1StringView(ProgramName));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Replays a splinepad script with no display and writes the 500x500 surface as a PNG.\n"
+        "Script commands, one a line ('#' starts a comment):\n"
+        "  click X Y [left|right|middle]   mouse press at column X, row Y (0..499)\n"
+        "  draw                            the Draw button\n"
+        "  clear                           the Clear button\n"
+        "  color R G B                     Curve Color, accepted with R G B (0..255)\n"
+        "  color cancel                    Curve Color, cancelled\n"
+        "Messages go to stderr, one a line. Exit status: 0 when the script ran to its end,\n"
+        "1 when the script cannot be read or the image not written, 2 for a usage error\n"
+        "(bad arguments or a malformed script; no image is written)."));
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("SCRIPT"),
+                                 QStringLiteral("The script to replay; standard input when absent or \"-\"."),
+                                 QStringLiteral("[SCRIPT]"));
+    const QCommandLineOption outputOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                          QStringLiteral("Write the image to <OUT.png> (required)."),
+                                          QStringLiteral("OUT.png"));
+    parser.addOption(outputOption);
+
+    if (!parser.parse(QCoreApplication::arguments())) {
+        printError(parser.errorText() + QStringLiteral(" (try --help)"));
+        return ExitUsage;
+    }
+    if (parser.isSet(QStringLiteral("help")))
+        parser.showHelp(0);
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        printError(QStringLiteral("only one SCRIPT may be given (try --help)"));
+        return ExitUsage;
+    }
+    if (!parser.isSet(outputOption) || parser.value(outputOption).isEmpty()) {
+        printError(QStringLiteral("the output image is required: -o OUT.png (try --help)"));
+        return ExitUsage;
+    }
+    const QString scriptPath = positional.isEmpty() ? QStringLiteral("-") : positional.first();
+    const QString outPath = parser.value(outputOption);
+
+    const std::optional<QByteArray> text = readScript(scriptPath);
+    if (!text)
+        return ExitIoError;
+    const render::Script script = render::parseScript(*text);
+    if (!script.ok()) {
+        const QString where = scriptPath == QLatin1String("-") ? QStringLiteral("<stdin>") : scriptPath;
+        printError(where + QStringLiteral(", ") + script.error->toString());
+        return ExitUsage;
+    }
+
+    model::Session session;
+    render::ScriptPlayer player(session, [](const render::Command &, const model::Message &message) {
+        printLine(message.text);
+    });
+    player.play(script.commands);
+
+    return writePng(session.Draw2D().surface(), outPath) ? 0 : ExitIoError;
+}

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "plot/rgb.h"
+
+#include <QByteArrayView>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+namespace render {
+
+// A script replays a session of the program without the windows: one command a line,
+// words separated by spaces or tabs, "#" starts a comment, blank lines and surrounding
+// white space are ignored. Lines end at "\n"; a "\r" before it counts as white space.
+//
+//     click X Y [left|right|middle]   a mouse press at surface column X, row Y (0 … 499)
+//     draw                            the Draw button
+//     clear                           the Clear button
+//     color R G B                     Curve Color, the dialog accepted with (R, G, B), 0 … 255
+//     color cancel                    Curve Color, the dialog cancelled
+//
+// Commands and button names are lower case. Numbers are decimal digits with an optional
+// leading "-" (so that "-1" is reported as off the surface rather than as not a number);
+// no "+", no blanks inside, no other bases. The parser takes any bytes (NULs, invalid
+// UTF-8, lines of any length) and either accepts the whole text or names the first line
+// that is wrong; it never stops half-way with part of a script accepted.
+
+// One command of a script, with the line (counted from 1) it came from.
+struct Command
+{
+    enum class Kind { Click, Draw, Clear, Color, ColorCancel };
+    enum class Button { Left, Right, Middle };
+
+    Kind kind = Kind::Draw;
+    qsizetype line = 0;
+    int col = 0; // Click: surface column, 0 … 499, 0 at the left
+    int row = 0; // Click: surface row, 0 … 499, 0 at the top
+    Button button = Button::Left; // Click: every button sets a point, like the GUI's
+    plot::Rgb color; // Color: the colour accepted in the dialog
+
+    friend bool operator==(const Command &, const Command &) = default;
+};
+
+// Why a script was refused: the line (counted from 1) and what is wrong with it, in
+// printable ASCII (a word quoted from the script is shortened and its unprintable
+// bytes escaped as \xNN).
+struct ScriptError
+{
+    qsizetype line = 0;
+    QString what;
+
+    // "line N: what", the form the renderer prints.
+    QString toString() const;
+    friend bool operator==(const ScriptError &, const ScriptError &) = default;
+};
+
+// The result of parsing: every command of the text, in order, or the first error.
+// When error is set, commands is empty.
+struct Script
+{
+    QList<Command> commands;
+    std::optional<ScriptError> error;
+
+    bool ok() const { return !error.has_value(); }
+};
+
+// Parses the whole text. Needs no QGuiApplication; never throws (short of running out
+// of memory).
+Script parseScript(QByteArrayView text);
+
+} // namespace render

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "script.h"
+
+#include "model/message.h"
+#include "model/session.h"
+
+#include <QList>
+
+#include <functional>
+
+namespace render {
+
+// Replays parsed commands on a Session, exactly as the GUI's handlers would: a click
+// is SetPoint(col, row) whatever the button, draw is Cubic_Spline(), clear is
+// ClearImage(), color is ChangeColor(colour) and color cancel is ChangeColor(nullopt).
+// The player keeps no state of its own; everything lives in the Session.
+//
+// Every Message a command returns (a fault's text with its full stop, or information)
+// goes to the handler, in the order the commands ran, together with the command that
+// caused it. As in the GUI, a message does not stop the replay: the next command runs
+// on whatever state the interrupted one left.
+//
+// Constructing a Session needs a QGuiApplication (its label font); under no display,
+// use the offscreen platform (QT_QPA_PLATFORM=offscreen).
+class ScriptPlayer
+{
+public:
+    using MessageHandler = std::function<void(const Command &command, const model::Message &message)>;
+
+    // The session must outlive the player. An empty handler drops the messages.
+    explicit ScriptPlayer(model::Session &session, MessageHandler onMessage = {});
+
+    // Runs one command and returns its outcome (also handed to the handler).
+    model::Outcome step(const Command &command);
+    // Runs the commands in order, to the end.
+    void play(const QList<Command> &commands);
+
+private:
+    model::Session &m_session;
+    MessageHandler m_onMessage;
+};
+
+} // namespace render
