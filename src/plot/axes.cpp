@@ -1,5 +1,7 @@
 #include "plotimage.h"
 
+#include "axisscale.h"
+
 #include "core/checked.h"
 
 namespace plot {
@@ -8,47 +10,6 @@ namespace {
 using core::Extended;
 
 constexpr int TickHalfLength = 3;
-constexpr double FirstDecade = 1e30; // the double nearest 10^30, slightly above it
-constexpr int FirstExponent = 30;
-constexpr Extended Tenth = 0.1L; // the extended value nearest one tenth
-constexpr int MinTicks = 3;
-
-// The tick spacing: from FirstDecade down by factors of a tenth until at least MinTicks
-// steps fit in [Lo, Hi]. The step is a running product, not an exact power of ten: with
-// the default window it ends at 1 + 2^−51. A range that never admits MinTicks steps
-// (empty or reversed) runs the step down to zero and faults on the division.
-struct Decade
-{
-    double step;
-    int exponent;
-};
-
-Decade decadeFor(double Lo, double Hi)
-{
-    Decade d{FirstDecade, FirstExponent};
-    while (core::divide(Extended(Hi) - Lo, d.step) < MinTicks) {
-        d.step = core::toDouble(Extended(d.step) * Tenth);
-        --d.exponent;
-    }
-    return d;
-}
-
-// The first tick index: below zero the lowest i with i·step ≥ Lo, otherwise the largest
-// i ≥ 1 with i·step ≤ Lo (so that tick may lie left of Lo).
-int firstTick(double Lo, double step)
-{
-    int i;
-    if (Lo < 0) {
-        i = -1;
-        while (Extended(i - 1) * step >= Lo)
-            --i;
-    } else {
-        i = 1;
-        while (Extended(i + 1) * step <= Lo)
-            ++i;
-    }
-    return i;
-}
 
 } // namespace
 
@@ -77,8 +38,8 @@ void PlotImage::XAxis(double Lo, double Hi, double Y, Rgb c)
 {
     HLine(Lo, Hi, Y, c);
     m_canvas.fontColor = m_canvas.penColor = c;
-    const Decade d = decadeFor(Lo, Hi);
-    int i = firstTick(Lo, d.step);
+    const AxisScale d = AxisScale::forRange(Lo, Hi);
+    int i = d.firstTick(Lo);
     const int py = m_viewport.ToPixelY(Y);
     do {
         const double v = core::toDouble(Extended(i) * d.step);
@@ -98,8 +59,8 @@ void PlotImage::YAxis(double Lo, double Hi, double X, Rgb c)
 {
     VLine(Lo, Hi, X, c);
     m_canvas.fontColor = m_canvas.penColor = c;
-    const Decade d = decadeFor(Lo, Hi);
-    int i = firstTick(Lo, d.step);
+    const AxisScale d = AxisScale::forRange(Lo, Hi);
+    int i = d.firstTick(Lo);
     const int px = m_viewport.ToPixelX(X);
     do {
         const int py = m_viewport.ToPixelY(core::toDouble(Extended(i) * d.step));
