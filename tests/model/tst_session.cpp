@@ -1,0 +1,275 @@
+#include "model/session.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+using model::Message;
+using model::Outcome;
+using model::Session;
+using plot::Rgb;
+
+Q_DECLARE_METATYPE(Outcome)
+Q_DECLARE_METATYPE(Rgb)
+Q_DECLARE_METATYPE(std::optional<Rgb>)
+
+// Readable failures.
+namespace plot {
+char *toString(const Rgb &c)
+{
+    return QTest::toString(QStringLiteral("(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b));
+}
+} // namespace plot
+namespace model {
+char *toString(const Outcome &o)
+{
+    return QTest::toString(o ? o->text : QStringLiteral("(nothing)"));
+}
+} // namespace model
+
+namespace {
+
+constexpr Rgb Blue = plot::colors::DefaultCurve;
+constexpr Rgb Red{255, 0, 0};
+
+Rgb pixel(const Session &s, int col, int row)
+{
+    const uchar *p = s.Draw2D().surface().constScanLine(row) + 3 * col;
+    return {p[2], p[1], p[0]};
+}
+
+QList<QPoint> pixelsOf(const Session &s, Rgb colour)
+{
+    QList<QPoint> out;
+    for (int row = 0; row < 500; ++row)
+        for (int col = 0; col < 500; ++col)
+            if (pixel(s, col, row) == colour)
+                out.append(QPoint(col, row));
+    return out;
+}
+
+void click(Session &s, const QList<QPoint> &points)
+{
+    for (const QPoint &p : points)
+        QCOMPARE(s.SetPoint(p.x(), p.y()), Outcome());
+}
+
+Outcome error(const char *text)
+{
+    return Message{Message::Kind::Error, QString::fromLatin1(text)};
+}
+
+Outcome information(const QString &text)
+{
+    return Message{Message::Kind::Information, text};
+}
+
+const QList<QPoint> Arch{{50, 250}, {250, 125}, {450, 250}};
+
+} // namespace
+
+class TestSession : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startUp()
+    {
+        const Session s;
+        QCOMPARE(s.PointCount(), 0);
+        QCOMPARE(s.curveColor(), Blue);
+        QCOMPARE(s.indicatorColor(), Blue);
+        QCOMPARE(s.dialogColor(), Rgb{});
+        QCOMPARE(s.Draw2D().surface().size(), QSize(500, 500));
+        QCOMPARE(pixel(s, 250, 250), plot::colors::Axes);
+        QCOMPARE(pixel(s, 0, 0), plot::colors::Surface);
+    }
+
+    void pointEntry()
+    {
+        Session s;
+        click(s, {{250, 250}, {5, 5}, {489, 10}});
+        QCOMPARE(s.PointCount(), 3);
+        QCOMPARE(s.Points()[0].x, 0.0);
+        QCOMPARE(s.Points()[0].y, 0.0);
+        QCOMPARE(s.Points()[1].x, -4.9);
+        QCOMPARE(pixel(s, 240, 250), plot::colors::Marker);
+        QCOMPARE(pixel(s, 250, 260), plot::colors::Marker);
+        QCOMPARE(pixel(s, 5, 5), plot::colors::Surface); // recorded, but no cross fits there
+        QCOMPARE(pixel(s, 489, 20), plot::colors::Marker);
+    }
+
+    void pointListFull()
+    {
+        Session s;
+        for (int i = 0; i < core::CurveCapacity; ++i)
+            QCOMPARE(s.SetPoint(5, 5), Outcome());
+        const QImage before = s.Draw2D().surface();
+        QCOMPARE(s.SetPoint(250, 250), information(model::messages::PointListFull));
+        QCOMPARE(s.PointCount(), core::CurveCapacity);
+        QCOMPARE(s.Draw2D().surface(), before);
+    }
+
+    // Three clicks make an arch: Step = 0.04 is stored as 0.040000000000020464, so the
+    // running sum passes x = 4 at the 200th step and 200 samples (0 … 199) are joined.
+    void arch()
+    {
+        Session s;
+        click(s, Arch);
+        QCOMPARE(s.Cubic_Spline(), Outcome());
+        const QList<QPoint> curve = pixelsOf(s, Blue);
+        const auto [left, right] = std::minmax_element(curve.cbegin(), curve.cend(),
+                                                       [](QPoint a, QPoint b) { return a.x() < b.x(); });
+        QCOMPARE(left->x(), 50);
+        QCOMPARE(right->x(), 448);
+        QCOMPARE(pixel(s, 250, 125), Blue);
+        QCOMPARE(s.spline().SplineX[2].toDouble(), 4.0);
+
+        const QImage once = s.Draw2D().surface();
+        QCOMPARE(s.Cubic_Spline(), Outcome());
+        QCOMPARE(s.Draw2D().surface(), once);
+    }
+
+    void clickBetweenDraws()
+    {
+        Session s;
+        click(s, Arch);
+        s.Cubic_Spline();
+        const QList<QPoint> first = pixelsOf(s, Blue);
+        click(s, {{470, 100}});
+        QCOMPARE(s.Cubic_Spline(), Outcome());
+        const QList<QPoint> both = pixelsOf(s, Blue);
+        for (const QPoint &p : first)
+            QVERIFY(both.contains(p) || pixel(s, p.x(), p.y()) == plot::colors::Marker);
+        QVERIFY(std::any_of(both.cbegin(), both.cend(), [](QPoint p) { return p.x() > 460; }));
+    }
+
+    void faults_data()
+    {
+        QTest::addColumn<QList<QPoint>>("clicks");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::addColumn<bool>("drawsNothing");
+        QTest::newRow("equal neighbouring x") << QList<QPoint>{{100, 200}, {100, 300}, {300, 250}}
+                                              << error("Floating point division by zero.") << true;
+        QTest::newRow("widths that cancel") << QList<QPoint>{{100, 200}, {300, 300}, {100, 250}}
+                                            << error("Floating point division by zero.") << true;
+        QTest::newRow("x decreasing: one sample") << QList<QPoint>{{450, 250}, {250, 125}, {50, 250}}
+                                                  << Outcome() << true;
+        QTest::newRow("moments beyond Real48")
+            << QList<QPoint>{{316, 350}, {150, 147}, {275, 463}, {155, 165}, {199, 419}}
+            << error("Floating point overflow.") << true;
+        QTest::newRow("pixel beyond int32")
+            << QList<QPoint>{{151, 409}, {333, 126}, {272, 354}, {328, 306}}
+            << error("Invalid floating point operation.") << false;
+        QTest::newRow("two points at one x") << QList<QPoint>{{100, 200}, {100, 300}}
+                                             << error("Invalid floating point operation.") << true;
+    }
+
+    void faults()
+    {
+        QFETCH(QList<QPoint>, clicks);
+        QFETCH(bool, drawsNothing);
+        Session s;
+        click(s, clicks);
+        const QImage before = s.Draw2D().surface();
+        QTEST(s.Cubic_Spline(), "outcome");
+        if (drawsNothing)
+            QCOMPARE(s.Draw2D().surface(), before);
+        // What the command stored before it stopped stays: the nodes, and the points.
+        QCOMPARE(s.PointCount(), int(clicks.size()));
+        QCOMPARE(s.spline().SplineX[0].toDouble(), core::Real48(s.Points()[0].x).toDouble());
+        // The program goes on: the next command works.
+        QCOMPARE(s.ClearImage(), Outcome());
+    }
+
+    void pointCountOutsideTheCurveRange_data()
+    {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<Outcome>("outcome");
+        QTest::newRow("none") << 0 << information(model::messages::TooFewPoints);
+        QTest::newRow("one") << 1 << information(model::messages::TooFewPoints);
+        QTest::newRow("52") << 52 << information(model::messages::TooManyPoints);
+        QTest::newRow("51 draws") << 51 << Outcome();
+    }
+
+    void pointCountOutsideTheCurveRange()
+    {
+        QFETCH(int, count);
+        Session s;
+        for (int i = 0; i < count; ++i)
+            s.SetPoint(20 + 9 * i, 250 + ((i * 37) % 90) - 45);
+        const QImage before = s.Draw2D().surface();
+        QTEST(s.Cubic_Spline(), "outcome");
+        const bool drawn = s.Draw2D().surface() != before;
+        QCOMPARE(drawn, count == 51);
+        if (!drawn) // the node arrays are untouched
+            QCOMPARE(s.spline().SplineX[0].toDouble(), 0.0);
+    }
+
+    void twoPointsDrawAStraightSegment()
+    {
+        Session s;
+        click(s, {{100, 100}, {400, 250}});
+        QCOMPARE(s.Cubic_Spline(), Outcome());
+        const QList<QPoint> line = pixelsOf(s, Blue);
+        QVERIFY(line.size() >= 290);
+        for (const QPoint &p : line) // on the line row = 100 + (col − 100)/2, to a pixel
+            QVERIFY(std::abs(2 * (p.y() - 100) - (p.x() - 100)) <= 2);
+    }
+
+    // The first and last node share their x, so Step is zero and T never passes x_n: the
+    // sampling stops once every abscissa in the buffer has its value.
+    void zeroStepEnds()
+    {
+        Session s;
+        click(s, {{100, 250}, {150, 200}, {250, 300}, {100, 260}});
+        const Outcome outcome = s.Cubic_Spline();
+        QVERIFY(!outcome || outcome->kind == Message::Kind::Error);
+    }
+
+    void clearRestoresTheStartUpSurface()
+    {
+        Session s;
+        click(s, Arch);
+        s.ChangeColor(Red);
+        s.Cubic_Spline();
+        const core::Real48 moment = s.spline().SplineM[1];
+        QCOMPARE(s.ClearImage(), Outcome());
+        QCOMPARE(s.Draw2D().surface(), Session().Draw2D().surface());
+        QCOMPARE(s.PointCount(), 0);
+        QCOMPARE(s.curveColor(), Red);
+        QCOMPARE(s.spline().SplineM[1].toDouble(), moment.toDouble());
+        QCOMPARE(s.Cubic_Spline(), information(model::messages::TooFewPoints));
+    }
+
+    void curveColor_data()
+    {
+        QTest::addColumn<QList<std::optional<Rgb>>>("answers");
+        QTest::addColumn<Rgb>("curve");
+        QTest::addColumn<Rgb>("indicator");
+        using Answers = QList<std::optional<Rgb>>;
+        QTest::newRow("accept red") << Answers{Red} << Red << Red;
+        QTest::newRow("cancel first") << Answers{std::nullopt} << Blue << Rgb{};
+        QTest::newRow("cancel after red") << Answers{Red, std::nullopt} << Red << Red;
+        QTest::newRow("red then green") << Answers{Red, Rgb{0, 255, 0}} << Rgb{0, 255, 0} << Rgb{0, 255, 0};
+    }
+
+    void curveColor()
+    {
+        QFETCH(QList<std::optional<Rgb>>, answers);
+        QFETCH(Rgb, curve);
+        Session s;
+        for (const auto &answer : answers)
+            QCOMPARE(s.ChangeColor(answer), Outcome());
+        QCOMPARE(s.curveColor(), curve);
+        QTEST(s.indicatorColor(), "indicator");
+        click(s, Arch);
+        s.Cubic_Spline();
+        QCOMPARE(pixel(s, 250, 125), curve);
+        QCOMPARE(pixel(s, 50, 240), plot::colors::Marker); // markers stay green
+    }
+};
+
+QTEST_MAIN(TestSession)
+#include "tst_session.moc"
