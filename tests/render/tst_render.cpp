@@ -1,0 +1,328 @@
+// splinepad-render as a user runs it: the real binary through QProcess, its exit status,
+// its stderr lines and the PNG it writes (pixels compared, never PNG bytes).
+#include "render/script.h"
+#include "render/scriptplayer.h"
+
+#include "model/message.h"
+#include "model/session.h"
+
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString Renderer = QStringLiteral(SPLINEPAD_RENDER_PATH);
+const QString ProgramPrefix = QStringLiteral("splinepad-render: ");
+constexpr int ProcessTimeoutMs = 30'000;
+
+// The arch: world (−4, 0), about (0, 3) and (4, 0).
+const QByteArray Arch = "click 50 250\nclick 250 125\nclick 450 250\ndraw\n";
+constexpr QRgb DefaultCurve = 0xff0000c8; // (0, 0, 200)
+
+struct Run
+{
+    int exitCode = -1;
+    QStringList errLines;
+    QByteArray out;
+    QString outPath;
+    bool written = false;
+
+    QImage image() const { return QImage(outPath, "PNG"); }
+};
+
+// Columns holding at least one pixel of colour c.
+std::pair<int, int> columnSpan(const QImage &image, QRgb c)
+{
+    int first = image.width();
+    int last = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) == c) {
+                first = std::min(first, x);
+                last = std::max(last, x);
+            }
+        }
+    }
+    return {first, last};
+}
+
+} // namespace
+
+class TestRender : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+
+    void malformed_data();
+    void malformed();
+    void commandLine_data();
+    void commandLine();
+    void messages_data();
+    void messages();
+
+    void archPixels();
+    void scriptFromStdin();
+    void curveColor_data();
+    void curveColor();
+    void clearRestoresStartUp();
+    void imageEqualsModel();
+
+private:
+    // Writes text to script.txt and runs the renderer with args, where "SCRIPT" and
+    // "OUT" stand for the script's and the image's paths; stdinText goes to stdin.
+    Run render(const QByteArray &text, QStringList args = {QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("OUT")},
+               const QByteArray &stdinText = {});
+    QString scriptPath() const { return m_dir->filePath(QStringLiteral("script.txt")); }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestRender::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+Run TestRender::render(const QByteArray &text, QStringList args, const QByteArray &stdinText)
+{
+    Run run;
+    run.outPath = m_dir->filePath(QStringLiteral("out.png"));
+    QFile::remove(run.outPath);
+    QFile script(scriptPath());
+    if (!script.open(QIODevice::WriteOnly) || script.write(text) != text.size())
+        qFatal("cannot write the test script");
+    script.close();
+    for (QString &a : args) {
+        if (a == QLatin1String("SCRIPT"))
+            a = scriptPath();
+        else if (a == QLatin1String("OUT"))
+            a = run.outPath;
+    }
+
+    QProcess process;
+    // A private runtime directory keeps Qt's own start-up warning off stderr.
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir->path());
+    process.setProcessEnvironment(env);
+    process.start(Renderer, args);
+    if (!process.waitForStarted(ProcessTimeoutMs))
+        qFatal("cannot start %s", qPrintable(Renderer));
+    process.write(stdinText);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(ProcessTimeoutMs) || process.exitStatus() != QProcess::NormalExit)
+        qFatal("%s did not finish normally", qPrintable(Renderer));
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.errLines = QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    run.written = QFile::exists(run.outPath);
+    return run;
+}
+
+// A malformed script: one line naming the line and the fault, status 2, no image, and
+// none of the messages the valid lines before it would have caused.
+void TestRender::malformed_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("error");
+
+    QTest::newRow("unknown command") << QByteArray("draw\njump\n") << "line 2: unknown command \"jump\"";
+    QTest::newRow("upper case") << QByteArray("Draw") << "line 1: unknown command \"Draw\"";
+    QTest::newRow("column 500") << QByteArray("click 500 0") << "line 1: column \"500\" is off the surface (0 to 499)";
+    QTest::newRow("row -1") << QByteArray("# c\n\nclick 0 -1")
+                            << "line 3: row \"-1\" is off the surface (0 to 499)";
+    QTest::newRow("plus sign") << QByteArray("click +1 2") << "line 1: column \"+1\" is not a number";
+    QTest::newRow("hex") << QByteArray("click 0x10 2") << "line 1: column \"0x10\" is not a number";
+    QTest::newRow("fraction") << QByteArray("click 1 2.5") << "line 1: row \"2.5\" is not a number";
+    QTest::newRow("lone minus") << QByteArray("click - 2") << "line 1: column \"-\" is not a number";
+    QTest::newRow("click, one number") << QByteArray("click 1") << "line 1: click needs X Y [left|right|middle]";
+    QTest::newRow("click, five words") << QByteArray("click 1 2 left left")
+                                       << "line 1: click needs X Y [left|right|middle]";
+    QTest::newRow("unknown button") << QByteArray("click 1 2 double")
+                                    << "line 1: unknown button \"double\" (left, right or middle)";
+    QTest::newRow("draw 1") << QByteArray("draw 1") << "line 1: draw takes no arguments";
+    QTest::newRow("clear now") << QByteArray("clear now") << "line 1: clear takes no arguments";
+    QTest::newRow("color, two numbers") << QByteArray("color 1 2") << "line 1: color needs R G B or \"cancel\"";
+    QTest::newRow("color cancel 1") << QByteArray("color cancel 1") << "line 1: color needs R G B or \"cancel\"";
+    QTest::newRow("red 256") << QByteArray("color 256 0 0") << "line 1: red \"256\" is out of range (0 to 255)";
+    QTest::newRow("blue beyond 64 bits")
+        << QByteArray("color 0 0 99999999999999999999999999999")
+        << "line 1: blue \"999999999999999999999999...\" is out of range (0 to 255)";
+    QTest::newRow("NUL and invalid UTF-8") << QByteArray("x\0\xff\x80\"y", 6)
+                                           << "line 1: unknown command \"x\\x00\\xff\\x80\\\"y\"";
+    QTest::newRow("error after faults") << QByteArray("draw\nclick 250 250\nclick 250 100\nclick 300 1\ndraw\ndrew")
+                                        << "line 6: unknown command \"drew\"";
+}
+
+void TestRender::malformed()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, error);
+
+    const Run run = render(text);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.errLines, QStringList{ProgramPrefix + scriptPath() + QStringLiteral(", ") + error});
+    QVERIFY(!run.written);
+}
+
+// Arguments and files: usage errors are status 2, I/O errors status 1; the message
+// names what went wrong and no image is left behind.
+void TestRender::commandLine_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("errorContains");
+
+    QTest::newRow("no -o") << QStringList{QStringLiteral("SCRIPT")} << 2 << "-o OUT.png";
+    QTest::newRow("two scripts") << QStringList{QStringLiteral("SCRIPT"), QStringLiteral("SCRIPT"), QStringLiteral("-o"),
+                                                QStringLiteral("OUT")}
+                                 << 2 << "only one SCRIPT";
+    QTest::newRow("unknown option") << QStringList{QStringLiteral("--frobnicate")} << 2 << "frobnicate";
+    QTest::newRow("unreadable script")
+        << QStringList{QStringLiteral("/nonexistent/script.txt"), QStringLiteral("-o"), QStringLiteral("OUT")} << 1
+        << "cannot read /nonexistent/script.txt";
+    QTest::newRow("unwritable image")
+        << QStringList{QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("/nonexistent/out.png")} << 1
+        << "cannot write /nonexistent/out.png";
+}
+
+void TestRender::commandLine()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, errorContains);
+
+    const Run run = render(Arch, args);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.errLines.size(), 1);
+    QVERIFY2(run.errLines.first().startsWith(ProgramPrefix), qPrintable(run.errLines.first()));
+    QVERIFY2(run.errLines.first().contains(errorContains), qPrintable(run.errLines.first()));
+    QVERIFY(!run.written);
+}
+
+// The messages a GUI would show in message boxes: on stderr, one line each, in order,
+// and the run goes on to write the image.
+void TestRender::messages_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("lines");
+
+    const QString divisionByZero = QStringLiteral("Floating point division by zero.");
+    const QByteArray equalX = "click 250 250\nclick 250 100\nclick 300 200\ndraw\n";
+    QByteArray fiftyTwo;
+    for (int i = 0; i < 52; ++i)
+        fiftyTwo += "click " + QByteArray::number(20 + 9 * i) + " 250\n";
+    QByteArray full;
+    for (int i = 0; i < 802; ++i)
+        full += "click 250 250\n";
+
+    QTest::newRow("silent") << Arch + "color 1 2 3\ncolor cancel\nclear\n" << QStringList{};
+    QTest::newRow("draw with no points") << QByteArray("draw") << QStringList{model::messages::TooFewPoints};
+    QTest::newRow("equal x") << equalX << QStringList{divisionByZero};
+    QTest::newRow("faults in order, run goes on")
+        << "draw\n" + equalX + "clear\n" + Arch + "clear\ndraw\n"
+        << QStringList{model::messages::TooFewPoints, divisionByZero, model::messages::TooFewPoints};
+    QTest::newRow("52 points") << fiftyTwo + "draw" << QStringList{model::messages::TooManyPoints};
+    QTest::newRow("802nd click") << full << QStringList{model::messages::PointListFull};
+}
+
+void TestRender::messages()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, lines);
+
+    const Run run = render(text);
+    QCOMPARE(run.errLines, lines);
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.written);
+}
+
+// The arch passes through (250, 125) and spans columns 50 … 448 (k ends at 199); the
+// end markers are green. The file is an 8-bit RGB PNG.
+void TestRender::archPixels()
+{
+    const Run run = render(Arch);
+    QCOMPARE(run.exitCode, 0);
+    const QImage image = run.image();
+    QCOMPARE(image.size(), QSize(500, 500));
+    QCOMPARE(image.pixel(250, 125), DefaultCurve);
+    QCOMPARE(columnSpan(image, DefaultCurve), std::make_pair(50, 448));
+    QCOMPARE(image.pixel(50, 240), qRgb(0, 150, 0));
+    QCOMPARE(image.pixel(460, 250), qRgb(0, 150, 0));
+
+    QFile png(run.outPath);
+    QVERIFY(png.open(QIODevice::ReadOnly));
+    const QByteArray header = png.read(26);
+    QCOMPARE(header.mid(12, 4), QByteArray("IHDR"));
+    QCOMPARE(int(header[24]), 8); // bit depth
+    QCOMPARE(int(header[25]), 2); // colour type: truecolour, no alpha
+}
+
+void TestRender::scriptFromStdin()
+{
+    const QImage fromFile = render(Arch).image();
+    for (const QStringList &args : {QStringList{QStringLiteral("-o"), QStringLiteral("OUT")},
+                                    QStringList{QStringLiteral("-"), QStringLiteral("-o"), QStringLiteral("OUT")}}) {
+        const Run run = render("draw", args, Arch);
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(run.errLines.isEmpty()); // the file's "draw" would have said too few points
+        QCOMPARE(run.image(), fromFile);
+    }
+}
+
+// The curve takes the colour last accepted in the dialog; cancelling changes nothing.
+void TestRender::curveColor_data()
+{
+    QTest::addColumn<QByteArray>("colorLines");
+    QTest::addColumn<QRgb>("curve");
+
+    QTest::newRow("default") << QByteArray() << DefaultCurve;
+    QTest::newRow("red") << QByteArray("color 255 0 0\n") << qRgb(255, 0, 0);
+    QTest::newRow("cancel first") << QByteArray("color cancel\n") << DefaultCurve;
+    QTest::newRow("red, then cancel") << QByteArray("color 255 0 0\ncolor cancel\n") << qRgb(255, 0, 0);
+    QTest::newRow("twice") << QByteArray("color 255 0 0\ncolor 10 200 30\n") << qRgb(10, 200, 30);
+}
+
+void TestRender::curveColor()
+{
+    QFETCH(QByteArray, colorLines);
+    QFETCH(QRgb, curve);
+
+    const QImage image = render(colorLines + Arch).image();
+    QCOMPARE(image.pixel(250, 125), curve);
+    QCOMPARE(columnSpan(image, curve), std::make_pair(50, 448));
+}
+
+void TestRender::clearRestoresStartUp()
+{
+    const QImage startUp = render("").image();
+    QVERIFY(!startUp.isNull());
+    QCOMPARE(render(Arch + "clear").image(), startUp);
+}
+
+// The one whole-image check: the binary's PNG against the same script replayed on a
+// Session in this process, pixel for pixel (colour change, two curves, a click between).
+void TestRender::imageEqualsModel()
+{
+    const QByteArray text = "color 0 128 255\n"
+                            "click 40 300\nclick 110 200\nclick 180 330\nclick 250 150\n"
+                            "click 320 360\nclick 390 180\nclick 460 280\n"
+                            "draw\nclick 420 60 right\ncolor 200 0 200\ndraw\n";
+    const Run run = render(text);
+    QCOMPARE(run.exitCode, 0);
+
+    const render::Script script = render::parseScript(text);
+    QVERIFY(script.ok());
+    model::Session session;
+    render::ScriptPlayer(session).play(script.commands);
+    const QImage expected = session.Draw2D().surface().convertToFormat(QImage::Format_RGB32);
+
+    QCOMPARE(run.image().convertToFormat(QImage::Format_RGB32), expected);
+}
+
+QTEST_MAIN(TestRender)
+#include "tst_render.moc"

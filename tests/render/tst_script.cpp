@@ -1,0 +1,129 @@
+// The script parser in-process: what an accepted text turns into (lines, buttons,
+// colours, comments, white space), and that a refusal keeps nothing. The wording of
+// each refusal is checked through the binary, in tst_render.
+#include "render/script.h"
+
+#include <QTest>
+
+namespace render {
+// Shown by QCOMPARE when two command lists differ.
+char *toString(const Command &c)
+{
+    return QTest::toString(QStringLiteral("{kind %1, line %2, at (%3, %4), button %5, colour (%6, %7, %8)}")
+                               .arg(int(c.kind))
+                               .arg(c.line)
+                               .arg(c.col)
+                               .arg(c.row)
+                               .arg(int(c.button))
+                               .arg(c.color.r)
+                               .arg(c.color.g)
+                               .arg(c.color.b));
+}
+} // namespace render
+
+Q_DECLARE_METATYPE(render::Command)
+
+using render::Command;
+using render::parseScript;
+
+namespace {
+
+Command click(qsizetype line, int col, int row, Command::Button button = Command::Button::Left)
+{
+    Command c;
+    c.kind = Command::Kind::Click;
+    c.line = line;
+    c.col = col;
+    c.row = row;
+    c.button = button;
+    return c;
+}
+
+Command plain(qsizetype line, Command::Kind kind)
+{
+    Command c;
+    c.kind = kind;
+    c.line = line;
+    return c;
+}
+
+Command color(qsizetype line, plot::Rgb rgb)
+{
+    Command c = plain(line, Command::Kind::Color);
+    c.color = rgb;
+    return c;
+}
+
+} // namespace
+
+class TestScript : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void accepted_data();
+    void accepted();
+    void refusalKeepsNothing();
+    void lineNumbersCountEveryLine();
+};
+
+void TestScript::accepted_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QList<Command>>("expected");
+
+    using K = Command::Kind;
+    using B = Command::Button;
+    QTest::newRow("empty") << QByteArray() << QList<Command>{};
+    QTest::newRow("comments and blanks") << QByteArray("# arch\n\n   \t\n# end") << QList<Command>{};
+    QTest::newRow("surface corners")
+        << QByteArray("click 0 0\nclick 499 499\nclick 0 499\nclick 499 0")
+        << QList<Command>{click(1, 0, 0), click(2, 499, 499), click(3, 0, 499), click(4, 499, 0)};
+    QTest::newRow("buttons") << QByteArray("click 1 2 left\nclick 3 4 right\nclick 5 6 middle")
+                             << QList<Command>{click(1, 1, 2, B::Left), click(2, 3, 4, B::Right),
+                                               click(3, 5, 6, B::Middle)};
+    QTest::newRow("spaces, tabs, CRLF, trailing comment")
+        << QByteArray("  click\t12   34  # first\r\n\tdraw\r\nclear#now\r\n")
+        << QList<Command>{click(1, 12, 34), plain(2, K::Draw), plain(3, K::Clear)};
+    QTest::newRow("leading zeros") << QByteArray("click 007 0499") << QList<Command>{click(1, 7, 499)};
+    QTest::newRow("colours") << QByteArray("color 255 0 128\ncolor cancel\ncolor 0 0 0")
+                             << QList<Command>{color(1, {255, 0, 128}), plain(2, K::ColorCancel),
+                                               color(3, {0, 0, 0})};
+    QTest::newRow("no final newline") << QByteArray("draw\ndraw")
+                                      << QList<Command>{plain(1, K::Draw), plain(2, K::Draw)};
+    static const char binaryComment[] = "draw # \0\xff\xfe end\n";
+    QTest::newRow("NUL and high bytes in a comment")
+        << QByteArray(binaryComment, sizeof binaryComment - 1) << QList<Command>{plain(1, K::Draw)};
+}
+
+void TestScript::accepted()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QList<Command>, expected);
+
+    const render::Script script = parseScript(text);
+    QVERIFY2(script.ok(), qPrintable(script.error ? script.error->toString() : QString()));
+    QCOMPARE(script.commands, expected);
+}
+
+void TestScript::refusalKeepsNothing()
+{
+    const render::Script script = parseScript("click 1 2\ndraw\nclick 1 2 3\ndraw\n");
+    QVERIFY(!script.ok());
+    QCOMPARE(script.error->line, 3);
+    QVERIFY(script.commands.isEmpty());
+}
+
+// Blank and comment lines count, and a line too long to quote is cut in the message.
+void TestScript::lineNumbersCountEveryLine()
+{
+    QByteArray text("# header\n\n   \ndraw\n");
+    text += "click " + QByteArray(1 << 20, '9') + " 1\n";
+    const render::Script script = parseScript(text);
+    QVERIFY(!script.ok());
+    QCOMPARE(script.error->line, 5);
+    QVERIFY2(script.error->what.size() < 80, qPrintable(script.error->what));
+}
+
+QTEST_GUILESS_MAIN(TestScript)
+#include "tst_script.moc"
