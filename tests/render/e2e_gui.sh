@@ -1,0 +1,205 @@
+#!/usr/bin/env bash
+# End-to-end: the real GUI against the headless renderer.
+#
+#   e2e_gui.sh SPLINEPAD SPLINEPAD_RENDER SCRIPT
+#
+# Renders SCRIPT with splinepad-render, then starts splinepad on a private Xvfb display,
+# plays the same script through real X input (xdotool: presses on the drawing window's
+# pixels, on the panel's buttons, keys in the colour dialog and the message boxes),
+# captures the drawing window and requires its 500 x 500 pixels to equal the rendered
+# image exactly. Finally it presses Exit and requires the program to end with status 0.
+#
+# A command whose GUI shows a message box carries a trailing "# message: TEXT" comment
+# (the renderer ignores comments). The renderer's stderr must list exactly these texts,
+# and the GUI's box is waited for and dismissed with the Return key.
+#
+# Exit status: 0 pass, 1 fail, 77 skipped (the X tools are missing; never outside CI
+# runs, where CI=true makes a missing tool a failure).
+set -uo pipefail
+
+if [ $# -ne 3 ]; then
+    echo "usage: $0 SPLINEPAD SPLINEPAD_RENDER SCRIPT" >&2
+    exit 2
+fi
+gui=$1
+renderer=$2
+script=$3
+name=$(basename "$script" .script)
+
+# Generous: two GUI tests may share two busy cores.
+readonly wait_seconds=30
+
+# The form's button rectangles in the panel's client area: left top width height.
+readonly draw_button=(7 7 59 26)
+readonly clear_button=(72 7 60 26)
+readonly exit_button=(137 7 65 26)
+readonly color_button=(8 70 81 25)
+# Where the panel goes, clear of the drawing window (which covers x 263 ... 762).
+readonly panel_parking=(800 100)
+
+# A zombie still answers kill -0: look at the state the kernel reports instead.
+running() {
+    local state
+    read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" || return 1
+    [ "$state" != Z ]
+}
+
+fail() {
+    echo "FAIL [$name]: $*" >&2
+    exit 1
+}
+
+for tool in Xvfb xdotool import compare timeout; do
+    if ! command -v "$tool" >/dev/null; then
+        [ "${CI:-}" = true ] && fail "$tool is not installed (scripts/install-deps.sh)"
+        echo "SKIP [$name]: $tool is not installed" >&2
+        exit 77
+    fi
+done
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/splinepad-e2e.XXXXXX")
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+# A private runtime directory keeps Qt's warning about a missing one out of the logs.
+mkdir -m 700 "$work/xdg"
+export XDG_RUNTIME_DIR=$work/xdg
+
+# Polls a command until it succeeds, for at most wait_seconds.
+wait_until() {
+    local deadline=$((SECONDS + wait_seconds))
+    until "$@"; do
+        [ $SECONDS -ge $deadline ] && return 1
+        sleep 0.1
+    done
+}
+
+# --- The reference: the renderer's image and messages ----------------------------------
+"$renderer" "$script" -o "$work/expected.png" 2>"$work/render.err" ||
+    fail "splinepad-render exited with $?: $(cat "$work/render.err")"
+expected_messages=$(sed -n 's/^.*#[[:space:]]*message:[[:space:]]*//p' "$script")
+[ "$(cat "$work/render.err")" = "$expected_messages" ] ||
+    fail "the renderer's messages differ from the script's \"# message:\" notes:
+$(cat "$work/render.err")"
+
+# --- A display of our own -------------------------------------------------------------
+# -displayfd lets the server pick a free display number and write it when it accepts
+# connections, so parallel tests never collide. -noreset: without it a start now and
+# then fails.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+display_written() { [ -s "$work/display" ] || ! running "$xvfb_pid"; }
+wait_until display_written
+[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+DISPLAY=:$(head -n1 "$work/display")
+export DISPLAY
+
+# --- The program ----------------------------------------------------------------------
+# On the X server, whatever platform the calling environment asks for.
+unset QT_QPA_PLATFORM
+"$gui" >"$work/app.log" 2>&1 &
+app_pid=$!
+
+find_window() {
+    timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1
+}
+drawing=$(find_window '^Interpolation$')
+[ -n "$drawing" ] || fail "no window \"Interpolation\": $(cat "$work/app.log")"
+panel=$(find_window '^Control Panel$')
+[ -n "$panel" ] || fail "no window \"Control Panel\""
+# The panel comes up over the drawing window's top-left corner; move it aside so that
+# every press and the capture reach the drawing window itself.
+xdotool windowmove --sync "$panel" "${panel_parking[@]}" >/dev/null ||
+    fail "cannot move the panel"
+
+press_button() {
+    local -a r=("$@")
+    xdotool mousemove --window "$panel" $((r[0] + r[2] / 2)) $((r[1] + r[3] / 2)) click 1
+}
+
+no_visible_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+# Waits for the modal window titled $1 and gives it the keyboard.
+focus_modal() {
+    local modal
+    modal=$(find_window "$1")
+    [ -n "$modal" ] || fail "no window \"$1\" after line $line_number"
+    xdotool windowfocus --sync "$modal"
+}
+modal_closed() {
+    wait_until no_visible_window "$1" || fail "window \"$1\" stayed open after line $line_number"
+}
+
+line_number=0
+while IFS= read -r raw || [ -n "$raw" ]; do
+    line_number=$((line_number + 1))
+    read -r -a words <<<"${raw%%#*}"
+    [ ${#words[@]} -eq 0 ] && continue
+    case ${words[0]} in
+    click)
+        case ${words[3]:-left} in
+        left) button=1 ;;
+        middle) button=2 ;;
+        right) button=3 ;;
+        esac
+        xdotool mousemove --window "$drawing" "${words[1]}" "${words[2]}" click "$button"
+        ;;
+    draw) press_button "${draw_button[@]}" ;;
+    clear) press_button "${clear_button[@]}" ;;
+    color)
+        press_button "${color_button[@]}"
+        focus_modal '^Select Color$'
+        if [ "${words[1]}" = cancel ]; then
+            xdotool key Escape
+        else
+            # Alt+H is the mnemonic of the dialog's "HTML:" field; Return accepts.
+            xdotool key alt+h ctrl+a
+            xdotool type "$(printf '#%02x%02x%02x' "${words[1]}" "${words[2]}" "${words[3]}")"
+            xdotool key Return
+        fi
+        modal_closed '^Select Color$'
+        ;;
+    *) fail "line $line_number: the test does not know \"${words[0]}\"" ;;
+    esac
+    case $raw in
+    *'# message:'*)
+        focus_modal '^splinepad$'
+        xdotool key Return
+        modal_closed '^splinepad$'
+        ;;
+    esac
+done <"$script"
+
+# --- The capture ----------------------------------------------------------------------
+# The GUI handles the last presses asynchronously: poll until the window shows the
+# rendered image, then look once more after a pause so that a late change is caught.
+same_as_rendered() {
+    import -window "$drawing" "$work/gui.png" 2>/dev/null &&
+        compare -metric AE "$work/gui.png" "$work/expected.png" null: 2>"$work/ae"
+}
+if ! wait_until same_as_rendered; then
+    diffs=$(cat "$work/ae")
+    keep=${E2E_FAILURE_DIR:-$PWD}/e2e-$name
+    mkdir -p "$keep" && cp "$work/gui.png" "$work/expected.png" "$keep/"
+    fail "the drawing window differs from splinepad-render in $diffs pixels (images in $keep)"
+fi
+sleep 0.5
+same_as_rendered || fail "the drawing window changed after matching: $(cat "$work/ae") pixels differ"
+no_visible_window '^splinepad$' || fail "an unexpected message box is open"
+
+# --- Exit -----------------------------------------------------------------------------
+press_button "${exit_button[@]}"
+app_ended() { ! running "$app_pid"; }
+wait_until app_ended || fail "Exit did not end the program"
+wait "$app_pid"
+status=$?
+app_pid=
+[ $status -eq 0 ] || fail "the program ended with status $status after Exit: $(cat "$work/app.log")"
+echo "PASS [$name]"
