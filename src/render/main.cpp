@@ -4,6 +4,9 @@
 // every message the GUI would show in a message box on stderr, one line each, and writes
 // the 500 × 500 surface to OUT as an 8-bit RGB PNG.
 //
+// Lines on stderr that start with "splinepad-render: " are the program's own errors and
+// diagnostics; every other line is one of the script's messages.
+//
 // Exit status: 0 when the script ran to its end (faults included); 1 when the script
 // cannot be read or the image cannot be written; 2 for a usage error, that is a bad
 // command line or a malformed script, in which case no image is written.
@@ -35,6 +38,14 @@ void printLine(const QString &text)
 void printError(const QString &text)
 {
     printLine(QLatin1StringView(ProgramName) + QStringLiteral(": ") + text);
+}
+
+// Qt's own diagnostics (such as its warning about a missing XDG_RUNTIME_DIR) carry the
+// program's prefix, so that they cannot be taken for the messages of the script.
+void printQtDiagnostic(QtMsgType, const QMessageLogContext &, const QString &text)
+{
+    QString line = text;
+    printError(QStringLiteral("Qt: ") + line.replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 // The script's bytes from a file, or from stdin for "-"; nullopt (after a message) when
@@ -87,6 +98,7 @@ int main(int argc, char *argv[])
 {
     // The pixels must not depend on a display, nor on which platform one would pick.
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(printQtDiagnostic);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QLatin1StringView(ProgramName));
 
