@@ -2,6 +2,7 @@
 
 #include "extended.h"
 
+#include <bit>
 #include <cstdint>
 
 namespace core {
@@ -37,8 +38,51 @@ public:
 
 private:
     static double narrow(Extended x);
+    [[noreturn]] static void narrowingFault(double d);
 
     double m_value = 0.0;
 };
+
+// Narrowing sits on the critical path of every Gauss–Seidel update, so it is inline and
+// avoids taking the 80-bit value apart in memory. It goes through the double d nearest
+// x (53 bits, ties to even) and the exact remainder x − d, |x − d| ≤ half a unit of d's
+// last place. Of d's 13 fraction bits below the 40 kept ones, a value above half (0x1000)
+// rounds the magnitude up and one below rounds it down, whatever the remainder; exactly
+// half is a tie of x itself, to be rounded away from zero, only when the remainder is
+// zero, and otherwise decided by which side of d the value x lies. If d was itself
+// rounded up across the 40-bit boundary, its dropped bits are 0 and cutting them gives
+// the rounded-up value, as it should. A unit added to the 40-bit significand carries into
+// the exponent by itself. This is bit for bit the rounding described above.
+inline double Real48::narrow(Extended x)
+{
+    constexpr std::uint64_t DroppedMask = 0x1fff; // the 13 double bits below the 40 kept
+    constexpr std::uint64_t Half = 0x1000;
+    constexpr std::uint64_t Unit = 0x2000;
+    constexpr unsigned DoubleBias = 1023;
+    constexpr unsigned TooLarge = DoubleBias + 127; // exponent field of 2^127
+    constexpr unsigned TooSmall = DoubleBias - 128; // exponent field of 2^−128
+
+    const double d = static_cast<double>(x);
+    std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
+    if (((bits >> 52) & 0x7ff) >= TooLarge) [[unlikely]] // also infinity and NaN
+        narrowingFault(d);
+
+    // Adding Half − 1 carries into the kept bits exactly when the dropped ones exceed
+    // Half: no branch, since up and down come equally often and could not be predicted.
+    const std::uint64_t dropped = bits & DroppedMask;
+    bits = (bits + (Half - 1)) & ~DroppedMask;
+    if (dropped == Half) [[unlikely]] {
+        const Extended rest = x - Extended(d); // exact
+        if (x < 0 ? rest <= 0 : rest >= 0)
+            bits += Unit;
+    }
+
+    const unsigned field = unsigned(bits >> 52) & 0x7ff;
+    if (field < TooSmall)
+        return 0.0;
+    if (field >= TooLarge) [[unlikely]]
+        narrowingFault(d);
+    return std::bit_cast<double>(bits);
+}
 
 } // namespace core

@@ -50,19 +50,81 @@ void NaturalSpline::sweepLiteral(int n)
     }
 }
 
-// The same sweeps with what does not change between them formed once: the first three
-// terms, which hold no moment, and the sum of the widths. Every operation is the one the
-// literal form performs, on the same operands, so the results are identical to the bit.
-// Returns false, touching nothing, if a division would fault.
+namespace {
+
+// One row of the system with what does not change between sweeps formed once: the first
+// three terms of the update, which hold no moment, and the sum of the widths, doubled.
+struct Row
+{
+    Extended rhs; // (6/h0)·y0 − (6/h0 + 6/h1)·y1 + (6/h1)·y2
+    Extended h0;
+    Extended h1;
+    Extended twiceSum; // 2·(h0 + h1)
+};
+
+// The update of M_j from the row: ((rhs − h0·M_(j−1) − h1·M_(j+1))·0.5) / (h0 + h1), as
+// (rhs − h0·M_(j−1) − h1·M_(j+1)) / (2·(h0 + h1)). Both are one correctly rounded
+// quotient of the same real numbers, because halving v and doubling the sum are exact:
+// every nonzero v here is at least 2^−330 or so in magnitude (products of Real48 values
+// and of 6/h with them), far above the Extended range's bottom, and 2·(h0 + h1) stays far
+// below its top.
+inline void update(const Row &r, Real48 *M, int j)
+{
+    Extended v = r.rhs - r.h0 * M[j - 1];
+    v = v - r.h1 * M[j + 1];
+    M[j] = Real48(v / r.twiceSum);
+}
+
+void sweepInOrder(const Row *rows, Real48 *M, int n)
+{
+    for (int sweep = 0; sweep < NaturalSpline::Sweeps; ++sweep)
+        for (int j = 1; j < n; ++j)
+            update(rows[j], M, j);
+}
+
+// The same sweeps run Lanes at a time as a wavefront. Every update depends on the one
+// before it (M_(j−1) of the same sweep), so in order the sweeps are one long chain of
+// x87 latencies. But update j of sweep s + 1 needs only M_(j−1) of its own sweep and
+// M_(j+1) of sweep s, so sweep s + k can follow sweep s at a distance of 2k moments: at
+// step t lane k updates moment t − 2k. Within one step the lanes write moments t, t − 2,
+// … and read t ± 1, t − 2 ± 1, …, so they are independent chains the processor runs side
+// by side, and each update still reads exactly the values it reads in order: the moments
+// come out identical to the bit.
+constexpr int Lanes = 4;
+constexpr int LaneLag = 2;
+static_assert(NaturalSpline::Sweeps % Lanes == 0);
+
+void sweepWavefront(const Row *rows, Real48 *M, int n)
+{
+    constexpr int Span = LaneLag * (Lanes - 1); // how far the last lane trails the first
+    for (int sweep = 0; sweep < NaturalSpline::Sweeps; sweep += Lanes) {
+        for (int t = 1; t < n + Span; ++t) {
+            if (t - Span >= 1 && t < n) {
+                for (int k = 0; k < Lanes; ++k)
+                    update(rows[t - LaneLag * k], M, t - LaneLag * k);
+            } else { // filling or draining the wavefront
+                for (int k = 0; k < Lanes; ++k) {
+                    const int j = t - LaneLag * k;
+                    if (j >= 1 && j < n)
+                        update(rows[j], M, j);
+                }
+            }
+        }
+    }
+}
+
+} // namespace
+
+// The sweeps with the unchanging parts formed once and the sweeps run as a wavefront (see
+// update and sweepWavefront): every operation is one the literal form performs, on the
+// same operands, so the moments are identical to the bit. Returns false, touching
+// nothing, if a division would fault.
+//
+// A moment that overflows its store faults; by then the wavefront has done some updates
+// that come after that one in order. So on a fault the sweeps are run again in order
+// from zero, which stops at the same update with exactly the moments stored before it.
 bool NaturalSpline::sweepPrecomputed(int n)
 {
-    struct Row
-    {
-        Extended rhs; // (6/h0)·y0 − (6/h0 + 6/h1)·y1 + (6/h1)·y2
-        Extended h0;
-        Extended h1;
-        Extended sum;
-    };
     std::array<Row, MaxN> rows;
     for (int j = 1; j < n; ++j) {
         const Extended h0 = SplineH[j - 1];
@@ -72,20 +134,15 @@ bool NaturalSpline::sweepPrecomputed(int n)
             return false;
         const Extended c0 = Six / h0;
         const Extended c1 = Six / h1;
-        rows[j] = {c0 * SplineY[j - 1] - (c0 + c1) * SplineY[j] + c1 * SplineY[j + 1], h0, h1, sum};
+        rows[j] = {c0 * SplineY[j - 1] - (c0 + c1) * SplineY[j] + c1 * SplineY[j + 1], h0, h1, 2 * sum};
     }
 
-    for (int sweep = 0; sweep < Sweeps; ++sweep) {
-        Extended previous = SplineM[0];
-        for (int j = 1; j < n; ++j) {
-            const Row &r = rows[j];
-            Extended v = r.rhs - r.h0 * previous;
-            v = v - r.h1 * SplineM[j + 1];
-            v = v * Half;
-            const Real48 m(v / r.sum);
-            SplineM[j] = m;
-            previous = m;
-        }
+    try {
+        sweepWavefront(rows.data(), SplineM.data(), n);
+    } catch (const Fault &) {
+        for (int j = 0; j <= n; ++j)
+            SplineM[j] = Real48();
+        sweepInOrder(rows.data(), SplineM.data(), n);
     }
     return true;
 }

@@ -53,6 +53,7 @@ TEST(Checked, RoundToInt32)
         {262.5L, 262}, {287.5L, 288}, {-0.5L, 0}, {-1.5L, -2}, {2.4999999L, 2},
         {49.99999999999991L, 50}, {2147483647.0L, INT32_MAX}, {2147483647.49L, INT32_MAX},
         {-2147483648.0L, INT32_MIN}, {-2147483648.5L, INT32_MIN},
+        {0x1.0000000000000002p-1L, 1}, {-0x1.fffffffffffffffep-2L, 0}, // next to a half
     };
     for (const auto &c : cases)
         EXPECT_EQ(core::roundToInt32(c.in), c.out) << double(c.in);

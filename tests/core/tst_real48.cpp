@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <random>
 
 using core::Extended;
 using core::Fault;
@@ -97,6 +101,95 @@ TEST(Real48, BitPatternRoundTrips)
     for (const Extended v : {Extended(0.1L), Extended(-123.456L), pow2(126) * 1.5L, pow2(-128)}) {
         const Real48 r(v);
         EXPECT_EQ(Real48::fromBits(r.bits()).toDouble(), r.toDouble());
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Narrowing done the long way, on the bits of the 80-bit value: the 64-bit significand
+// rounded to 40 bits by adding half a unit and cutting, then the range. Real48 takes a
+// shorter road through the nearest double; the two must agree on every value.
+double narrowByBits(Extended x, FaultKind *fault)
+{
+    unsigned char raw[sizeof(Extended)] = {};
+    std::memcpy(raw, &x, 10);
+    std::uint64_t m;
+    std::uint16_t signExponent;
+    std::memcpy(&m, raw, 8);
+    std::memcpy(&signExponent, raw + 8, 2);
+    const int field = signExponent & 0x7fff;
+    *fault = FaultKind(-1);
+    if (field == 0x7fff) {
+        *fault = (m << 1) == 0 ? FaultKind::Overflow : FaultKind::InvalidOperation;
+        return 0;
+    }
+    if (field == 0)
+        return 0;
+    int exponent = field - 16383;
+    std::uint64_t rounded = m + (std::uint64_t(1) << 23);
+    if (rounded < m) {
+        rounded = std::uint64_t(1) << 63;
+        ++exponent;
+    }
+    rounded &= ~((std::uint64_t(1) << 24) - 1);
+    if (exponent < -128)
+        return 0;
+    if (exponent > 126) {
+        *fault = FaultKind::Overflow;
+        return 0;
+    }
+    const double magnitude = std::ldexp(double(rounded >> 24), exponent - 39);
+    return (signExponent & 0x8000) ? -magnitude : magnitude;
+}
+
+Extended extendedFromParts(std::uint64_t significand, int exponent, bool negative)
+{
+    const std::uint16_t signExponent = std::uint16_t((exponent + 16383) | (negative ? 0x8000 : 0));
+    unsigned char raw[sizeof(Extended)] = {};
+    std::memcpy(raw, &significand, 8);
+    std::memcpy(raw + 8, &signExponent, 2);
+    Extended x;
+    std::memcpy(&x, raw, sizeof x);
+    return x;
+}
+
+TEST(Real48, AgreesWithBitLevelRounding)
+{
+    // Random significands, biased toward the hard ones: exact ties of the 40-bit
+    // rounding, values next to them, ties of the rounding to a double, and runs of ones
+    // that carry into the exponent; exponents across and beyond the Real48 range.
+    std::mt19937_64 random(48);
+    int mismatches = 0;
+    for (int i = 0; i < 400000 && mismatches < 5; ++i) {
+        std::uint64_t m = random() | (std::uint64_t(1) << 63);
+        switch (random() % 6) {
+        case 0: m = (m & ~std::uint64_t(0xffffff)) | 0x800000; break;
+        case 1: m = (m & ~std::uint64_t(0xffffff)) | (0x800000 + random() % 3 - 1); break;
+        case 2: m = (m & ~std::uint64_t(0xfff)) | 0x400 | (random() % 2 ? 0x800 : 0); break;
+        case 3: m |= 0xffffff; break;
+        case 4: m = (m & ~std::uint64_t(0x1fffff)) | (random() & 0x1fffff); break;
+        default: break;
+        }
+        int exponent = int(random() % 400) - 200;
+        if (random() % 4 == 0)
+            exponent = int(random() % 7) - 3 + (random() % 2 ? 127 : -129);
+        const Extended x = extendedFromParts(m, exponent, random() % 2);
+
+        FaultKind expectedFault;
+        const double expected = narrowByBits(x, &expectedFault);
+        FaultKind fault = FaultKind(-1);
+        double got = 0;
+        try {
+            got = Real48(x).toDouble();
+        } catch (const Fault &f) {
+            fault = f.kind();
+        }
+        if (fault != expectedFault || std::bit_cast<std::uint64_t>(got) != std::bit_cast<std::uint64_t>(expected)) {
+            ++mismatches;
+            ADD_FAILURE() << "significand " << std::hex << m << std::dec << " exponent " << exponent;
+        }
     }
 }
 

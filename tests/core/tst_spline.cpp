@@ -106,6 +106,62 @@ TEST_F(SplineTest, DivergingSweepsOverflowTheStore)
     }
 }
 
+// The sweeps exactly as the update is written: every coefficient divided out anew, left to
+// right in Extended, each moment stored as Real48 at once. SolveMoments reorders the work
+// for speed; it must give these moments to the bit, and on an overflow stop with these
+// moments stored. Returns whether it ran to the end.
+bool literalSweeps(NaturalSpline &s, int n)
+{
+    for (int j = 0; j <= n; ++j)
+        s.SplineM[j] = Real48();
+    try {
+        for (int sweep = 0; sweep < 100; ++sweep) {
+            for (int j = 1; j < n; ++j) {
+                const Extended h0 = s.SplineH[j - 1], h1 = s.SplineH[j];
+                s.SplineM[j] = Real48(
+                    (((6 / h0) * s.SplineY[j - 1] - (6 / h0 + 6 / h1) * s.SplineY[j] + (6 / h1) * s.SplineY[j + 1]
+                      - h0 * s.SplineM[j - 1] - h1 * s.SplineM[j + 1])
+                     * 0.5L)
+                    / (h0 + h1));
+            }
+        }
+    } catch (const core::Fault &) {
+        return false;
+    }
+    return true;
+}
+
+TEST_F(SplineTest, SweepsMatchTheLiteralUpdateBitForBit)
+{
+    std::mt19937 rng(4811);
+    std::uniform_real_distribution<double> gap(0.001, 3.0), ordinate(-6, 6), shuffle(-2, 2);
+    std::uniform_int_distribution<int> count(2, NaturalSpline::MaxNodes);
+    for (int trial = 0; trial < 300; ++trial) {
+        const int nodes = count(rng);
+        std::vector<std::pair<double, double>> xy;
+        double x = -5;
+        for (int i = 0; i < nodes; ++i, x += gap(rng))
+            xy.push_back({trial % 5 == 4 ? shuffle(rng) : x, ordinate(rng)}); // some out of order
+        if (trial == 0) // one set known to overflow the store part way through
+            xy = {{0, 0}, {1, 5}, {-0.9, -5}, {0.2, 5}, {-0.7, -5}, {0.4, 5}};
+        setNodes(xy);
+        const int n = int(xy.size()) - 1;
+
+        NaturalSpline expected = s;
+        const bool expectedEnds = literalSweeps(expected, n);
+        bool ends = true;
+        try {
+            s.SolveMoments(n);
+        } catch (const core::Fault &) {
+            ends = false;
+        }
+        ASSERT_EQ(ends, expectedEnds) << "trial " << trial;
+        for (int j = 0; j <= n; ++j)
+            ASSERT_EQ(s.SplineM[j].bits(), expected.SplineM[j].bits())
+                << "trial " << trial << ", moment " << j << " of " << n;
+    }
+}
+
 // Moments from the direct (Thomas) solve of the same tridiagonal system, in Extended.
 std::vector<Extended> directMoments(const NaturalSpline &s, int n)
 {

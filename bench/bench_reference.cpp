@@ -1,0 +1,45 @@
+// The two plain references of the Draw command, on the same clicks as BM_Draw, so that
+// BM_Draw/N ÷ BM_DrawReference80/N is the price of Real48 storage and fault checks.
+#include "benchpoints.h"
+#include "plaindraw.h"
+
+#include "model/session.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+template<typename Float>
+void drawReference(benchmark::State &state)
+{
+    const int N = int(state.range(0));
+    model::Session session; // only for the clicked points and a surface to copy
+    for (int i = 0; i < N; ++i) {
+        const bench::Click c = bench::clickAt(i, N);
+        session.SetPoint(c.col, c.row);
+    }
+    const core::TCurve points = session.Points();
+    const plot::Viewport viewport = session.Draw2D().viewport();
+    QImage surface = session.Draw2D().surface().copy();
+
+    bench::PlainDraw<Float> draw;
+    for (auto _ : state) {
+        draw.Cubic_Spline(points, N, viewport, surface, plot::colors::DefaultCurve);
+        benchmark::DoNotOptimize(surface.constBits());
+        benchmark::ClobberMemory();
+    }
+}
+
+void BM_DrawReferenceDouble(benchmark::State &state)
+{
+    drawReference<double>(state);
+}
+BENCHMARK(BM_DrawReferenceDouble)->Arg(3)->Arg(10)->Arg(51);
+
+void BM_DrawReference80(benchmark::State &state)
+{
+    drawReference<long double>(state);
+}
+BENCHMARK(BM_DrawReference80)->Arg(3)->Arg(10)->Arg(51);
+
+} // namespace
