@@ -96,9 +96,8 @@ std::optional<int> parseInRange(QByteArrayView word, const char *name, long long
     }
     if (*v < lo || *v > hi) {
         what = QStringLiteral("%1 %2 is %3 (%4 to %5)")
-                   .arg(QLatin1StringView(name), quoted(word), QLatin1StringView(rangeNote))
-                   .arg(lo)
-                   .arg(hi);
+                   .arg(QLatin1StringView(name), quoted(word), QLatin1StringView(rangeNote),
+                        QString::number(lo), QString::number(hi));
         return std::nullopt;
     }
     return int(*v);
@@ -177,7 +176,7 @@ bool parseLine(const Words &w, Command &command, QString &what)
 
 QString ScriptError::toString() const
 {
-    return QStringLiteral("line %1: %2").arg(line).arg(what);
+    return QStringLiteral("line %1: %2").arg(QString::number(line), what);
 }
 
 Script parseScript(QByteArrayView text)
