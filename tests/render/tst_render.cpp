@@ -62,6 +62,7 @@ private slots:
     void malformed();
     void commandLine_data();
     void commandLine();
+    void help();
     void messages_data();
     void messages();
 
@@ -201,6 +202,17 @@ void TestRender::commandLine()
     QCOMPARE(run.errLines.size(), 1);
     QVERIFY2(run.errLines.first().startsWith(ProgramPrefix), qPrintable(run.errLines.first()));
     QVERIFY2(run.errLines.first().contains(errorContains), qPrintable(run.errLines.first()));
+    QVERIFY(!run.written);
+}
+
+void TestRender::help()
+{
+    const Run run = render(Arch, {QStringLiteral("--help")});
+    QCOMPARE(run.exitCode, 0);
+    const QString usage = QString::fromUtf8(run.out);
+    QVERIFY2(usage.contains(QStringLiteral("[SCRIPT]")) && usage.contains(QStringLiteral("-o, --output <OUT.png>"))
+                 && usage.contains(QStringLiteral("click X Y [left|right|middle]")),
+             qPrintable(usage));
     QVERIFY(!run.written);
 }
 
