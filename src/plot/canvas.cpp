@@ -26,9 +26,11 @@ QFont loadLabelFont()
     font.setPixelSize(LabelPixelSize);
     font.setWeight(QFont::Normal);
     font.setStyle(QFont::StyleNormal);
-    // Crisp one-colour glyphs, and the same ones whatever the desktop prefers.
+    // One-colour glyphs from the outlines as they are. Hinting is left out on purpose:
+    // the hinter a machine's font configuration picks (full, slight, the autohinter)
+    // moves pixels, and the labels must come out the same everywhere.
     font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
-    font.setHintingPreference(QFont::PreferFullHinting);
+    font.setHintingPreference(QFont::PreferNoHinting);
     font.setKerning(false);
     return font;
 }
