@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev fonts-dejavu-core
     libgtest-dev libbenchmark-dev
-    clang
+    clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick
 )
 
