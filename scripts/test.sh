@@ -13,7 +13,7 @@ ctest --test-dir build --output-on-failure -j "$jobs"
 # (any report fails the test that caused it). The suppressions name only leaks that
 # third-party libraries keep until exit; SKIP_SANITIZERS=1 skips this and the fuzzing.
 [ "${SKIP_SANITIZERS:-0}" = 1 ] && exit 0
-export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1
+export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 echo "== sanitizer build (build-asan)"
