@@ -15,9 +15,10 @@
 //  - a message is one of the program's own: one of the three fault texts with its full
 //    stop as an error, or one of the three information texts as information;
 //  - the surface stays 500 × 500, Format_BGR888.
-// That the run ends is checked by libFuzzer's -timeout. SPLINEPAD_FUZZ_TRACE=1 in the
-// environment prints every message. A refused script must name a
-// line within the text and say what is wrong in printable ASCII, with no commands.
+// A refused script must keep no commands and name a line within the text, saying what
+// is wrong in printable ASCII. That the run ends is checked by libFuzzer's -timeout.
+// Past 8 Clears and 64 Draws in one input, further ones are skipped (see MaxClears).
+// SPLINEPAD_FUZZ_TRACE=1 in the environment prints every message.
 #include "render/script.h"
 #include "render/scriptplayer.h"
 
