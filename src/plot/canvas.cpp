@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 
 namespace plot {
@@ -73,11 +74,22 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2)
     const QRect area = QRect(QPoint(x1, y1), QPoint(x2 - 1, y2 - 1)).intersected(m_surface.rect());
     if (area.isEmpty())
         return;
+    // Two patterns of the visible part of a row, one for the outline's top and bottom
+    // rows and one for the rows between (outline at the two ends, brush inside), copied
+    // row by row.
+    const int first = area.left();
+    const int count = area.width();
+    QByteArray edge(3 * count, Qt::Uninitialized);
+    QByteArray inside(3 * count, Qt::Uninitialized);
+    for (int x = first; x < first + count; ++x) {
+        uchar *e = reinterpret_cast<uchar *>(edge.data());
+        uchar *i = reinterpret_cast<uchar *>(inside.data());
+        setPixel(e, x - first, penColor);
+        setPixel(i, x - first, x == x1 || x == x2 - 1 ? penColor : brushColor);
+    }
     for (int y = area.top(); y <= area.bottom(); ++y) {
-        uchar *row = m_surface.scanLine(y);
-        const bool edgeRow = y == y1 || y == y2 - 1;
-        for (int x = area.left(); x <= area.right(); ++x)
-            setPixel(row, x, edgeRow || x == x1 || x == x2 - 1 ? penColor : brushColor);
+        const QByteArray &pattern = y == y1 || y == y2 - 1 ? edge : inside;
+        std::memcpy(m_surface.scanLine(y) + 3 * first, pattern.constData(), pattern.size());
     }
 }
 
