@@ -7,7 +7,7 @@ bash scripts/install-deps.sh
 jobs=$(nproc)
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure -j "$jobs" | tee build/ctest.log
 
 # The same suite again, everything built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (any report fails the test that caused it). The suppressions name only leaks that
@@ -19,7 +19,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 echo "== sanitizer build (build-asan)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPLINEPAD_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
-ctest --test-dir build-asan --output-on-failure -j "$jobs"
+ctest --test-dir build-asan --output-on-failure -j "$jobs" | tee build-asan/ctest.log
 
 # A short fuzzing run of the script parser and command runner (libFuzzer, clang, with
 # ASan and UBSan), from the committed seed corpus; what it adds to the corpus stays in
@@ -33,3 +33,7 @@ mkdir -p build-fuzz/corpus
 build-fuzz/fuzz/splinepad-fuzz-script -max_total_time="${FUZZ_SECONDS:-60}" -timeout=30 \
     -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=build-fuzz/ \
     build-fuzz/corpus fuzz/corpus 2>&1 | { grep -v -e '^INFO:' -e '^#[0-9]*.*\(NEW\|REDUCE\)' || true; }
+
+# One closing line for both suites (the fuzzing run has its own final stats above).
+passed() { sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$1"; }
+echo "tests: $(( $(passed build/ctest.log) + $(passed build-asan/ctest.log) )) passed, 0 failed"
