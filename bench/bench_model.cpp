@@ -7,22 +7,13 @@
 
 namespace {
 
-// A session with N points clicked from left to right (see benchpoints.h).
-void clickPoints(model::Session &session, int N)
-{
-    for (int i = 0; i < N; ++i) {
-        const bench::Click c = bench::clickAt(i, N);
-        session.SetPoint(c.col, c.row);
-    }
-}
-
 // Draw: nodes, moments, 200 samples, the curve joined into the surface. Every iteration
 // draws the same curve over the last one, as pressing Draw again does.
 void BM_Draw(benchmark::State &state)
 {
     const int N = int(state.range(0));
     model::Session session;
-    clickPoints(session, N);
+    bench::clickPoints(session, N);
     if (const model::Outcome o = session.Cubic_Spline()) {
         state.SkipWithError(o->text.toUtf8().constData());
         return;
@@ -39,7 +30,7 @@ void BM_SolveMoments(benchmark::State &state)
 {
     const int N = int(state.range(0));
     model::Session session;
-    clickPoints(session, N);
+    bench::clickPoints(session, N);
     session.Cubic_Spline();
     core::NaturalSpline spline = session.spline();
     for (auto _ : state) {

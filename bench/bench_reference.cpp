@@ -14,10 +14,7 @@ void drawReference(benchmark::State &state)
 {
     const int N = int(state.range(0));
     model::Session session; // only for the clicked points and a surface to copy
-    for (int i = 0; i < N; ++i) {
-        const bench::Click c = bench::clickAt(i, N);
-        session.SetPoint(c.col, c.row);
-    }
+    bench::clickPoints(session, N);
     const core::TCurve points = session.Points();
     const plot::Viewport viewport = session.Draw2D().viewport();
     QImage surface = session.Draw2D().surface().copy();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/session.h"
+
 #include <cmath>
 
 // The clicks of the Draw benchmarks: N points from left to right across the surface,
@@ -18,6 +20,15 @@ inline Click clickAt(int i, int N)
     const int col = 25 + (450 * i) / (N - 1);
     const int row = 250 - int(std::lround(150.0 * std::sin(0.37 * i + 0.5)));
     return {col, row};
+}
+
+// Clicks the N points into a session.
+inline void clickPoints(model::Session &session, int N)
+{
+    for (int i = 0; i < N; ++i) {
+        const Click c = clickAt(i, N);
+        session.SetPoint(c.col, c.row);
+    }
 }
 
 } // namespace bench

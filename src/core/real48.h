@@ -34,8 +34,6 @@ public:
     std::uint64_t bits() const noexcept;
     static Real48 fromBits(std::uint64_t bits) noexcept;
 
-    static constexpr int SignificandBits = 40;
-
 private:
     static double narrow(Extended x);
     [[noreturn]] static void narrowingFault(double d);
