@@ -19,8 +19,8 @@
 // is wrong in printable ASCII. That the run ends is checked by libFuzzer's -timeout.
 // Past 8 Clears and 64 Draws in one input, further ones are skipped (see MaxClears).
 // SPLINEPAD_FUZZ_TRACE=1 in the environment prints every message.
-#include "render/script.h"
-#include "render/scriptplayer.h"
+#include "script/script.h"
+#include "script/scriptplayer.h"
 
 #include "model/message.h"
 #include "model/session.h"
@@ -95,12 +95,12 @@ struct Budget
     int draws = 0;
 };
 
-void run(model::Session &session, Budget &budget, const render::Command &command)
+void run(model::Session &session, Budget &budget, const script::Command &command)
 {
-    if ((command.kind == render::Command::Kind::Clear && ++budget.clears > MaxClears)
-        || (command.kind == render::Command::Kind::Draw && ++budget.draws > MaxDraws))
+    if ((command.kind == script::Command::Kind::Clear && ++budget.clears > MaxClears)
+        || (command.kind == script::Command::Kind::Draw && ++budget.draws > MaxDraws))
         return;
-    render::ScriptPlayer player(session);
+    script::ScriptPlayer player(session);
     if (const model::Outcome outcome = player.step(command)) {
         checkMessage(*outcome);
         if (traceMessages)
@@ -127,7 +127,7 @@ public:
 
     void play(model::Session &session)
     {
-        render::Command c;
+        script::Command c;
         while (m_data < m_end) {
             const std::uint8_t op = *m_data++;
             switch (op % 8) {
@@ -148,11 +148,11 @@ public:
                 break;
             }
             case 4:
-                c.kind = render::Command::Kind::Draw;
+                c.kind = script::Command::Kind::Draw;
                 run(session, m_budget, c);
                 break;
             case 5:
-                c.kind = render::Command::Kind::Clear;
+                c.kind = script::Command::Kind::Clear;
                 run(session, m_budget, c);
                 break;
             case 6:
@@ -160,10 +160,10 @@ public:
                     std::uint8_t r, g, b;
                     if (!byte(r) || !byte(g) || !byte(b))
                         return;
-                    c.kind = render::Command::Kind::Color;
+                    c.kind = script::Command::Kind::Color;
                     c.color = plot::Rgb{r, g, b};
                 } else {
-                    c.kind = render::Command::Kind::ColorCancel;
+                    c.kind = script::Command::Kind::ColorCancel;
                 }
                 run(session, m_budget, c);
                 break;
@@ -197,8 +197,8 @@ private:
     }
     void click(model::Session &session, int col, int row)
     {
-        render::Command c;
-        c.kind = render::Command::Kind::Click;
+        script::Command c;
+        c.kind = script::Command::Kind::Click;
         c.col = col;
         c.row = row;
         run(session, m_budget, c);
@@ -218,10 +218,10 @@ bool isScriptByte(std::uint8_t b)
 
 void playScript(model::Session &session, const std::uint8_t *data, std::size_t size)
 {
-    const render::Script script =
-        render::parseScript(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const script::Script script =
+        script::parseScript(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
     if (!script.ok()) {
-        const render::ScriptError &e = *script.error;
+        const script::ScriptError &e = *script.error;
         if (!script.commands.isEmpty())
             broken("a refused script kept commands");
         if (e.line < 1 || e.line > qsizetype(size) + 1)
@@ -232,7 +232,7 @@ void playScript(model::Session &session, const std::uint8_t *data, std::size_t s
         return;
     }
     Budget budget;
-    for (const render::Command &c : script.commands)
+    for (const script::Command &c : script.commands)
         run(session, budget, c);
 }
 

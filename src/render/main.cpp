@@ -11,8 +11,8 @@
 // cannot be read or the image cannot be written; 2 for a usage error, that is a bad
 // command line or a malformed script, in which case no image is written.
 
-#include "script.h"
-#include "scriptplayer.h"
+#include "script/script.h"
+#include "script/scriptplayer.h"
 
 #include "model/session.h"
 
@@ -144,7 +144,7 @@ int main(int argc, char *argv[])
     const std::optional<QByteArray> text = readScript(scriptPath);
     if (!text)
         return ExitIoError;
-    const render::Script script = render::parseScript(*text);
+    const script::Script script = script::parseScript(*text);
     if (!script.ok()) {
         const QString where = scriptPath == QLatin1String("-") ? QStringLiteral("<stdin>") : scriptPath;
         printError(where + QStringLiteral(", ") + script.error->toString());
@@ -152,7 +152,7 @@ int main(int argc, char *argv[])
     }
 
     model::Session session;
-    render::ScriptPlayer player(session, [](const render::Command &, const model::Message &message) {
+    script::ScriptPlayer player(session, [](const script::Command &, const model::Message &message) {
         printLine(message.text);
     });
     player.play(script.commands);

@@ -1,7 +1,7 @@
 // splinepad-render as a user runs it: the real binary through QProcess, its exit status,
 // its stderr lines and the PNG it writes (pixels compared, never PNG bytes).
-#include "render/script.h"
-#include "render/scriptplayer.h"
+#include "script/script.h"
+#include "script/scriptplayer.h"
 
 #include "model/message.h"
 #include "model/session.h"
@@ -327,10 +327,10 @@ void TestRender::imageEqualsModel()
     const Run run = render(text);
     QCOMPARE(run.exitCode, 0);
 
-    const render::Script script = render::parseScript(text);
+    const script::Script script = script::parseScript(text);
     QVERIFY(script.ok());
     model::Session session;
-    render::ScriptPlayer(session).play(script.commands);
+    script::ScriptPlayer(session).play(script.commands);
     const QImage expected = session.Draw2D().surface().convertToFormat(QImage::Format_RGB32);
 
     QCOMPARE(run.image().convertToFormat(QImage::Format_RGB32), expected);

@@ -1,11 +1,11 @@
 // The script parser in-process: what an accepted text turns into (lines, buttons,
 // colours, comments, white space), and that a refusal keeps nothing. The wording of
 // each refusal is checked through the binary, in tst_render.
-#include "render/script.h"
+#include "script/script.h"
 
 #include <QTest>
 
-namespace render {
+namespace script {
 // Shown by QCOMPARE when two command lists differ.
 char *toString(const Command &c)
 {
@@ -19,12 +19,12 @@ char *toString(const Command &c)
                                .arg(c.color.g)
                                .arg(c.color.b));
 }
-} // namespace render
+} // namespace script
 
-Q_DECLARE_METATYPE(render::Command)
+Q_DECLARE_METATYPE(script::Command)
 
-using render::Command;
-using render::parseScript;
+using script::Command;
+using script::parseScript;
 
 namespace {
 
@@ -101,14 +101,14 @@ void TestScript::accepted()
     QFETCH(QByteArray, text);
     QFETCH(QList<Command>, expected);
 
-    const render::Script script = parseScript(text);
+    const script::Script script = parseScript(text);
     QVERIFY2(script.ok(), qPrintable(script.error ? script.error->toString() : QString()));
     QCOMPARE(script.commands, expected);
 }
 
 void TestScript::refusalKeepsNothing()
 {
-    const render::Script script = parseScript("click 1 2\ndraw\nclick 1 2 3\ndraw\n");
+    const script::Script script = parseScript("click 1 2\ndraw\nclick 1 2 3\ndraw\n");
     QVERIFY(!script.ok());
     QCOMPARE(script.error->line, 3);
     QVERIFY(script.commands.isEmpty());
@@ -119,7 +119,7 @@ void TestScript::lineNumbersCountEveryLine()
 {
     QByteArray text("# header\n\n   \ndraw\n");
     text += "click " + QByteArray(1 << 20, '9') + " 1\n";
-    const render::Script script = parseScript(text);
+    const script::Script script = parseScript(text);
     QVERIFY(!script.ok());
     QCOMPARE(script.error->line, 5);
     QVERIFY2(script.error->what.size() < 80, qPrintable(script.error->what));

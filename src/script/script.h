@@ -8,7 +8,7 @@
 
 #include <optional>
 
-namespace render {
+namespace script {
 
 // A script replays a session of the program without the windows: one command a line,
 // words separated by spaces or tabs, "#" starts a comment, blank lines and surrounding
@@ -69,4 +69,4 @@ struct Script
 // of memory).
 Script parseScript(QByteArrayView text);
 
-} // namespace render
+} // namespace script

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace render {
+namespace script {
 
 // Replays parsed commands on a Session, exactly as the GUI's handlers would: a click
 // is SetPoint(col, row) whatever the button, draw is Cubic_Spline(), clear is
@@ -41,4 +41,4 @@ private:
     MessageHandler m_onMessage;
 };
 
-} // namespace render
+} // namespace script

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-namespace render {
+namespace script {
 
 ScriptPlayer::ScriptPlayer(model::Session &session, MessageHandler onMessage)
     : m_session(session)
@@ -41,4 +41,4 @@ void ScriptPlayer::play(const QList<Command> &commands)
         step(command);
 }
 
-} // namespace render
+} // namespace script

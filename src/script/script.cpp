@@ -4,7 +4,7 @@
 
 #include <array>
 
-namespace render {
+namespace script {
 namespace {
 
 constexpr int MaxColorComponent = 255;
@@ -212,4 +212,4 @@ Script parseScript(QByteArrayView text)
     return script;
 }
 
-} // namespace render
+} // namespace script
