@@ -27,16 +27,27 @@ void NaturalSpline::SolveMoments(int n)
     for (int j = 0; j <= n; ++j)
         SplineM[j] = Real48();
     if (!sweepPrecomputed(n))
-        sweepLiteral(n);
+        sweepLiteral(n, nullptr);
+}
+
+void NaturalSpline::SolveMoments(int n, SweepObserver &observer)
+{
+    if (n < 1 || n > MaxN)
+        throw std::out_of_range("SolveMoments: n must lie in 1 … 50");
+    for (int j = 0; j <= n; ++j)
+        SplineM[j] = Real48();
+    sweepLiteral(n, &observer);
 }
 
 // The formula exactly as written, with every division checked where it stands: used when
 // some width or sum of widths is zero, so that the fault strikes at the very update, with
-// the moments stored before it kept.
-void NaturalSpline::sweepLiteral(int n)
+// the moments stored before it kept. Also the replay that an observer watches.
+void NaturalSpline::sweepLiteral(int n, SweepObserver *observer)
 {
     for (int sweep = 0; sweep < Sweeps; ++sweep) {
         for (int j = 1; j < n; ++j) {
+            if (observer)
+                observer->updating(sweep + 1, j);
             const Extended h0 = SplineH[j - 1];
             const Extended h1 = SplineH[j];
             Extended v = divide(Six, h0) * SplineY[j - 1];
@@ -45,7 +56,10 @@ void NaturalSpline::sweepLiteral(int n)
             v = v - h0 * SplineM[j - 1];
             v = v - h1 * SplineM[j + 1];
             v = v * Half;
+            const Real48 previous = SplineM[j];
             SplineM[j] = Real48(divide(v, h0 + h1));
+            if (observer)
+                observer->updated(sweep + 1, j, previous, SplineM[j]);
         }
     }
 }

@@ -6,6 +6,18 @@
 
 namespace core {
 
+// Watches the sweeps of NaturalSpline::SolveMoments(n, observer), one update at a time:
+// a diagnostic replay, not the fast path. Sweeps count from 1; row j is the equation of
+// the free moment M_j, 1 ≤ j ≤ n − 1. updating() comes before the update is computed, so
+// when a fault interrupts the solve, the last site it named is where the fault struck.
+class SweepObserver
+{
+public:
+    virtual ~SweepObserver() = default;
+    virtual void updating(int sweep, int row) = 0;
+    virtual void updated(int sweep, int row, Real48 previous, Real48 stored) = 0;
+};
+
 // The natural cubic spline through n + 1 nodes (x_i, y_i), i = 0 … n, x increasing.
 //
 // On [x_(i−1), x_i], with h = x_i − x_(i−1), a = x_i − t, b = t − x_(i−1), the spline is
@@ -37,6 +49,10 @@ public:
     // is no free moment and both moments are zero (the straight line). Any other n
     // throws std::out_of_range before anything is touched.
     void SolveMoments(int n);
+    // The same solve with the update exactly as written, reporting every update to the
+    // observer. It stores the very moments SolveMoments stores, to the bit, and faults at
+    // the same update with the same moments stored before it.
+    void SolveMoments(int n, SweepObserver &observer);
 
     // The spline on [x_(i−1), x_i] at t, for 1 ≤ i ≤ 50; std::out_of_range otherwise.
     Real48 SplineValue(int i, Real48 t) const;
@@ -44,7 +60,7 @@ public:
     static constexpr int Sweeps = 100;
 
 private:
-    void sweepLiteral(int n);
+    void sweepLiteral(int n, SweepObserver *observer);
     bool sweepPrecomputed(int n);
 };
 

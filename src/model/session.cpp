@@ -6,7 +6,6 @@
 namespace model {
 namespace {
 
-using core::Extended;
 using core::Real48;
 
 constexpr double DefaultXMin = -5;
@@ -21,7 +20,7 @@ Outcome guarded(Command &&command)
     try {
         return command();
     } catch (const core::Fault &fault) {
-        return Message{Message::Kind::Error, QString::fromLatin1(fault.what()) + QLatin1Char('.')};
+        return Message{Message::Kind::Error, faultMessageText(fault.what())};
     }
 }
 
@@ -82,8 +81,14 @@ Outcome Session::Cubic_Spline()
         return information(messages::TooFewPoints);
     if (m_pointCount > core::NaturalSpline::MaxNodes)
         return information(messages::TooManyPoints);
+    m_lastDrawPointCount = m_pointCount;
     return guarded([&]() -> Outcome {
         drawSpline();
+        // The curve is drawn as the formulas make it, but with x not increasing it does
+        // not interpolate the points as a spline should: say so, after the fact.
+        for (int i = 1; i < m_pointCount; ++i)
+            if (!(m_points[i - 1].x < m_points[i].x))
+                return information(messages::PointsOutOfOrder);
         return std::nullopt;
     });
 }
@@ -94,49 +99,13 @@ Outcome Session::Cubic_Spline()
 void Session::drawSpline()
 {
     const int n = m_pointCount - 1;
-    const core::TCurve &P = m_points;
     core::TCurve Curve{};
-
-    // The sample abscissae are running double sums of Step, not x_0 + i·Step.
-    Curve[0].x = P[0].x;
-    const Real48 Step((Extended(P[n].x) - P[0].x) / Samples);
-    for (int i = 1; i <= Samples; ++i)
-        Curve[i].x = core::toDouble(Extended(Step) + Curve[i - 1].x);
-
-    core::NaturalSpline &s = m_spline;
-    for (int i = 0; i <= n; ++i) {
-        s.SplineX[i] = Real48(P[i].x);
-        s.SplineY[i] = Real48(P[i].y);
-    }
-    for (int i = 1; i <= n; ++i)
-        s.SplineH[i - 1] = Real48(Extended(s.SplineX[i]) - s.SplineX[i - 1]);
-    s.SolveMoments(n);
-
-    const int k = sampleCurve(Curve, n, Step);
-    m_draw2D.DrawCurve(Curve, std::uint16_t(k + 1), m_curveColor);
-}
-
-// Evaluates the spline at T = x_0, x_0 + Step, … (a Real48 running sum) until T passes
-// x_n, and returns the index k of the last sample. The interval search compares T with
-// the point list's double abscissae: T lands in (x_(i−1), x_i], the first sample in
-// interval 1, a T beyond every node in interval n. The loop also stops once every buffer
-// entry with an abscissa has a value (k = Samples): with a Step of zero, or too small to
-// move T, it would otherwise never end. Rounding alone ends it at k = 199 or 200.
-int Session::sampleCurve(core::TCurve &Curve, int n, Real48 Step)
-{
-    const core::TCurve &P = m_points;
-    Real48 T(P[0].x);
-    int k = -1;
-    do {
-        ++k;
-        int i = 0;
-        do
-            ++i;
-        while (!(Extended(T) <= P[i].x || i == n));
-        Curve[k].y = m_spline.SplineValue(i, T).toDouble();
-        T = Real48(Extended(T) + Step);
-    } while (!(Extended(T) > P[n].x) && k < Samples);
-    return k;
+    const Real48 Step = sampleAbscissae(m_points, n, Curve);
+    setNodes(m_spline, m_points, n);
+    m_spline.SolveMoments(n);
+    SampleSite last;
+    sampleCurve(m_spline, m_points, n, Step, Curve, last);
+    m_draw2D.DrawCurve(Curve, std::uint16_t(last.k + 1), m_curveColor);
 }
 
 Outcome Session::ClearImage()
@@ -145,6 +114,7 @@ Outcome Session::ClearImage()
         m_draw2D.FillImage(plot::colors::Surface.r, plot::colors::Surface.g, plot::colors::Surface.b);
         drawAxes();
         m_pointCount = 0;
+        m_lastDrawPointCount = 0;
         return std::nullopt;
     });
 }

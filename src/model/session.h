@@ -1,6 +1,7 @@
 #pragma once
 
 #include "message.h"
+#include "sampling.h"
 
 #include "core/curve.h"
 #include "core/spline.h"
@@ -28,7 +29,7 @@ class Session
 public:
     static constexpr int SurfaceSize = 500;
     static constexpr int MarkerArm = 10;
-    static constexpr int Samples = 200; // sampling steps between the first and last node
+    static constexpr int Samples = model::Samples;
 
     Session();
 
@@ -42,6 +43,10 @@ public:
     const core::TCurve &Points() const { return m_points; }
     int PointCount() const { return m_pointCount; }
     const core::NaturalSpline &spline() const { return m_spline; }
+    // How many points the last Draw that computed took (its nodes are Points()[0 …
+    // count−1], which only Clear can change): 0 after start-up and Clear. A Draw refused
+    // with a hint does not count; one that faulted does. SplineReport replays it from this.
+    int lastDrawPointCount() const { return m_lastDrawPointCount; }
 
     plot::Rgb curveColor() const { return m_curveColor; }
     // The colour the dialog opens with: black until a colour is accepted in it.
@@ -52,11 +57,11 @@ private:
     void SetDraw2D();
     void drawAxes();
     void drawSpline();
-    int sampleCurve(core::TCurve &Curve, int n, core::Real48 Step);
 
     plot::PlotImage m_draw2D;
     core::TCurve m_points{};
     int m_pointCount = 0;
+    int m_lastDrawPointCount = 0;
     core::NaturalSpline m_spline;
     plot::Rgb m_curveColor;
     plot::Rgb m_dialogColor;

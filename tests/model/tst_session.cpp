@@ -155,7 +155,7 @@ private slots:
         QTest::newRow("widths that cancel") << QList<QPoint>{{100, 200}, {300, 300}, {100, 250}}
                                             << error("Floating point division by zero.") << true;
         QTest::newRow("x decreasing: one sample") << QList<QPoint>{{450, 250}, {250, 125}, {50, 250}}
-                                                  << Outcome() << true;
+                                                  << information(model::messages::PointsOutOfOrder) << true;
         QTest::newRow("moments beyond Real48")
             << QList<QPoint>{{316, 350}, {150, 147}, {275, 463}, {155, 165}, {199, 419}}
             << error("Floating point overflow.") << true;
@@ -224,8 +224,38 @@ private slots:
     {
         Session s;
         click(s, {{100, 250}, {150, 200}, {250, 300}, {100, 260}});
-        const Outcome outcome = s.Cubic_Spline();
-        QVERIFY(!outcome || outcome->kind == Message::Kind::Error);
+        QCOMPARE(s.Cubic_Spline(), information(model::messages::PointsOutOfOrder));
+    }
+
+    // A Draw that runs to its end over points whose x does not strictly increase draws
+    // what it draws and then says so; a Draw that faults says only its fault.
+    void outOfOrderHint_data()
+    {
+        QTest::addColumn<QList<QPoint>>("before"); // clicked and drawn first
+        QTest::addColumn<QList<QPoint>>("clicks");
+        QTest::addColumn<Outcome>("outcome");
+        const Outcome hint = information(model::messages::PointsOutOfOrder);
+        QTest::newRow("left to right") << QList<QPoint>{} << Arch << Outcome();
+        QTest::newRow("right to left") << QList<QPoint>{} << QList<QPoint>{{450, 250}, {250, 125}, {50, 250}} << hint;
+        QTest::newRow("a point added between two others")
+            << QList<QPoint>{{50, 250}, {450, 250}} << QList<QPoint>{{250, 125}} << hint;
+        QTest::newRow("two points, right to left") << QList<QPoint>{} << QList<QPoint>{{400, 250}, {100, 200}} << hint;
+        QTest::newRow("equal neighbouring x: the fault only")
+            << QList<QPoint>{} << QList<QPoint>{{100, 200}, {100, 300}, {300, 250}} << error("Floating point division by zero.");
+        QTest::newRow("two points at one x: the fault only")
+            << QList<QPoint>{} << QList<QPoint>{{100, 200}, {100, 300}} << error("Invalid floating point operation.");
+    }
+
+    void outOfOrderHint()
+    {
+        QFETCH(QList<QPoint>, before);
+        QFETCH(QList<QPoint>, clicks);
+        Session s;
+        click(s, before);
+        if (!before.isEmpty())
+            QCOMPARE(s.Cubic_Spline(), Outcome());
+        click(s, clicks);
+        QTEST(s.Cubic_Spline(), "outcome");
     }
 
     void clearRestoresTheStartUpSurface()

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "core/curve.h"
+#include "core/real48.h"
+#include "core/spline.h"
+
+namespace model {
+
+// The steps of the Draw command between the point list and the pixels, shared by the
+// command itself (Session::Cubic_Spline) and the replay that explains it (SplineReport),
+// so that the two cannot drift apart. P is the point list, n = PointCount − 1.
+
+inline constexpr int Samples = 200; // sampling steps between the first and last node
+
+// Nodes and widths: SplineX, SplineY from the points rounded to Real48, SplineH[i−1] =
+// SplineX[i] − SplineX[i−1].
+void setNodes(core::NaturalSpline &s, const core::TCurve &P, int n);
+
+// Step = (x_n − x_0)/200 stored as Real48, and Curve[0 … 200].x the running double sums
+// x_0, x_0 + Step, … (not x_0 + i·Step).
+core::Real48 sampleAbscissae(const core::TCurve &P, int n, core::TCurve &Curve);
+
+// SampleCurve: the spline at T = x_0, x_0 + Step, … (a Real48 running sum) until T
+// passes x_n, into Curve[k].y. The interval search compares T with the point list's
+// double abscissae: T lands in (x_(i−1), x_i], the first sample in interval 1, a T
+// beyond every node in interval n. The loop also stops once every buffer entry with an
+// abscissa has a value (k = Samples): with a Step of zero, or too small to move T, it
+// would otherwise never end. Rounding alone ends it at k = 199 or 200.
+//
+// at names the sample being taken: on return the last one, and if a fault interrupts
+// the sampling, the one that faulted.
+struct SampleSite
+{
+    int k = 0; // the sample
+    int i = 0; // its interval, [x_(i−1), x_i]
+    core::Real48 T; // its abscissa
+};
+void sampleCurve(const core::NaturalSpline &s, const core::TCurve &P, int n, core::Real48 Step,
+                 core::TCurve &Curve, SampleSite &at);
+
+} // namespace model

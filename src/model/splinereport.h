@@ -1,0 +1,80 @@
+#pragma once
+
+#include "core/curve.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace model {
+
+class Session;
+
+// The numbers behind the last Draw: what the Details window shows and what
+// `splinepad-render --report` writes. Built on demand from the session by replaying
+// that Draw (the nodes, the sweeps with a SweepRecorder, the sampling and the pixel
+// conversions of its samples), so that Draw itself keeps nothing beyond the point
+// count it took. The replay reproduces the stored nodes, widths and moments to the bit.
+//
+// Numbers are doubles; Real48 values are doubles exactly. Indices follow the formulas:
+// point i is node i (x_i, y_i), counted from 0; h_i = x_(i+1) − x_i; piece i covers
+// [x_(i−1), x_i], i = 1 … n; sweeps count from 1; row j is the equation of M_j.
+struct SplineReport
+{
+    struct Piece // s_i(t) = a + b·(t − from) + c·(t − from)² + d·(t − from)³
+    {
+        double from = 0;
+        double to = 0;
+        double a = 0;
+        std::optional<double> b; // unset for a zero width, or beyond double's range
+        double c = 0;
+        std::optional<double> d;
+    };
+
+    struct Fault
+    {
+        enum class Stage { Sweeps, Samples };
+        QString message; // as the message box shows it, with its full stop
+        Stage stage = Stage::Sweeps;
+        int sweep = 0; // Sweeps: where it struck
+        int row = 0;
+        int sample = -1; // Samples: the sample that faulted (its value, or its pixel)
+        QString why; // the cause in the user's terms, one or two sentences
+    };
+
+    struct Draw
+    {
+        int pointCount = 0;
+        std::vector<core::TPoint3D> nodes; // x_i, y_i as stored
+        std::vector<double> widths; // h_0 … h_(n−1) as stored
+        std::vector<double> moments; // M_0 … M_n as stored after the sweeps, or when a fault struck
+        std::vector<double> sweepChanges; // the largest |change| of a moment in each sweep
+        std::optional<std::vector<double>> exactMoments; // direct solve in Extended; unset if singular
+        std::optional<double> maxMomentError; // max |M_i − exact_i|
+        std::vector<Piece> pieces; // from the stored moments
+        int samples = 0; // how many samples were computed (and joined, without a fault)
+        std::vector<core::TPoint3D> curve; // those samples: (abscissa, value)
+        std::optional<Fault> fault;
+
+        bool pointsInOrder = true; // x strictly increasing
+        // The drawn samples against the exact natural spline at the same abscissae, on
+        // the surface's pixel rows: the largest difference of rows, and of the
+        // unrounded pixel positions. Unset after a fault or without an exact solution.
+        std::optional<int> maxRowDifference;
+        std::optional<double> maxPixelGap;
+        QString verdict; // one sentence: were 100 sweeps enough, to the pixel?
+    };
+
+    std::vector<core::TPoint3D> points; // the whole point list
+    std::optional<Draw> draw; // the last Draw that computed; unset after Clear or if none did
+
+    static SplineReport build(const Session &session);
+
+    // The report as JSON (keys as README's "--report" section lists them). Every number
+    // is written in the shortest form that reads back as the same double.
+    QByteArray toJson() const;
+};
+
+} // namespace model
