@@ -1,8 +1,10 @@
-// splinepad-render [SCRIPT] -o OUT.png
+// splinepad-render [SCRIPT] -o OUT.png [--overlays LIST] [--report FILE.json]
 //
 // Replays a script (see script.h) on the program's own model with no display, prints
 // every message the GUI would show in a message box on stderr, one line each, and writes
-// the 500 × 500 surface to OUT as an 8-bit RGB PNG.
+// the 500 × 500 surface to OUT as an 8-bit RGB PNG: the surface alone, or with the
+// comparison curves of --overlays painted over it (OverlayPainter). --report writes the
+// numbers behind the last Draw as JSON (SplineReport).
 //
 // Lines on stderr that start with "splinepad-render: " are the program's own errors and
 // diagnostics; every other line is one of the script's messages.
@@ -15,11 +17,14 @@
 #include "script/scriptplayer.h"
 
 #include "model/session.h"
+#include "model/splinereport.h"
+#include "plot/overlaypainter.h"
 
 #include <QCommandLineParser>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPainter>
 #include <QSaveFile>
 
 #include <cstdio>
@@ -72,6 +77,28 @@ std::optional<QByteArray> readScript(const QString &path)
     return text;
 }
 
+// Writes the bytes to path, replacing it only once they are all written.
+bool writeFile(const QByteArray &bytes, const QString &path)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        printError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+// The surface with the overlays painted over it, as the drawing window shows them.
+QImage withOverlays(const model::Session &session, plot::Overlays overlays)
+{
+    QImage image = session.Draw2D().surface().convertToFormat(QImage::Format_RGB32);
+    const core::TCurve &P = session.Points();
+    QPainter painter(&image);
+    plot::OverlayPainter::paint(painter, session.Draw2D().viewport(), image.size(),
+                                {P.begin(), P.begin() + session.PointCount()}, overlays);
+    return image;
+}
+
 // Writes the surface as an 8-bit RGB PNG, replacing OUT only once it is complete.
 bool writePng(const QImage &surface, const QString &path)
 {
@@ -111,6 +138,10 @@ int main(int argc, char *argv[])
         "  clear                           the Clear button\n"
         "  color R G B                     Curve Color, accepted with R G B (0..255)\n"
         "  color cancel                    Curve Color, cancelled\n"
+        "--overlays draws comparison curves through the points over the image: any of\n"
+        "exact (the exact natural spline), polynomial (the interpolating polynomial) and\n"
+        "linear (the broken line), separated by commas. --report writes the numbers behind\n"
+        "the script's last Draw as JSON.\n"
         "Messages go to stderr, one a line. Exit status: 0 when the script ran to its end,\n"
         "1 when the script cannot be read or the image not written, 2 for a usage error\n"
         "(bad arguments or a malformed script; no image is written)."));
@@ -122,6 +153,15 @@ int main(int argc, char *argv[])
                                           QStringLiteral("Write the image to <OUT.png> (required)."),
                                           QStringLiteral("OUT.png"));
     parser.addOption(outputOption);
+    const QCommandLineOption overlaysOption(
+        QStringLiteral("overlays"),
+        QStringLiteral("Draw the comparison curves in <LIST> over the image: exact,polynomial,linear."),
+        QStringLiteral("LIST"));
+    parser.addOption(overlaysOption);
+    const QCommandLineOption reportOption(
+        QStringLiteral("report"), QStringLiteral("Write the numbers behind the last Draw to <FILE.json>."),
+        QStringLiteral("FILE.json"));
+    parser.addOption(reportOption);
 
     if (!parser.parse(QCoreApplication::arguments())) {
         printError(parser.errorText() + QStringLiteral(" (try --help)"));
@@ -140,6 +180,20 @@ int main(int argc, char *argv[])
     }
     const QString scriptPath = positional.isEmpty() ? QStringLiteral("-") : positional.first();
     const QString outPath = parser.value(outputOption);
+    plot::Overlays overlays;
+    if (parser.isSet(overlaysOption)) {
+        const std::optional<plot::Overlays> parsed = plot::Overlays::parse(parser.value(overlaysOption));
+        if (!parsed) {
+            printError(QStringLiteral("--overlays takes a comma-separated list of %1, each at most once (try --help)")
+                           .arg(plot::Overlays::names().join(QStringLiteral(", "))));
+            return ExitUsage;
+        }
+        overlays = *parsed;
+    }
+    if (parser.isSet(reportOption) && parser.value(reportOption).isEmpty()) {
+        printError(QStringLiteral("--report needs a file name (try --help)"));
+        return ExitUsage;
+    }
 
     const std::optional<QByteArray> text = readScript(scriptPath);
     if (!text)
@@ -157,5 +211,9 @@ int main(int argc, char *argv[])
     });
     player.play(script.commands);
 
-    return writePng(session.Draw2D().surface(), outPath) ? 0 : ExitIoError;
+    if (parser.isSet(reportOption)
+        && !writeFile(model::SplineReport::build(session).toJson(), parser.value(reportOption)))
+        return ExitIoError;
+    const QImage image = overlays.any() ? withOverlays(session, overlays) : session.Draw2D().surface();
+    return writePng(image, outPath) ? 0 : ExitIoError;
 }

@@ -5,6 +5,7 @@
 
 #include "model/message.h"
 #include "model/session.h"
+#include "model/splinereport.h"
 
 #include <QFile>
 #include <QImage>
@@ -72,6 +73,7 @@ private slots:
     void curveColor();
     void clearRestoresStartUp();
     void imageEqualsModel();
+    void reportAndOverlays();
 
 private:
     // Writes text to script.txt and runs the renderer with args, where "SCRIPT" and
@@ -189,6 +191,17 @@ void TestRender::commandLine_data()
     QTest::newRow("unwritable image")
         << QStringList{QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("/nonexistent/out.png")} << 1
         << "cannot write /nonexistent/out.png";
+    QTest::newRow("unknown overlay") << QStringList{QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("OUT"),
+                                                    QStringLiteral("--overlays"), QStringLiteral("exact,spline")}
+                                     << 2 << "--overlays takes";
+    QTest::newRow("overlay named twice")
+        << QStringList{QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("OUT"), QStringLiteral("--overlays"),
+                       QStringLiteral("linear,linear")}
+        << 2 << "--overlays takes";
+    QTest::newRow("unwritable report")
+        << QStringList{QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("OUT"), QStringLiteral("--report"),
+                       QStringLiteral("/nonexistent/report.json")}
+        << 1 << "cannot write /nonexistent/report.json";
 }
 
 void TestRender::commandLine()
@@ -334,6 +347,34 @@ void TestRender::imageEqualsModel()
     const QImage expected = session.Draw2D().surface().convertToFormat(QImage::Format_RGB32);
 
     QCOMPARE(run.image().convertToFormat(QImage::Format_RGB32), expected);
+}
+
+// --report writes the report of the script's last Draw, as the model builds it; the
+// image is the surface as before. --overlays paints over the image and nothing else.
+void TestRender::reportAndOverlays()
+{
+    const QByteArray text = Arch + "click 480 30\n";
+    const QString reportPath = m_dir->filePath(QStringLiteral("report.json"));
+    const QStringList plain{QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("OUT")};
+    const QImage surface = render(text, plain).image();
+
+    const Run reported = render(text, plain + QStringList{QStringLiteral("--report"), reportPath});
+    QCOMPARE(reported.exitCode, 0);
+    QCOMPARE(reported.image(), surface);
+    QFile file(reportPath);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    model::Session session;
+    script::ScriptPlayer(session).play(script::parseScript(text).commands);
+    QCOMPARE(file.readAll(), model::SplineReport::build(session).toJson());
+
+    const Run overlaid = render(text, plain + QStringList{QStringLiteral("--overlays"), QStringLiteral("polynomial,exact,linear")});
+    QCOMPARE(overlaid.exitCode, 0);
+    const QImage image = overlaid.image();
+    QCOMPARE(image.size(), surface.size());
+    QVERIFY(image != surface);
+    // The legend sits in the top-left corner; far from the points the surface shows through.
+    QVERIFY(image.copy(0, 0, 40, 40) != surface.copy(0, 0, 40, 40));
+    QCOMPARE(image.copy(100, 420, 100, 60), surface.copy(100, 420, 100, 60));
 }
 
 QTEST_MAIN(TestRender)

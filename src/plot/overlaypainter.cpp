@@ -1,0 +1,273 @@
+#include "overlaypainter.h"
+
+#include "canvas.h"
+
+#include "core/directspline.h"
+#include "core/newtonpolynomial.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace plot {
+namespace {
+
+struct Style
+{
+    QColor color;
+    qreal width;
+    Qt::PenStyle dashes;
+};
+
+const Style ExactStyle{QColor(200, 0, 120), 1.5, Qt::DashLine};
+const Style PolynomialStyle{QColor(230, 110, 0), 1.5, Qt::SolidLine};
+const Style LinearStyle{QColor(110, 110, 110), 1.0, Qt::DashDotLine};
+
+constexpr qreal SamplesPerPixel = 4; // along x, for the curves
+constexpr int ClipMargin = 4; // pixels beyond the surface where segments are cut
+constexpr int LegendInset = 6;
+constexpr int LegendPadding = 5;
+constexpr int LegendSwatch = 26; // the length of the sample line before each name
+
+QPen pen(const Style &style)
+{
+    QPen p(style.color, style.width, style.dashes, Qt::FlatCap, Qt::RoundJoin);
+    return p;
+}
+
+// World to the painter's continuous coordinates: the centre of the pixel the Draw
+// command would round the point to.
+QPointF toPainter(const Viewport &view, double x, double y)
+{
+    return {view.KX * x + view.QX + 0.5, view.QY - view.KY * y + 0.5};
+}
+
+// Cuts the segment p–q to the rectangle (Liang–Barsky); false when nothing is left. The
+// curves can reach far beyond the surface (the polynomial does, by design), and this
+// keeps the painter's coordinates small.
+bool clip(QPointF &p, QPointF &q, const QRectF &r)
+{
+    if (!std::isfinite(p.x()) || !std::isfinite(p.y()) || !std::isfinite(q.x()) || !std::isfinite(q.y()))
+        return false;
+    const double dx = q.x() - p.x();
+    const double dy = q.y() - p.y();
+    double t0 = 0;
+    double t1 = 1;
+    const double pk[4] = {-dx, dx, -dy, dy};
+    const double qk[4] = {p.x() - r.left(), r.right() - p.x(), p.y() - r.top(), r.bottom() - p.y()};
+    for (int k = 0; k < 4; ++k) {
+        if (pk[k] == 0) {
+            if (qk[k] < 0)
+                return false;
+            continue;
+        }
+        const double t = qk[k] / pk[k];
+        if (pk[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1)
+            return false;
+    }
+    const QPointF start = p;
+    p = start + t0 * QPointF(dx, dy);
+    q = start + t1 * QPointF(dx, dy);
+    return true;
+}
+
+// The polyline through the points, cut to the rectangle, as one path: a new subpath
+// wherever the line leaves the rectangle.
+QPainterPath clippedPath(const std::vector<QPointF> &line, const QRectF &r)
+{
+    QPainterPath path;
+    bool open = false;
+    for (size_t k = 1; k < line.size(); ++k) {
+        QPointF p = line[k - 1];
+        QPointF q = line[k];
+        if (!clip(p, q, r)) {
+            open = false;
+            continue;
+        }
+        if (!open || p != line[k - 1])
+            path.moveTo(p);
+        path.lineTo(q);
+        open = q == line[k];
+    }
+    return path;
+}
+
+template<typename F>
+std::vector<QPointF> sampled(const Viewport &view, double from, double to, F &&f)
+{
+    const int steps = std::max(1, int(std::ceil(std::fabs(to - from) * view.KX * SamplesPerPixel)));
+    std::vector<QPointF> line;
+    line.reserve(steps + 1);
+    for (int k = 0; k <= steps; ++k) {
+        const double x = k == steps ? to : from + (to - from) * k / steps;
+        line.push_back(toPainter(view, x, f(x)));
+    }
+    return line;
+}
+
+// Each piece over its own interval, in the order of the points.
+std::optional<QPainterPath> exactSpline(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                                        const QRectF &r)
+{
+    const int n = int(points.size()) - 1;
+    if (n < 1)
+        return std::nullopt;
+    std::vector<double> x, y, h;
+    for (const core::TPoint3D &p : points) {
+        x.push_back(p.x);
+        y.push_back(p.y);
+    }
+    for (int i = 0; i < n; ++i)
+        h.push_back(x[i + 1] - x[i]);
+    const std::optional<std::vector<double>> M = core::directMoments(h, y);
+    if (!M)
+        return std::nullopt;
+    QPainterPath path;
+    for (int i = 1; i <= n; ++i) {
+        const core::PowerPiece<double> piece = core::powerPiece(x, y, h, *M, i);
+        path.addPath(clippedPath(sampled(view, piece.from, piece.to, [&](double t) { return piece.value(t); }), r));
+    }
+    return path;
+}
+
+std::optional<QPainterPath> polynomial(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                                       const QRectF &r, int &degree)
+{
+    std::vector<double> x, y;
+    for (const core::TPoint3D &p : points) {
+        x.push_back(p.x);
+        y.push_back(p.y);
+    }
+    const std::optional<core::NewtonPolynomial> p = core::NewtonPolynomial::through(x, y);
+    if (!p || points.size() < 2)
+        return std::nullopt;
+    degree = p->degree();
+    const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
+    return clippedPath(sampled(view, *lo, *hi, *p), r);
+}
+
+QPainterPath brokenLine(const Viewport &view, const std::vector<core::TPoint3D> &points, const QRectF &r)
+{
+    std::vector<QPointF> line;
+    for (const core::TPoint3D &p : points)
+        line.push_back(toPainter(view, p.x, p.y));
+    return clippedPath(line, r);
+}
+
+struct LegendEntry
+{
+    const Style *style;
+    QString text;
+    bool drawn;
+};
+
+void paintLegend(QPainter &painter, const std::vector<LegendEntry> &entries)
+{
+    const QFont &font = Canvas::labelFont();
+    const QFontMetrics metrics(font);
+    const int lineHeight = metrics.height() + 2;
+    int textWidth = 0;
+    for (const LegendEntry &e : entries)
+        textWidth = std::max(textWidth, metrics.horizontalAdvance(e.text));
+    const QRect box(LegendInset, LegendInset, 2 * LegendPadding + LegendSwatch + LegendPadding + textWidth,
+                    2 * LegendPadding + lineHeight * int(entries.size()));
+    painter.setPen(QPen(QColor(160, 160, 160), 1));
+    painter.setBrush(QColor(255, 255, 255, 225));
+    painter.drawRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
+    painter.setFont(font);
+    for (size_t k = 0; k < entries.size(); ++k) {
+        const int top = box.top() + LegendPadding + lineHeight * int(k);
+        const qreal middle = top + lineHeight / 2.0;
+        const int left = box.left() + LegendPadding;
+        if (entries[k].drawn) {
+            painter.setPen(pen(*entries[k].style));
+            painter.drawLine(QPointF(left, middle), QPointF(left + LegendSwatch, middle));
+        }
+        painter.setPen(QColor(0, 0, 0));
+        painter.drawText(QRect(left + LegendSwatch + LegendPadding, top, textWidth + 1, lineHeight),
+                         Qt::AlignLeft | Qt::AlignVCenter, entries[k].text);
+    }
+}
+
+} // namespace
+
+QStringList Overlays::names()
+{
+    return {QStringLiteral("exact"), QStringLiteral("polynomial"), QStringLiteral("linear")};
+}
+
+std::optional<Overlays> Overlays::parse(const QString &list)
+{
+    Overlays o;
+    const QStringList words = list.split(QLatin1Char(','));
+    for (const QString &word : words) {
+        bool *flag = word == QLatin1String("exact")        ? &o.exact
+                   : word == QLatin1String("polynomial") ? &o.polynomial
+                   : word == QLatin1String("linear")     ? &o.linear
+                                                         : nullptr;
+        if (!flag || *flag)
+            return std::nullopt;
+        *flag = true;
+    }
+    return o;
+}
+
+void OverlayPainter::paint(QPainter &painter, const Viewport &view, QSize surface,
+                           const std::vector<core::TPoint3D> &points, Overlays which)
+{
+    if (!which.any())
+        return;
+    painter.save();
+    painter.setClipRect(QRect(QPoint(0, 0), surface));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    const QRectF cut = QRectF(QPointF(0, 0), QSizeF(surface)).adjusted(-ClipMargin, -ClipMargin, ClipMargin, ClipMargin);
+
+    std::vector<LegendEntry> legend;
+    if (which.linear) {
+        const bool drawn = points.size() >= 2;
+        if (drawn) {
+            painter.setPen(pen(LinearStyle));
+            painter.drawPath(brokenLine(view, points, cut));
+        }
+        legend.push_back({&LinearStyle, drawn ? QStringLiteral("broken line") : QStringLiteral("broken line: needs two points"),
+                          drawn});
+    }
+    if (which.polynomial) {
+        int degree = 0;
+        const std::optional<QPainterPath> path = polynomial(view, points, cut, degree);
+        if (path) {
+            painter.setPen(pen(PolynomialStyle));
+            painter.drawPath(*path);
+        }
+        legend.push_back({&PolynomialStyle,
+                          path ? QStringLiteral("interpolating polynomial, degree %1").arg(degree)
+                               : points.size() < 2 ? QStringLiteral("interpolating polynomial: needs two points")
+                                                   : QStringLiteral("interpolating polynomial: none, points share x"),
+                          path.has_value()});
+    }
+    if (which.exact) {
+        const std::optional<QPainterPath> path = exactSpline(view, points, cut);
+        if (path) {
+            painter.setPen(pen(ExactStyle));
+            painter.drawPath(*path);
+        }
+        legend.push_back({&ExactStyle,
+                          path ? QStringLiteral("exact natural spline")
+                               : points.size() < 2 ? QStringLiteral("exact natural spline: needs two points")
+                                                   : QStringLiteral("exact natural spline: none, the system is singular"),
+                          path.has_value()});
+    }
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintLegend(painter, legend);
+    painter.restore();
+}
+
+} // namespace plot
