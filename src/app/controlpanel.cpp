@@ -109,8 +109,8 @@ void TControl_Panel::paintIndicator()
 {
     QImage indicator(ColorIndicator->size(), QImage::Format_BGR888);
     plot::Canvas canvas(indicator);
-    canvas.penColor = m_session.indicatorColor();
-    canvas.brushColor = m_session.indicatorColor();
+    canvas.penColor = m_session.curveColor();
+    canvas.brushColor = m_session.curveColor();
     canvas.Rectangle(0, 0, indicator.width(), indicator.height());
     ColorIndicator->setPixmap(QPixmap::fromImage(indicator));
 }
@@ -140,7 +140,7 @@ void TControl_Panel::ClearImage()
 
 void TControl_Panel::ChangeColor()
 {
-    const std::optional<plot::Rgb> accepted = m_platform.chooseColor(this, m_session.dialogColor());
+    const std::optional<plot::Rgb> accepted = m_platform.chooseColor(this, m_session.curveColor());
     const model::Outcome outcome = m_session.ChangeColor(accepted);
     paintIndicator();
     report(outcome);

@@ -49,7 +49,6 @@ void Session::SetDraw2D()
     drawAxes();
     m_pointCount = 0;
     m_curveColor = plot::colors::DefaultCurve;
-    m_indicatorColor = m_curveColor;
 }
 
 void Session::drawAxes()
@@ -61,12 +60,31 @@ void Session::drawAxes()
 
 Outcome Session::SetPoint(int col, int row)
 {
-    if (m_pointCount >= core::CurveCapacity)
-        return information(messages::PointListFull);
-    return guarded([&]() -> Outcome {
+    return enterPoint([&] {
         core::TPoint3D P;
         P.x = m_draw2D.viewport().ToWorldX(col);
         P.y = m_draw2D.viewport().ToWorldY(row);
+        return P;
+    });
+}
+
+Outcome Session::SetWorldPoint(double x, double y)
+{
+    return enterPoint([&] {
+        core::TPoint3D P;
+        P.x = x;
+        P.y = y;
+        return P;
+    });
+}
+
+// The body shared by both ways of entering a point, from the full-list check on.
+Outcome Session::enterPoint(const std::function<core::TPoint3D()> &worldPoint)
+{
+    if (m_pointCount >= core::CurveCapacity)
+        return information(messages::PointListFull);
+    return guarded([&]() -> Outcome {
+        const core::TPoint3D P = worldPoint();
         m_draw2D.DrawCross(P, MarkerArm, plot::colors::Marker);
         m_points[m_pointCount].x = P.x;
         m_points[m_pointCount].y = P.y;
@@ -119,13 +137,12 @@ Outcome Session::ClearImage()
     });
 }
 
+// Cancelling the dialog changes nothing: the indicator keeps showing the colour the next
+// curve is drawn in, even before any colour was accepted.
 Outcome Session::ChangeColor(std::optional<plot::Rgb> accepted)
 {
-    if (accepted) {
-        m_dialogColor = *accepted;
+    if (accepted)
         m_curveColor = *accepted;
-    }
-    m_indicatorColor = m_dialogColor;
     return std::nullopt;
 }
 

@@ -8,13 +8,15 @@
 #include "plot/plotimage.h"
 #include "plot/rgb.h"
 
+#include <functional>
 #include <optional>
 
 namespace model {
 
 // The program's whole state between two events, and the commands that change it: the
-// mouse press on the surface (SetPoint), the buttons Draw (Cubic_Spline), Clear
-// (ClearImage) and Curve Color (ChangeColor). The GUI and the headless renderer both
+// mouse press on the surface (SetPoint), a point typed in world coordinates
+// (SetWorldPoint), the buttons Draw (Cubic_Spline), Clear (ClearImage) and Curve Color
+// (ChangeColor). The GUI and the headless renderer both
 // run these, and nothing else, so they draw the same pixels.
 //
 // Every command runs through one guard: a floating-point fault interrupts it, keeps
@@ -34,6 +36,10 @@ public:
     Session();
 
     Outcome SetPoint(int col, int row);
+    // A point given in world coordinates, handled as a press is once its pixel has been
+    // turned into the world: the full-list check, the cross at (x, y) (whole or not at
+    // all; a pixel outside the int32 range faults), then (x, y) appended as it stands.
+    Outcome SetWorldPoint(double x, double y);
     Outcome Cubic_Spline();
     Outcome ClearImage();
     // The colour dialog's answer: the colour accepted, or nullopt when cancelled.
@@ -48,13 +54,13 @@ public:
     // with a hint does not count; one that faulted does. SplineReport replays it from this.
     int lastDrawPointCount() const { return m_lastDrawPointCount; }
 
+    // The colour of the next curve. The colour dialog opens on it and the panel's
+    // indicator shows it; a cancelled dialog leaves it as it is.
     plot::Rgb curveColor() const { return m_curveColor; }
-    // The colour the dialog opens with: black until a colour is accepted in it.
-    plot::Rgb dialogColor() const { return m_dialogColor; }
-    plot::Rgb indicatorColor() const { return m_indicatorColor; }
 
 private:
     void SetDraw2D();
+    Outcome enterPoint(const std::function<core::TPoint3D()> &worldPoint);
     void drawAxes();
     void drawSpline();
 
@@ -64,8 +70,6 @@ private:
     int m_lastDrawPointCount = 0;
     core::NaturalSpline m_spline;
     plot::Rgb m_curveColor;
-    plot::Rgb m_dialogColor;
-    plot::Rgb m_indicatorColor;
 };
 
 } // namespace model

@@ -134,6 +134,7 @@ int main(int argc, char *argv[])
         "Replays a splinepad script with no display and writes the 500x500 surface as a PNG.\n"
         "Script commands, one a line ('#' starts a comment):\n"
         "  click X Y [left|right|middle]   mouse press at column X, row Y (0..499)\n"
+        "  point X Y                       a point at world coordinates X, Y (decimals)\n"
         "  draw                            the Draw button\n"
         "  clear                           the Clear button\n"
         "  color R G B                     Curve Color, accepted with R G B (0..255)\n"

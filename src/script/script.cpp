@@ -3,6 +3,9 @@
 #include "model/session.h"
 
 #include <array>
+#include <charconv>
+#include <cmath>
+#include <system_error>
 
 namespace script {
 namespace {
@@ -103,6 +106,16 @@ std::optional<int> parseInRange(QByteArrayView word, const char *name, long long
     return int(*v);
 }
 
+// Parses one world coordinate of a point; on failure fills what.
+std::optional<double> parseCoordinate(QByteArrayView word, const char *name, QString &what)
+{
+    QString why;
+    const std::optional<double> v = parseWorldCoordinate(word, &why);
+    if (!v)
+        what = QStringLiteral("%1 %2 %3").arg(QLatin1StringView(name), quoted(word), why);
+    return v;
+}
+
 // Parses the words of one non-blank line into command; on failure fills what.
 bool parseLine(const Words &w, Command &command, QString &what)
 {
@@ -139,6 +152,22 @@ bool parseLine(const Words &w, Command &command, QString &what)
         }
         return true;
     }
+    if (name == "point") {
+        if (args != 2) {
+            what = QStringLiteral("point needs X Y (world coordinates)");
+            return false;
+        }
+        command.kind = Command::Kind::Point;
+        const auto x = parseCoordinate(w.word[1], "x", what);
+        if (!x)
+            return false;
+        const auto y = parseCoordinate(w.word[2], "y", what);
+        if (!y)
+            return false;
+        command.x = *x;
+        command.y = *y;
+        return true;
+    }
     if (name == "draw" || name == "clear") {
         if (args != 0) {
             what = QStringLiteral("%1 takes no arguments").arg(QLatin1StringView(name));
@@ -173,6 +202,68 @@ bool parseLine(const Words &w, Command &command, QString &what)
 }
 
 } // namespace
+
+std::optional<double> parseWorldCoordinate(QByteArrayView word, QString *why)
+{
+    const char *first = word.data();
+    const char *last = first + word.size();
+    double v = 0.0;
+    const std::from_chars_result r = std::from_chars(first, last, v, std::chars_format::general);
+    const auto fail = [why](const char *text) -> std::optional<double> {
+        if (why)
+            *why = QLatin1StringView(text);
+        return std::nullopt;
+    };
+    if (word.isEmpty() || r.ec == std::errc::invalid_argument || r.ptr != last)
+        return fail("is not a number");
+    if (r.ec == std::errc::result_out_of_range)
+        return fail("is out of the range of a double");
+    if (!std::isfinite(v))
+        return fail("is not a finite number");
+    return v;
+}
+
+QByteArray formatCommand(const Command &command)
+{
+    const auto number = [](double v) {
+        std::array<char, 32> buffer{};
+        const std::to_chars_result r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
+        return QByteArray(buffer.data(), r.ptr - buffer.data());
+    };
+    switch (command.kind) {
+    case Command::Kind::Click: {
+        QByteArray line = "click " + QByteArray::number(command.col) + ' ' + QByteArray::number(command.row);
+        if (command.button == Command::Button::Right)
+            line += " right";
+        else if (command.button == Command::Button::Middle)
+            line += " middle";
+        return line;
+    }
+    case Command::Kind::Point:
+        return "point " + number(command.x) + ' ' + number(command.y);
+    case Command::Kind::Draw:
+        return "draw";
+    case Command::Kind::Clear:
+        return "clear";
+    case Command::Kind::Color:
+        return "color " + QByteArray::number(command.color.r) + ' ' + QByteArray::number(command.color.g) + ' '
+               + QByteArray::number(command.color.b);
+    case Command::Kind::ColorCancel:
+        return "color cancel";
+    }
+    return QByteArray();
+}
+
+QByteArray writeScript(const QList<Command> &commands, const QString &header)
+{
+    QByteArray text;
+    if (!header.isEmpty())
+        for (const QString &line : header.split(QLatin1Char('\n')))
+            text += (line.isEmpty() ? QByteArray("#") : "# " + line.toUtf8()) + '\n';
+    for (const Command &command : commands)
+        text += formatCommand(command) + '\n';
+    return text;
+}
 
 QString ScriptError::toString() const
 {

@@ -15,6 +15,7 @@ namespace script {
 // white space are ignored. Lines end at "\n"; a "\r" before it counts as white space.
 //
 //     click X Y [left|right|middle]   a mouse press at surface column X, row Y (0 … 499)
+//     point X Y                       a point typed in world coordinates (x right, y up)
 //     draw                            the Draw button
 //     clear                           the Clear button
 //     color R G B                     Curve Color, the dialog accepted with (R, G, B), 0 … 255
@@ -22,14 +23,16 @@ namespace script {
 //
 // Commands and button names are lower case. Numbers are decimal digits with an optional
 // leading "-" (so that "-1" is reported as off the surface rather than as not a number);
-// no "+", no blanks inside, no other bases. The parser takes any bytes (NULs, invalid
+// no "+", no blanks inside, no other bases. The world coordinates of point are decimal
+// numbers as std::from_chars reads a double ("0.2", "-1e-3", "7"): no "+", no hex, and
+// finite ("inf", "nan" and magnitudes beyond a double are refused). The parser takes any bytes (NULs, invalid
 // UTF-8, lines of any length) and either accepts the whole text or names the first line
 // that is wrong; it never stops half-way with part of a script accepted.
 
 // One command of a script, with the line (counted from 1) it came from.
 struct Command
 {
-    enum class Kind { Click, Draw, Clear, Color, ColorCancel };
+    enum class Kind { Click, Point, Draw, Clear, Color, ColorCancel };
     enum class Button { Left, Right, Middle };
 
     Kind kind = Kind::Draw;
@@ -37,6 +40,8 @@ struct Command
     int col = 0; // Click: surface column, 0 … 499, 0 at the left
     int row = 0; // Click: surface row, 0 … 499, 0 at the top
     Button button = Button::Left; // Click: every button sets a point, like the GUI's
+    double x = 0.0; // Point: world coordinates, finite
+    double y = 0.0;
     plot::Rgb color; // Color: the colour accepted in the dialog
 
     friend bool operator==(const Command &, const Command &) = default;
@@ -68,5 +73,15 @@ struct Script
 // Parses the whole text. Needs no QGuiApplication; never throws (short of running out
 // of memory).
 Script parseScript(QByteArrayView text);
+
+// A world coordinate as the point command reads it, or nullopt (with why, when asked).
+std::optional<double> parseWorldCoordinate(QByteArrayView word, QString *why = nullptr);
+
+// The writer: one command as its script line, without the line end. Coordinates of a
+// point are written in the shortest form that reads back to the same double, so that
+// parseScript(writeScript(commands)) gives the same commands (their line numbers apart).
+QByteArray formatCommand(const Command &command);
+// The commands, one a line, after the header written as "# " comment lines.
+QByteArray writeScript(const QList<Command> &commands, const QString &header = QString());
 
 } // namespace script

@@ -17,6 +17,9 @@ model::Outcome ScriptPlayer::step(const Command &command)
     case Command::Kind::Click:
         outcome = m_session.SetPoint(command.col, command.row);
         break;
+    case Command::Kind::Point:
+        outcome = m_session.SetWorldPoint(command.x, command.y);
+        break;
     case Command::Kind::Draw:
         outcome = m_session.Cubic_Spline();
         break;

@@ -12,7 +12,7 @@
 namespace script {
 
 // Replays parsed commands on a Session, exactly as the GUI's handlers would: a click
-// is SetPoint(col, row) whatever the button, draw is Cubic_Spline(), clear is
+// is SetPoint(col, row) whatever the button, point is SetWorldPoint(x, y), draw is Cubic_Spline(), clear is
 // ClearImage(), color is ChangeColor(colour) and color cancel is ChangeColor(nullopt).
 // The player keeps no state of its own; everything lives in the Session.
 //

@@ -275,11 +275,14 @@ void TestApp::curveColor_data()
     QTest::addColumn<QList<QColor>>("openedAt");
     QTest::addColumn<QColor>("curve");
     QTest::addColumn<QColor>("indicator");
-    const QColor black(0, 0, 0), red(255, 0, 0), green(0, 160, 0), cancel;
-    QTest::newRow("accept red") << QList<QColor>{red} << QList<QColor>{black} << red << red;
-    QTest::newRow("cancel first") << QList<QColor>{cancel} << QList<QColor>{black} << DefaultCurve << black;
-    QTest::newRow("cancel after accepting") << QList<QColor>{green, cancel} << QList<QColor>{black, green} << green
-                                            << green;
+    const QColor red(255, 0, 0), green(0, 160, 0), cancel;
+    // The dialog opens on the curve colour, and the indicator always shows it: a cancel
+    // changes nothing, even before any colour was accepted.
+    QTest::newRow("accept red") << QList<QColor>{red} << QList<QColor>{DefaultCurve} << red << red;
+    QTest::newRow("cancel first") << QList<QColor>{cancel} << QList<QColor>{DefaultCurve} << DefaultCurve
+                                  << DefaultCurve;
+    QTest::newRow("cancel after accepting") << QList<QColor>{green, cancel} << QList<QColor>{DefaultCurve, green}
+                                            << green << green;
 }
 
 void TestApp::curveColor()

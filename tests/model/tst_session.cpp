@@ -79,8 +79,6 @@ private slots:
         const Session s;
         QCOMPARE(s.PointCount(), 0);
         QCOMPARE(s.curveColor(), Blue);
-        QCOMPARE(s.indicatorColor(), Blue);
-        QCOMPARE(s.dialogColor(), Rgb{});
         QCOMPARE(s.Draw2D().surface().size(), QSize(500, 500));
         QCOMPARE(pixel(s, 250, 250), plot::colors::Axes);
         QCOMPARE(pixel(s, 0, 0), plot::colors::Surface);
@@ -100,6 +98,69 @@ private slots:
         QCOMPARE(pixel(s, 489, 20), plot::colors::Marker);
     }
 
+    // A point typed in world coordinates: the cross sits on its pixel (rounded half to
+    // even) when it fits whole, and the doubles are kept as given.
+    void worldPoint_data()
+    {
+        QTest::addColumn<double>("x");
+        QTest::addColumn<double>("y");
+        QTest::addColumn<QPoint>("cross"); // (-1, -1): none drawn
+        QTest::addColumn<Outcome>("outcome");
+        QTest::newRow("origin") << 0.0 << 0.0 << QPoint(250, 250) << Outcome();
+        QTest::newRow("halves to even") << 0.25 << 0.0 << QPoint(262, 250) << Outcome();
+        QTest::newRow("Runge node") << 0.2 << 0.5 << QPoint(260, 229) << Outcome();
+        QTest::newRow("arm off the surface") << 4.9 << 0.0 << QPoint(-1, -1) << Outcome();
+        QTest::newRow("far outside the window") << -1e6 << 1e6 << QPoint(-1, -1) << Outcome();
+        QTest::newRow("pixel beyond int32") << 1e300 << 0.0 << QPoint(-1, -1)
+                                            << error("Invalid floating point operation.");
+        QTest::newRow("row beyond int32") << 0.0 << -1e12 << QPoint(-1, -1)
+                                          << error("Invalid floating point operation.");
+    }
+
+    void worldPoint()
+    {
+        QFETCH(double, x);
+        QFETCH(double, y);
+        QFETCH(QPoint, cross);
+        Session s;
+        const QImage before = s.Draw2D().surface();
+        QTEST(s.SetWorldPoint(x, y), "outcome");
+        QFETCH(Outcome, outcome);
+        QCOMPARE(s.PointCount(), outcome ? 0 : 1);
+        if (!outcome) {
+            QCOMPARE(s.Points()[0].x, x);
+            QCOMPARE(s.Points()[0].y, y);
+        }
+        const QList<QPoint> marker = pixelsOf(s, plot::colors::Marker);
+        if (cross == QPoint(-1, -1)) {
+            QCOMPARE(s.Draw2D().surface(), before);
+        } else {
+            QCOMPARE(marker.size(), 41);
+            for (const QPoint &p : marker)
+                QVERIFY((p.y() == cross.y() && std::abs(p.x() - cross.x()) <= 10)
+                        || (p.x() == cross.x() && std::abs(p.y() - cross.y()) <= 10));
+        }
+    }
+
+    // A press is the world point of its pixel: both ways give the same surface and list.
+    void worldPointOfAPressIsThePress()
+    {
+        Session pressed, typed;
+        for (const QPoint &p : Arch) {
+            pressed.SetPoint(p.x(), p.y());
+            const plot::Viewport &v = typed.Draw2D().viewport();
+            typed.SetWorldPoint(v.ToWorldX(p.x()), v.ToWorldY(p.y()));
+        }
+        QCOMPARE(pressed.Cubic_Spline(), Outcome());
+        QCOMPARE(typed.Cubic_Spline(), Outcome());
+        QCOMPARE(typed.Draw2D().surface(), pressed.Draw2D().surface());
+        QCOMPARE(typed.PointCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            QCOMPARE(typed.Points()[i].x, pressed.Points()[i].x);
+            QCOMPARE(typed.Points()[i].y, pressed.Points()[i].y);
+        }
+    }
+
     void pointListFull()
     {
         Session s;
@@ -107,6 +168,7 @@ private slots:
             QCOMPARE(s.SetPoint(5, 5), Outcome());
         const QImage before = s.Draw2D().surface();
         QCOMPARE(s.SetPoint(250, 250), information(model::messages::PointListFull));
+        QCOMPARE(s.SetWorldPoint(0, 0), information(model::messages::PointListFull));
         QCOMPARE(s.PointCount(), core::CurveCapacity);
         QCOMPARE(s.Draw2D().surface(), before);
     }
@@ -277,12 +339,11 @@ private slots:
     {
         QTest::addColumn<QList<std::optional<Rgb>>>("answers");
         QTest::addColumn<Rgb>("curve");
-        QTest::addColumn<Rgb>("indicator");
         using Answers = QList<std::optional<Rgb>>;
-        QTest::newRow("accept red") << Answers{Red} << Red << Red;
-        QTest::newRow("cancel first") << Answers{std::nullopt} << Blue << Rgb{};
-        QTest::newRow("cancel after red") << Answers{Red, std::nullopt} << Red << Red;
-        QTest::newRow("red then green") << Answers{Red, Rgb{0, 255, 0}} << Rgb{0, 255, 0} << Rgb{0, 255, 0};
+        QTest::newRow("accept red") << Answers{Red} << Red;
+        QTest::newRow("cancel first") << Answers{std::nullopt} << Blue;
+        QTest::newRow("cancel after red") << Answers{Red, std::nullopt} << Red;
+        QTest::newRow("red then green") << Answers{Red, Rgb{0, 255, 0}} << Rgb{0, 255, 0};
     }
 
     void curveColor()
@@ -293,7 +354,6 @@ private slots:
         for (const auto &answer : answers)
             QCOMPARE(s.ChangeColor(answer), Outcome());
         QCOMPARE(s.curveColor(), curve);
-        QTEST(s.indicatorColor(), "indicator");
         click(s, Arch);
         s.Cubic_Spline();
         QCOMPARE(pixel(s, 250, 125), curve);
