@@ -1,9 +1,12 @@
 #include "controlpanel.h"
 
 #include "drawingwindow.h"
+#include "panelmenu.h"
+#include "splinedetails.h"
 
 #include "plot/canvas.h"
 
+#include <QAction>
 #include <QFont>
 #include <QImage>
 #include <QLabel>
@@ -100,8 +103,28 @@ void TControl_Panel::createControls()
 void TControl_Panel::SetDraw2D()
 {
     m_draw2D = std::make_unique<TDraw2D>(m_session, m_platform);
+    connect(m_draw2D.get(), &TDraw2D::pointSet, this, &TControl_Panel::sessionChanged);
     m_draw2D->show();
     paintIndicator();
+
+    PanelMenu::install(this);
+    QAction *details = PanelMenu::add(this, tr("Spline Details"), QKeySequence(Qt::Key_F2));
+    m_draw2D->addAction(details);
+    connect(details, &QAction::triggered, this, &TControl_Panel::showDetails);
+}
+
+void TControl_Panel::showDetails()
+{
+    if (!m_details) {
+        m_details = new SplineDetails(m_session, this);
+        connect(this, &TControl_Panel::sessionChanged, m_details, &SplineDetails::refresh);
+        connect(m_draw2D.get(), &TDraw2D::pointerMoved, m_details, &SplineDetails::pointerAt);
+        connect(m_draw2D.get(), &TDraw2D::pointerLeft, m_details, &SplineDetails::pointerLeft);
+        connect(m_details, &SplineDetails::overlaysChanged, m_draw2D.get(), &TDraw2D::setOverlays);
+    }
+    m_details->show();
+    m_details->raise();
+    m_details->activateWindow();
 }
 
 // Pen and brush in the indicator colour, one rectangle over the whole indicator.
@@ -128,6 +151,7 @@ void TControl_Panel::Cubic_Spline()
     const model::Outcome outcome = m_session.Cubic_Spline();
     if (!outcome || outcome->kind != model::Message::Kind::Error)
         m_draw2D->update();
+    emit sessionChanged();
     report(outcome);
 }
 
@@ -135,6 +159,7 @@ void TControl_Panel::ClearImage()
 {
     const model::Outcome outcome = m_session.ClearImage();
     m_draw2D->update();
+    emit sessionChanged();
     report(outcome);
 }
 
@@ -143,6 +168,7 @@ void TControl_Panel::ChangeColor()
     const std::optional<plot::Rgb> accepted = m_platform.chooseColor(this, m_session.curveColor());
     const model::Outcome outcome = m_session.ChangeColor(accepted);
     paintIndicator();
+    emit sessionChanged();
     report(outcome);
 }
 

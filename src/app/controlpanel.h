@@ -13,6 +13,7 @@ class QPushButton;
 
 namespace app {
 
+class SplineDetails;
 class TDraw2D;
 
 // The control panel "Control Panel" and the owner of everything else: the session (the
@@ -24,6 +25,10 @@ class TDraw2D;
 // Construction is the start-up: the controls, then SetDraw2D, which shows the drawing
 // window; the caller shows the panel afterwards, so it comes up last. Closing the panel
 // only hides it.
+//
+// The "Spline Details" window is made on first use (F2 in either window, or "Spline
+// Details" in the panel's context menu) and kept: it follows the session through
+// sessionChanged(), emitted after every command.
 class TControl_Panel : public QWidget
 {
     Q_OBJECT
@@ -37,12 +42,20 @@ public:
 
     TDraw2D *draw2D() const { return m_draw2D.get(); }
     const model::Session &session() const { return m_session; }
+    // The Details window, or nullptr before it was first asked for.
+    SplineDetails *details() const { return m_details; }
 
 public slots:
     void Cubic_Spline();
     void ClearImage();
     void ChangeColor();
     void Finish();
+    // Opens the Details window, or raises it if it is open.
+    void showDetails();
+
+signals:
+    // After every command that may have changed the session: a click, Draw, Clear, Curve Color.
+    void sessionChanged();
 
 private:
     void createControls();
@@ -63,6 +76,8 @@ private:
     QLabel *StaticText10 = nullptr;
     QLabel *ColorIndicator = nullptr;
     QPushButton *Button4 = nullptr;
+
+    SplineDetails *m_details = nullptr; // a window of its own, owned as the panel's child
 };
 
 } // namespace app

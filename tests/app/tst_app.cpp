@@ -4,8 +4,14 @@
 
 #include "app/controlpanel.h"
 #include "app/drawingwindow.h"
+#include "app/splinedetails.h"
 
+#include "model/message.h"
+
+#include <QAction>
+#include <QCheckBox>
 #include <QLabel>
+#include <QTextBrowser>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -60,6 +66,9 @@ private slots:
     void curveColor();
     void exitHidesAndTerminates();
     void closingWindows();
+    void detailsOpenWithF2AndFollowTheSession();
+    void detailsFromThePanelMenu();
+    void overlaysPaintOverTheSurface();
 
 private:
     app::Platform fakePlatform();
@@ -324,6 +333,93 @@ void TestApp::closingWindows()
     QVERIFY(m_draw2D->close());
     QCOMPARE(closed.count(), 1);
     QVERIFY(m_exitCodes.isEmpty());
+}
+
+// F2 in the drawing window opens "Spline Details", which then follows the clicks, Draw,
+// the out-of-order hint, Clear and the pointer; the pointer's moves add no points.
+void TestApp::detailsOpenWithF2AndFollowTheSession()
+{
+    QVERIFY(!m_panel->details());
+    m_draw2D->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_draw2D));
+    QTest::keyClick(m_draw2D, Qt::Key_F2);
+    app::SplineDetails *details = m_panel->details();
+    QVERIFY(details);
+    QVERIFY(details->isVisible());
+    QCOMPARE(details->windowTitle(), QStringLiteral("Spline Details"));
+    auto numbers = [details] { return details->findChild<QTextBrowser *>(QStringLiteral("numbers"))->toPlainText(); };
+    QVERIFY(numbers().contains(QStringLiteral("Points (0)")));
+
+    for (QPoint p : Arch)
+        press(p);
+    QVERIFY(numbers().contains(QStringLiteral("Points (3)")));
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    QVERIFY(numbers().contains(QStringLiteral("Last Draw: 3 points")));
+    QVERIFY2(details->verdictText().startsWith(QStringLiteral("Yes")), qPrintable(details->verdictText()));
+
+    // One more point, left of the last: Draw draws, then hints, and the window follows.
+    press(QPoint(300, 100));
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    QCOMPARE(m_messages.last().text, model::messages::PointsOutOfOrder);
+    QVERIFY(numbers().contains(QStringLiteral("Last Draw: 4 points")));
+
+    QTest::mouseMove(m_draw2D, QPoint(300, 250));
+    QCOMPARE(details->pointerText(), QStringLiteral("Pointer: x = 1, y = 0 (column 300, row 250)"));
+    QCOMPARE(m_panel->session().PointCount(), 4);
+
+    QTest::mouseClick(button("Button1"), Qt::LeftButton);
+    QVERIFY(numbers().contains(QStringLiteral("None since the start or the last Clear")));
+
+    // Closed, it is kept, and F2 in the panel brings the same window back.
+    QVERIFY(details->close());
+    m_panel->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_panel.get()));
+    QTest::keyClick(m_panel.get(), Qt::Key_F2);
+    QCOMPARE(m_panel->details(), details);
+    QVERIFY(details->isVisible());
+}
+
+void TestApp::detailsFromThePanelMenu()
+{
+    QCOMPARE(m_panel->contextMenuPolicy(), Qt::ActionsContextMenu);
+    QAction *entry = nullptr;
+    for (QAction *a : m_panel->actions())
+        if (a->text() == QLatin1String("Spline Details"))
+            entry = a;
+    QVERIFY(entry);
+    QCOMPARE(entry->shortcut(), QKeySequence(Qt::Key_F2));
+    entry->trigger();
+    QVERIFY(m_panel->details() && m_panel->details()->isVisible());
+}
+
+// The overlays are painted by the drawing window over the image: the surface stays as
+// it is, and they go when the box is cleared or the Details window closes.
+void TestApp::overlaysPaintOverTheSurface()
+{
+    for (QPoint p : Arch)
+        press(p);
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    const QImage surfaceBefore = surface();
+    QCOMPARE(shown(), surfaceBefore);
+
+    m_panel->showDetails();
+    app::SplineDetails *details = m_panel->details();
+    const QList<QCheckBox *> boxes = details->findChildren<QCheckBox *>();
+    QCOMPARE(boxes.size(), 3);
+    for (QCheckBox *box : boxes)
+        QVERIFY(!box->isChecked());
+    QCOMPARE(shown(), surfaceBefore);
+
+    for (QCheckBox *box : boxes) {
+        box->setChecked(true);
+        QVERIFY2(shown() != surfaceBefore, qPrintable(box->text()));
+        QCOMPARE(surface(), surfaceBefore);
+        box->setChecked(false);
+        QCOMPARE(shown(), surfaceBefore);
+    }
+    boxes.first()->setChecked(true);
+    details->close();
+    QCOMPARE(shown(), surfaceBefore);
 }
 
 QTEST_MAIN(TestApp)

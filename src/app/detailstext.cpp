@@ -1,0 +1,121 @@
+#include "detailstext.h"
+
+#include "model/splinereport.h"
+
+#include <QLocale>
+#include <QStringList>
+
+#include <cmath>
+
+namespace app {
+namespace {
+
+constexpr int SignificantDigits = 13; // a Real48 significand has 40 bits, about 12 digits
+
+QString cell(const QString &text)
+{
+    return QStringLiteral("<td align=\"right\" style=\"white-space: nowrap\">%1</td>").arg(text);
+}
+
+QString head(const QStringList &titles)
+{
+    QString row = QStringLiteral("<tr>");
+    for (const QString &t : titles)
+        row += QStringLiteral("<th align=\"right\" style=\"white-space: nowrap\">%1</th>").arg(t);
+    return row + QStringLiteral("</tr>");
+}
+
+// a + b·u + c·u² + d·u³ with u = t − x, the signs folded in.
+QString polynomial(const model::SplineReport::Piece &p)
+{
+    auto term = [](std::optional<double> v, const QString &power) {
+        if (!v)
+            return QStringLiteral(" + ?") + power;
+        const QString sign = *v < 0 ? QStringLiteral(" − ") : QStringLiteral(" + ");
+        return sign + detailsNumber(std::fabs(*v)) + power;
+    };
+    const QString u = QStringLiteral("(t − %1)").arg(detailsNumber(p.from));
+    return detailsNumber(p.a) + term(p.b, QStringLiteral("·") + u) + term(p.c, QStringLiteral("·") + u + QStringLiteral("²"))
+         + term(p.d, QStringLiteral("·") + u + QStringLiteral("³"));
+}
+
+} // namespace
+
+QString fullNumber(double x)
+{
+    return QString::number(x, 'g', QLocale::FloatingPointShortest);
+}
+
+QString detailsNumber(double x)
+{
+    return QString::number(x, 'g', SignificantDigits);
+}
+
+QString detailsHtml(const model::SplineReport &report)
+{
+    QString html;
+    html += QStringLiteral("<h3>Points (%1)</h3>").arg(report.points.size());
+    if (report.points.empty())
+        html += QStringLiteral("<p>No points yet: click on the drawing window.</p>");
+    else {
+        html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">") + head({"i", "x", "y"});
+        for (size_t i = 0; i < report.points.size(); ++i)
+            html += QStringLiteral("<tr>") + cell(QString::number(i)) + cell(fullNumber(report.points[i].x))
+                  + cell(fullNumber(report.points[i].y)) + QStringLiteral("</tr>");
+        html += QStringLiteral("</table>");
+    }
+
+    if (!report.draw) {
+        html += QStringLiteral("<h3>Last Draw</h3><p>None since the start or the last Clear.</p>");
+        return html;
+    }
+    const model::SplineReport::Draw &d = *report.draw;
+    const bool faulted = d.fault.has_value();
+    html += QStringLiteral("<h3>Last Draw: %1 points, n = %2</h3>").arg(d.pointCount).arg(d.pointCount - 1);
+    if (faulted)
+        html += QStringLiteral("<p><b>Stored before the fault:</b> the moments below are those the sweeps had stored "
+                               "when the fault struck; the Draw went no further.</p>");
+    html += QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\">")
+          + head({"i", "x<sub>i</sub>", "y<sub>i</sub>", "h<sub>i</sub>",
+                  faulted ? "M<sub>i</sub> (before the fault)" : "M<sub>i</sub>", "exact M<sub>i</sub>",
+                  "M<sub>i</sub> − exact"});
+    for (int i = 0; i < int(d.nodes.size()); ++i) {
+        html += QStringLiteral("<tr>") + cell(QString::number(i)) + cell(detailsNumber(d.nodes[i].x))
+              + cell(detailsNumber(d.nodes[i].y))
+              + cell(i < int(d.widths.size()) ? detailsNumber(d.widths[i]) : QString())
+              + cell(detailsNumber(d.moments[i]));
+        if (d.exactMoments)
+            html += cell(detailsNumber((*d.exactMoments)[i]))
+                  + cell(QString::number(d.moments[i] - (*d.exactMoments)[i], 'g', 3));
+        else
+            html += cell(QStringLiteral("—")) + cell(QStringLiteral("—"));
+        html += QStringLiteral("</tr>");
+    }
+    html += QStringLiteral("</table>");
+    if (d.maxMomentError)
+        html += QStringLiteral("<p>Largest |M<sub>i</sub> − exact<sub>i</sub>| = %1 (exact: the Thomas solve of the "
+                               "same system in extended precision).</p>")
+                    .arg(QString::number(*d.maxMomentError, 'g', 3));
+    else
+        html += QStringLiteral("<p>No exact moments: the direct solve of the system meets a zero pivot (the system "
+                               "is singular, or not solvable without pivoting).</p>");
+    if (!d.sweepChanges.empty())
+        html += QStringLiteral("<p>The last of %1 sweeps changed a moment by at most %2.</p>")
+                    .arg(d.sweepChanges.size())
+                    .arg(QString::number(d.sweepChanges.back(), 'g', 3));
+    html += QStringLiteral("<p>Samples computed: %1.</p>").arg(d.samples);
+
+    html += QStringLiteral("<h3>Pieces%1</h3><p>s<sub>i</sub>(t) = a<sub>i</sub> + b<sub>i</sub>·(t − x<sub>i−1</sub>)"
+                           " + c<sub>i</sub>·(t − x<sub>i−1</sub>)² + d<sub>i</sub>·(t − x<sub>i−1</sub>)³ on "
+                           "[x<sub>i−1</sub>, x<sub>i</sub>]:</p>")
+                .arg(faulted ? QStringLiteral(" (from the moments stored before the fault)") : QString());
+    for (size_t i = 0; i < d.pieces.size(); ++i) {
+        const model::SplineReport::Piece &p = d.pieces[i];
+        html += QStringLiteral("<p>s<sub>%1</sub>(t) = %2 &nbsp; on [%3, %4]</p>")
+                    .arg(i + 1)
+                    .arg(polynomial(p), detailsNumber(p.from), detailsNumber(p.to));
+    }
+    return html;
+}
+
+} // namespace app

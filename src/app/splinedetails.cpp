@@ -1,0 +1,209 @@
+#include "splinedetails.h"
+
+#include "detailstext.h"
+#include "lineplot.h"
+
+#include "model/session.h"
+#include "model/splinereport.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPixmap>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace app {
+namespace {
+
+constexpr int Width = 560;
+constexpr int Height = 780;
+constexpr int SlopeSamplesPerPiece = 32;
+constexpr int SwatchWidth = 40;
+constexpr int SwatchHeight = 14;
+constexpr int TooLightForPlots = 230; // a curve colour this light is plotted in the default blue
+
+QColor plotColor(plot::Rgb c)
+{
+    const QColor color(c.r, c.g, c.b);
+    return qGray(color.rgb()) > TooLightForPlots ? QColor(0, 0, 200) : color;
+}
+
+QString faultHtml(const model::SplineReport::Fault &f)
+{
+    const QString where = f.stage == model::SplineReport::Fault::Stage::Sweeps
+        ? QStringLiteral("sweep %1 of 100, row %2 of the system (the update of M<sub>%2</sub>)").arg(f.sweep).arg(f.row)
+        : QStringLiteral("sample %1 of the curve").arg(f.sample);
+    return QStringLiteral("<b>Fault:</b> %1<br><b>Where:</b> %2<br><b>Why:</b> %3")
+        .arg(f.message.toHtmlEscaped(), where, f.why.toHtmlEscaped());
+}
+
+} // namespace
+
+SplineDetails::SplineDetails(const model::Session &session, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_session(session)
+{
+    setWindowTitle(QStringLiteral("Spline Details"));
+    resize(Width, Height);
+    move(Left, Top);
+
+    m_pointer = new QLabel(this);
+    m_pointer->setObjectName(QStringLiteral("pointer"));
+    m_color = new QLabel(this);
+    m_color->setToolTip(tr("The colour of the next curve"));
+    auto *top = new QHBoxLayout;
+    top->addWidget(m_pointer, 1);
+    top->addWidget(new QLabel(tr("Curve colour:"), this));
+    top->addWidget(m_color);
+
+    m_exact = new QCheckBox(tr("Exact natural spline"), this);
+    m_polynomial = new QCheckBox(tr("Interpolating polynomial"), this);
+    m_linear = new QCheckBox(tr("Broken line"), this);
+    auto *checks = new QHBoxLayout;
+    checks->addWidget(new QLabel(tr("Overlays:"), this));
+    for (QCheckBox *box : {m_exact, m_polynomial, m_linear}) {
+        box->setToolTip(tr("Drawn over the drawing window, never into its surface"));
+        checks->addWidget(box);
+        connect(box, &QCheckBox::toggled, this, [this] { emit overlaysChanged(overlays()); });
+    }
+    checks->addStretch(1);
+
+    m_verdict = new QLabel(this);
+    m_verdict->setObjectName(QStringLiteral("verdict"));
+    m_verdict->setWordWrap(true);
+    m_fault = new QLabel(this);
+    m_fault->setObjectName(QStringLiteral("fault"));
+    m_fault->setWordWrap(true);
+    m_fault->setTextFormat(Qt::RichText);
+    m_fault->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #c00000; padding: 4px; background: #fff0f0; }"));
+
+    m_sweeps = new LinePlot(tr("Largest change of a moment in each sweep (log scale)"), this);
+    m_sweeps->setLogScale(true);
+    m_slope = new LinePlot(tr("s′(x)"), this);
+    m_curvature = new LinePlot(tr("s″(x), through the moments"), this);
+    m_curvature->setMarkers(true);
+    auto *plots = new QGridLayout;
+    plots->addWidget(m_sweeps, 0, 0, 1, 2);
+    plots->addWidget(m_slope, 1, 0);
+    plots->addWidget(m_curvature, 1, 1);
+
+    m_text = new QTextBrowser(this);
+    m_text->setObjectName(QStringLiteral("numbers"));
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addLayout(checks);
+    layout->addWidget(m_verdict);
+    layout->addWidget(m_fault);
+    layout->addLayout(plots);
+    layout->addWidget(m_text, 1);
+    pointerLeft();
+}
+
+plot::Overlays SplineDetails::overlays() const
+{
+    if (!isVisible())
+        return {};
+    return {m_exact->isChecked(), m_polynomial->isChecked(), m_linear->isChecked()};
+}
+
+QString SplineDetails::pointerText() const
+{
+    return m_pointer->text();
+}
+
+QString SplineDetails::verdictText() const
+{
+    return m_verdict->text();
+}
+
+void SplineDetails::refresh()
+{
+    if (!isVisible())
+        return;
+    display(model::SplineReport::build(m_session));
+}
+
+void SplineDetails::display(const model::SplineReport &report)
+{
+    const plot::Rgb c = m_session.curveColor();
+    QPixmap swatch(SwatchWidth, SwatchHeight);
+    swatch.fill(QColor(c.r, c.g, c.b));
+    m_color->setPixmap(swatch);
+    m_color->setToolTip(QStringLiteral("(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b));
+    for (LinePlot *p : {m_sweeps, m_slope, m_curvature})
+        p->setColor(plotColor(c));
+
+    QList<QPolygonF> sweeps, slope, curvature;
+    if (report.draw) {
+        const model::SplineReport::Draw &d = *report.draw;
+        m_verdict->setText(d.verdict);
+        m_fault->setVisible(d.fault.has_value());
+        if (d.fault)
+            m_fault->setText(faultHtml(*d.fault));
+
+        QPolygonF changes;
+        for (size_t s = 0; s < d.sweepChanges.size(); ++s)
+            changes.append(QPointF(double(s + 1), d.sweepChanges[s]));
+        sweeps.append(changes);
+        for (const model::SplineReport::Piece &p : d.pieces) {
+            if (!p.b || !p.d)
+                continue;
+            QPolygonF line;
+            for (int k = 0; k <= SlopeSamplesPerPiece; ++k) {
+                const double u = (p.to - p.from) * k / SlopeSamplesPerPiece;
+                line.append(QPointF(p.from + u, *p.b + u * (2 * p.c + 3 * *p.d * u)));
+            }
+            slope.append(line);
+        }
+        QPolygonF moments;
+        for (size_t i = 0; i < d.nodes.size(); ++i)
+            moments.append(QPointF(d.nodes[i].x, d.moments[i]));
+        curvature.append(moments);
+    } else {
+        m_verdict->setText(tr("No Draw to show: set at least two points and press Draw."));
+        m_fault->hide();
+    }
+    m_sweeps->setNote(tr("No sweeps"));
+    m_slope->setNote(tr("No pieces"));
+    m_curvature->setNote(tr("No moments"));
+    m_sweeps->setLines(sweeps);
+    m_slope->setLines(slope);
+    m_curvature->setLines(curvature);
+
+    // Keep the reader's place across refreshes.
+    const int scroll = m_text->verticalScrollBar()->value();
+    m_text->setHtml(detailsHtml(report));
+    m_text->verticalScrollBar()->setValue(scroll);
+}
+
+void SplineDetails::pointerAt(int col, int row)
+{
+    const plot::Viewport &view = m_session.Draw2D().viewport();
+    m_pointer->setText(tr("Pointer: x = %1, y = %2 (column %3, row %4)")
+                           .arg(fullNumber(view.ToWorldX(col)), fullNumber(view.ToWorldY(row)))
+                           .arg(col)
+                           .arg(row));
+}
+
+void SplineDetails::pointerLeft()
+{
+    m_pointer->setText(tr("Pointer: not over the surface"));
+}
+
+void SplineDetails::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    refresh();
+    emit overlaysChanged(overlays());
+}
+
+void SplineDetails::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    emit overlaysChanged(overlays());
+}
+
+} // namespace app

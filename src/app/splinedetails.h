@@ -1,0 +1,75 @@
+#pragma once
+
+#include "plot/overlaypainter.h"
+
+#include <QWidget>
+
+class QCheckBox;
+class QLabel;
+class QTextBrowser;
+
+namespace model {
+class Session;
+struct SplineReport;
+}
+
+namespace app {
+
+class LinePlot;
+
+// The "Spline Details" window: the numbers behind the last Draw (SplineReport) for
+// whoever wants to see them, beside the curve. It holds no state of the session's: on
+// every refresh() it builds the report anew, and it does so only while it is visible,
+// so that Draw never waits for it. The control panel owns it, creates it on first use
+// and reuses it; closing it only hides it.
+//
+// It also holds the overlay check boxes (all off at first) and the pointer's read-out;
+// it tells the drawing window which overlays to paint through overlaysChanged(), and
+// asks for none while it is hidden.
+class SplineDetails : public QWidget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int Left = 780;
+    static constexpr int Top = 107;
+
+    explicit SplineDetails(const model::Session &session, QWidget *parent = nullptr);
+
+    // What the check boxes ask for while the window is shown; none while it is hidden.
+    plot::Overlays overlays() const;
+    QString pointerText() const;
+    QString verdictText() const;
+
+public slots:
+    // Rebuilds from the session, if the window is visible.
+    void refresh();
+    // The pointer over surface pixel (column, row); pointerLeft() when it leaves.
+    void pointerAt(int col, int row);
+    void pointerLeft();
+
+signals:
+    void overlaysChanged(plot::Overlays overlays);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void display(const model::SplineReport &report);
+
+    const model::Session &m_session;
+    QLabel *m_pointer = nullptr;
+    QLabel *m_color = nullptr;
+    QCheckBox *m_exact = nullptr;
+    QCheckBox *m_polynomial = nullptr;
+    QCheckBox *m_linear = nullptr;
+    QLabel *m_verdict = nullptr;
+    QLabel *m_fault = nullptr;
+    LinePlot *m_sweeps = nullptr;
+    LinePlot *m_slope = nullptr;
+    LinePlot *m_curvature = nullptr;
+    QTextBrowser *m_text = nullptr;
+};
+
+} // namespace app
