@@ -4,14 +4,21 @@
 // every message the GUI would show in a message box on stderr, one line each, and writes
 // the 500 × 500 surface to OUT as an 8-bit RGB PNG: the surface alone, or with the
 // comparison curves of --overlays painted over it (OverlayPainter). --report writes the
-// numbers behind the last Draw as JSON (SplineReport).
+// numbers behind the last Draw as JSON (SplineReport). Both files are written as
+// OutputFile says: "-" is stdout, a device or FIFO is written through, a regular file is
+// replaced once it is complete.
 //
 // Lines on stderr that start with "splinepad-render: " are the program's own errors and
 // diagnostics; every other line is one of the script's messages.
 //
 // Exit status: 0 when the script ran to its end (faults included); 1 when the script
 // cannot be read or the image cannot be written; 2 for a usage error, that is a bad
-// command line or a malformed script, in which case no image is written.
+// command line, a malformed script or an output that is the script itself, in which case
+// no image is written. A closed or broken stderr loses the messages, not the image, and
+// does not change the status.
+
+#include "outputfile.h"
+#include "standardstreams.h"
 
 #include "script/script.h"
 #include "script/scriptplayer.h"
@@ -20,12 +27,12 @@
 #include "model/splinereport.h"
 #include "plot/overlaypainter.h"
 
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -77,12 +84,11 @@ std::optional<QByteArray> readScript(const QString &path)
     return text;
 }
 
-// Writes the bytes to path, replacing it only once they are all written.
-bool writeFile(const QByteArray &bytes, const QString &path)
+// Writes the bytes to the file, or says why it cannot.
+bool writeFile(const render::OutputFile &file, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        printError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    if (const std::optional<QString> error = file.write(bytes)) {
+        printError(*error);
         return false;
     }
     return true;
@@ -99,30 +105,22 @@ QImage withOverlays(const model::Session &session, plot::Overlays overlays)
     return image;
 }
 
-// Writes the surface as an 8-bit RGB PNG, replacing OUT only once it is complete.
-bool writePng(const QImage &surface, const QString &path)
+// The image as an 8-bit RGB PNG.
+QByteArray encodePng(const QImage &image)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        printError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    const QImage rgb = surface.convertToFormat(QImage::Format_RGB888);
-    if (!rgb.save(&file, "PNG")) {
-        printError(QStringLiteral("cannot write %1: PNG encoding failed").arg(path));
-        return false;
-    }
-    if (!file.commit()) {
-        printError(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG");
+    return png;
 }
 
 } // namespace
 
 int main(int argc, char *argv[])
 {
+    // Before anything opens a file: see StandardStreams.
+    const render::StandardStreams streams = render::StandardStreams::claim();
     // The pixels must not depend on a display, nor on which platform one would pick.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(printQtDiagnostic);
@@ -151,7 +149,7 @@ int main(int argc, char *argv[])
                                  QStringLiteral("The script to replay; standard input when absent or \"-\"."),
                                  QStringLiteral("[SCRIPT]"));
     const QCommandLineOption outputOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                          QStringLiteral("Write the image to <OUT.png> (required)."),
+                                          QStringLiteral("Write the image to <OUT.png> (required; \"-\" for standard output)."),
                                           QStringLiteral("OUT.png"));
     parser.addOption(outputOption);
     const QCommandLineOption overlaysOption(
@@ -195,6 +193,18 @@ int main(int argc, char *argv[])
         printError(QStringLiteral("--report needs a file name (try --help)"));
         return ExitUsage;
     }
+    const render::OutputFile image(outPath);
+    const render::OutputFile report(parser.value(reportOption));
+    for (const render::OutputFile *file : {&image, &report}) {
+        if (!file->path().isEmpty() && file->isSameFileAs(scriptPath)) {
+            printError(QStringLiteral("the output %1 is the script itself; choose another").arg(file->path()));
+            return ExitUsage;
+        }
+    }
+    if (const std::optional<QString> closed = streams.closedStreamError(scriptPath, outPath)) {
+        printError(*closed);
+        return ExitIoError;
+    }
 
     const std::optional<QByteArray> text = readScript(scriptPath);
     if (!text)
@@ -212,9 +222,8 @@ int main(int argc, char *argv[])
     });
     player.play(script.commands);
 
-    if (parser.isSet(reportOption)
-        && !writeFile(model::SplineReport::build(session).toJson(), parser.value(reportOption)))
+    if (parser.isSet(reportOption) && !writeFile(report, model::SplineReport::build(session).toJson()))
         return ExitIoError;
-    const QImage image = overlays.any() ? withOverlays(session, overlays) : session.Draw2D().surface();
-    return writePng(image, outPath) ? 0 : ExitIoError;
+    const QImage shown = overlays.any() ? withOverlays(session, overlays) : session.Draw2D().surface();
+    return writeFile(image, encodePng(shown)) ? 0 : ExitIoError;
 }

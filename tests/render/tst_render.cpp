@@ -8,10 +8,21 @@
 #include "model/splinereport.h"
 
 #include <QFile>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <csignal>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -64,6 +75,10 @@ private slots:
     void commandLine_data();
     void commandLine();
     void help();
+    void outputTargets_data();
+    void outputTargets();
+    void closedStreams_data();
+    void closedStreams();
     void messages_data();
     void messages();
 
@@ -77,9 +92,10 @@ private slots:
 
 private:
     // Writes text to script.txt and runs the renderer with args, where "SCRIPT" and
-    // "OUT" stand for the script's and the image's paths; stdinText goes to stdin.
+    // "OUT" stand for the script's and the image's paths; stdinText goes to stdin, and
+    // inChild runs in the child just before the renderer starts (to close a stream).
     Run render(const QByteArray &text, QStringList args = {QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("OUT")},
-               const QByteArray &stdinText = {});
+               const QByteArray &stdinText = {}, const std::function<void()> &inChild = {});
     QString scriptPath() const { return m_dir->filePath(QStringLiteral("script.txt")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -91,7 +107,8 @@ void TestRender::init()
     QVERIFY(m_dir->isValid());
 }
 
-Run TestRender::render(const QByteArray &text, QStringList args, const QByteArray &stdinText)
+Run TestRender::render(const QByteArray &text, QStringList args, const QByteArray &stdinText,
+                       const std::function<void()> &inChild)
 {
     Run run;
     run.outPath = m_dir->filePath(QStringLiteral("out.png"));
@@ -112,14 +129,16 @@ Run TestRender::render(const QByteArray &text, QStringList args, const QByteArra
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir->path());
     process.setProcessEnvironment(env);
+    if (inChild)
+        process.setChildProcessModifier(inChild);
     process.start(Renderer, args);
     if (!process.waitForStarted(ProcessTimeoutMs))
         qFatal("cannot start %s", qPrintable(Renderer));
     process.write(stdinText);
     process.closeWriteChannel();
-    if (!process.waitForFinished(ProcessTimeoutMs) || process.exitStatus() != QProcess::NormalExit)
-        qFatal("%s did not finish normally", qPrintable(Renderer));
-    run.exitCode = process.exitCode();
+    if (!process.waitForFinished(ProcessTimeoutMs))
+        qFatal("%s did not finish", qPrintable(Renderer));
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1; // -1: killed by a signal
     run.out = process.readAllStandardOutput();
     run.errLines = QString::fromUtf8(process.readAllStandardError()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     run.written = QFile::exists(run.outPath);
@@ -227,6 +246,204 @@ void TestRender::help()
                  && usage.contains(QStringLiteral("click X Y [left|right|middle]")),
              qPrintable(usage));
     QVERIFY(!run.written);
+}
+
+// Where -o points: what the run returns and what it leaves on disk. A regular file is
+// replaced by the image; a device or a FIFO is written through and stays what it was;
+// "-" is stdout; the script itself, under any name, is a usage error that leaves it
+// untouched; a missing folder is an I/O error that creates nothing.
+enum class Left { Image, ImageOnStdout, ImageThroughFifo, CharDevice, ScriptUntouched, Nothing };
+
+void TestRender::outputTargets_data()
+{
+    QTest::addColumn<QString>("target"); // OUT, SCRIPT, LINK, SYMLINK, FIFO, NULLDEV, FULLDEV or a path
+    QTest::addColumn<bool>("scriptOnStdin");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<Left>("left");
+
+    QTest::newRow("regular file, replaced") << "OUT" << false << 0 << Left::Image;
+    QTest::newRow("stdout") << "-" << false << 0 << Left::ImageOnStdout;
+    QTest::newRow("FIFO") << "FIFO" << false << 0 << Left::ImageThroughFifo;
+    QTest::newRow("null device") << "NULLDEV" << false << 0 << Left::CharDevice;
+    QTest::newRow("full device") << "FULLDEV" << false << 1 << Left::CharDevice;
+    QTest::newRow("the script") << "SCRIPT" << false << 2 << Left::ScriptUntouched;
+    QTest::newRow("the script, hard link") << "LINK" << false << 2 << Left::ScriptUntouched;
+    QTest::newRow("the script, symbolic link") << "SYMLINK" << false << 2 << Left::ScriptUntouched;
+    QTest::newRow("the script, read from stdin") << "SCRIPT" << true << 2 << Left::ScriptUntouched;
+    QTest::newRow("missing folder") << "missing/out.png" << false << 1 << Left::Nothing;
+}
+
+void TestRender::outputTargets()
+{
+    QFETCH(QString, target);
+    QFETCH(bool, scriptOnStdin);
+    QFETCH(int, exitCode);
+    QFETCH(Left, left);
+
+    const QImage expected = render(Arch).image();
+    QVERIFY(!expected.isNull());
+
+    const QString link = m_dir->filePath(QStringLiteral("link"));
+    QString path = target;
+    if (target == QLatin1String("OUT")) {
+        path = m_dir->filePath(QStringLiteral("old.png"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly) && old.write("an older file") > 0);
+    } else if (target == QLatin1String("SCRIPT")) {
+        path = scriptPath();
+    } else if (target == QLatin1String("LINK") || target == QLatin1String("SYMLINK")) {
+        path = link;
+    } else if (target == QLatin1String("FIFO")) {
+        path = m_dir->filePath(QStringLiteral("fifo"));
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        QCOMPARE(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
+    } else if (target.endsWith(QLatin1String("DEV"))) {
+        // As root a renderer that replaced its target would replace the real /dev/null,
+        // so root gets device nodes of its own (null 1:3, full 1:7). Anyone else cannot
+        // rename over the real ones.
+        const bool full = target == QLatin1String("FULLDEV");
+        path = full ? QStringLiteral("/dev/full") : QStringLiteral("/dev/null");
+        if (::geteuid() == 0) {
+            path = m_dir->filePath(full ? QStringLiteral("full") : QStringLiteral("null"));
+            if (::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0666, makedev(1, full ? 7 : 3)) != 0)
+                QSKIP("root without the right to make device nodes: the real ones are not put at risk");
+        }
+    } else if (target.startsWith(QLatin1String("missing"))) {
+        path = m_dir->filePath(target);
+    }
+
+    // The FIFO's reader: it blocks in open() until the renderer opens the other end.
+    QByteArray fromFifo;
+    std::thread reader;
+    if (target == QLatin1String("FIFO"))
+        reader = std::thread([&] {
+            QFile fifo(path);
+            if (fifo.open(QIODevice::ReadOnly))
+                fromFifo = fifo.readAll();
+        });
+
+    // The script exists before the links to it; render() writes it again in place.
+    QStringList args = {scriptOnStdin ? QStringLiteral("-") : QStringLiteral("SCRIPT"), QStringLiteral("-o"), path};
+    QFile script(scriptPath());
+    QVERIFY(script.open(QIODevice::WriteOnly) && script.write(Arch) == Arch.size());
+    script.close();
+    if (target == QLatin1String("LINK"))
+        QCOMPARE(::link(QFile::encodeName(scriptPath()).constData(), QFile::encodeName(link).constData()), 0);
+    if (target == QLatin1String("SYMLINK"))
+        QVERIFY(QFile::link(scriptPath(), link));
+    const int scriptFd = scriptOnStdin ? ::open(QFile::encodeName(scriptPath()).constData(), O_RDONLY) : -1;
+    const Run run = render(Arch, args, {}, [scriptFd] {
+        if (scriptFd >= 0)
+            ::dup2(scriptFd, STDIN_FILENO);
+    });
+    if (scriptFd >= 0)
+        ::close(scriptFd);
+
+    if (reader.joinable()) {
+        // Had the renderer never opened the FIFO (or replaced it), the reader would still
+        // wait: open the writing end once, through the second name, so that it returns.
+        const int unblock = ::open(QFile::encodeName(link).constData(), O_WRONLY | O_NONBLOCK);
+        if (unblock >= 0)
+            ::close(unblock);
+        reader.join();
+    }
+
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode != 0) {
+        QCOMPARE(run.errLines.size(), 1);
+        QVERIFY2(run.errLines.first().startsWith(ProgramPrefix), qPrintable(run.errLines.first()));
+    }
+    QStringList otherFiles = QDir(m_dir->path()).entryList(QDir::Files | QDir::Dirs | QDir::System | QDir::NoDotAndDotDot);
+    struct stat st;
+    switch (left) {
+    case Left::Image:
+        QCOMPARE(QImage(path, "PNG"), expected);
+        break;
+    case Left::ImageOnStdout:
+        QCOMPARE(QImage::fromData(run.out, "PNG"), expected);
+        break;
+    case Left::ImageThroughFifo:
+        QCOMPARE(QImage::fromData(fromFifo, "PNG"), expected);
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        break;
+    case Left::CharDevice:
+        QVERIFY(::stat(QFile::encodeName(path).constData(), &st) == 0 && S_ISCHR(st.st_mode));
+        break;
+    case Left::ScriptUntouched: {
+        QFile again(scriptPath());
+        QVERIFY(again.open(QIODevice::ReadOnly));
+        QCOMPARE(again.readAll(), Arch);
+        QVERIFY2(run.errLines.first().contains(QLatin1String("is the script itself")), qPrintable(run.errLines.first()));
+        break;
+    }
+    case Left::Nothing:
+        QVERIFY(!QFileInfo::exists(QFileInfo(path).path()));
+        break;
+    }
+    // No temporary file is left beside the target.
+    otherFiles.removeAll(QStringLiteral("script.txt"));
+    otherFiles.removeAll(QStringLiteral("out.png"));
+    otherFiles.removeAll(QFileInfo(path).fileName());
+    otherFiles.removeAll(QStringLiteral("link"));
+    QCOMPARE(otherFiles, QStringList{});
+}
+
+// The standard streams: a closed stdin or stdout that the run needs is an I/O error that
+// says so; a closed stderr, or a pipe whose reader has gone, costs the messages but
+// never the image, and the status stays 0.
+void TestRender::closedStreams_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("stream"); // stdin, stdout, stderr or stderr-pipe
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("error");
+
+    const QStringList toOut{QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("OUT")};
+    QTest::newRow("stdin closed") << QStringList{QStringLiteral("-o"), QStringLiteral("OUT")} << "stdin" << 1
+                                  << "cannot read the script: standard input is closed";
+    QTest::newRow("stdout closed, -o -") << QStringList{QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("-")}
+                                         << "stdout" << 1 << "cannot write the image: standard output is closed";
+    QTest::newRow("stdout closed, not needed") << toOut << "stdout" << 0 << QString();
+    QTest::newRow("stderr closed") << toOut << "stderr" << 0 << QString();
+    QTest::newRow("stderr a broken pipe") << toOut << "stderr-pipe" << 0 << QString();
+}
+
+void TestRender::closedStreams()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, stream);
+    QFETCH(int, exitCode);
+    QFETCH(QString, error);
+
+    // Enough messages to fill any pipe buffer, then the arch.
+    QByteArray text = QByteArray("draw\n").repeated(20'000) + Arch;
+    const QImage expected = render(Arch).image();
+
+    int brokenPipe[2] = {-1, -1};
+    if (stream == QLatin1String("stderr-pipe")) {
+        QCOMPARE(::pipe(brokenPipe), 0);
+        ::close(brokenPipe[0]);
+    }
+    const int fd = stream == QLatin1String("stdin") ? STDIN_FILENO : stream == QLatin1String("stdout") ? STDOUT_FILENO : STDERR_FILENO;
+    const int pipeEnd = brokenPipe[1];
+    const Run run = render(text, args, {}, [fd, pipeEnd] {
+        // As a shell leaves it: SIGPIPE at its default, which ends the process.
+        std::signal(SIGPIPE, SIG_DFL);
+        if (pipeEnd >= 0)
+            ::dup2(pipeEnd, fd);
+        else
+            ::close(fd);
+    });
+    if (pipeEnd >= 0)
+        ::close(pipeEnd);
+
+    QCOMPARE(run.exitCode, exitCode);
+    if (exitCode == 0) {
+        QCOMPARE(run.image(), expected);
+    } else {
+        QCOMPARE(run.errLines, QStringList{ProgramPrefix + error});
+        QVERIFY(!run.written);
+    }
 }
 
 // The messages a GUI would show in message boxes: on stderr, one line each, in order,

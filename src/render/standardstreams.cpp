@@ -1,0 +1,48 @@
+#include "standardstreams.h"
+
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace render {
+namespace {
+
+// True when fd was closed and now stands on /dev/null.
+bool reopenIfClosed(int fd, int flags)
+{
+    if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+        return false;
+    // open() returns the lowest free descriptor, which is fd only if every lower one is
+    // open: the streams are claimed in order 0, 1, 2.
+    const int opened = ::open("/dev/null", flags);
+    if (opened != -1 && opened != fd) {
+        ::dup2(opened, fd);
+        ::close(opened);
+    }
+    return true;
+}
+
+} // namespace
+
+StandardStreams StandardStreams::claim()
+{
+    StandardStreams streams;
+    streams.inputClosed = reopenIfClosed(STDIN_FILENO, O_RDONLY);
+    streams.outputClosed = reopenIfClosed(STDOUT_FILENO, O_WRONLY);
+    streams.errorClosed = reopenIfClosed(STDERR_FILENO, O_WRONLY);
+    std::signal(SIGPIPE, SIG_IGN);
+    return streams;
+}
+
+std::optional<QString> StandardStreams::closedStreamError(const QString &scriptPath, const QString &outPath) const
+{
+    if (inputClosed && scriptPath == QLatin1String("-"))
+        return QStringLiteral("cannot read the script: standard input is closed");
+    if (outputClosed && outPath == QLatin1String("-"))
+        return QStringLiteral("cannot write the image: standard output is closed");
+    return std::nullopt;
+}
+
+} // namespace render

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+namespace render {
+
+// The renderer's standard input, output and error as the caller left them.
+//
+// claim() must run first in main, before anything opens a file: a stream the caller
+// closed is reopened on /dev/null at once, so that no file Qt opens later (its event
+// notifier, a font) takes that descriptor and receives the messages or the image, or is
+// read as the script. It also ignores SIGPIPE, so that a closed pipe on the other end of
+// stderr or stdout makes a write fail (EPIPE) instead of ending the process before the
+// image is written.
+struct StandardStreams
+{
+    bool inputClosed = false;
+    bool outputClosed = false;
+    bool errorClosed = false;
+
+    static StandardStreams claim();
+
+    // Why the script at scriptPath ("-" for stdin) cannot be read or the image at outPath
+    // ("-" for stdout) cannot be written, when that is a closed stream; nullopt otherwise.
+    std::optional<QString> closedStreamError(const QString &scriptPath, const QString &outPath) const;
+};
+
+} // namespace render
