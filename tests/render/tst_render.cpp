@@ -248,7 +248,7 @@ void TestRender::help()
     QVERIFY(!run.written);
 }
 
-// Where -o points: what the run returns and what it leaves on disk. A regular file is
+// Where -o (or --report) points: what the run returns and what it leaves on disk. A regular file is
 // replaced by the image; a device or a FIFO is written through and stays what it was;
 // "-" is stdout; the script itself, under any name, is a usage error that leaves it
 // untouched; a missing folder is an I/O error that creates nothing.
@@ -258,25 +258,29 @@ void TestRender::outputTargets_data()
 {
     QTest::addColumn<QString>("target"); // OUT, SCRIPT, LINK, SYMLINK, FIFO, NULLDEV, FULLDEV or a path
     QTest::addColumn<bool>("scriptOnStdin");
+    QTest::addColumn<QString>("option"); // -o, or --report beside -o OUT
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<Left>("left");
 
-    QTest::newRow("regular file, replaced") << "OUT" << false << 0 << Left::Image;
-    QTest::newRow("stdout") << "-" << false << 0 << Left::ImageOnStdout;
-    QTest::newRow("FIFO") << "FIFO" << false << 0 << Left::ImageThroughFifo;
-    QTest::newRow("null device") << "NULLDEV" << false << 0 << Left::CharDevice;
-    QTest::newRow("full device") << "FULLDEV" << false << 1 << Left::CharDevice;
-    QTest::newRow("the script") << "SCRIPT" << false << 2 << Left::ScriptUntouched;
-    QTest::newRow("the script, hard link") << "LINK" << false << 2 << Left::ScriptUntouched;
-    QTest::newRow("the script, symbolic link") << "SYMLINK" << false << 2 << Left::ScriptUntouched;
-    QTest::newRow("the script, read from stdin") << "SCRIPT" << true << 2 << Left::ScriptUntouched;
-    QTest::newRow("missing folder") << "missing/out.png" << false << 1 << Left::Nothing;
+    QTest::newRow("regular file, replaced") << "OUT" << false << "-o" << 0 << Left::Image;
+    QTest::newRow("stdout") << "-" << false << "-o" << 0 << Left::ImageOnStdout;
+    QTest::newRow("FIFO") << "FIFO" << false << "-o" << 0 << Left::ImageThroughFifo;
+    QTest::newRow("null device") << "NULLDEV" << false << "-o" << 0 << Left::CharDevice;
+    QTest::newRow("full device") << "FULLDEV" << false << "-o" << 1 << Left::CharDevice;
+    QTest::newRow("the script") << "SCRIPT" << false << "-o" << 2 << Left::ScriptUntouched;
+    QTest::newRow("the script, hard link") << "LINK" << false << "-o" << 2 << Left::ScriptUntouched;
+    QTest::newRow("the script, symbolic link") << "SYMLINK" << false << "-o" << 2 << Left::ScriptUntouched;
+    QTest::newRow("the script, read from stdin") << "SCRIPT" << true << "-o" << 2 << Left::ScriptUntouched;
+    QTest::newRow("missing folder") << "missing/out.png" << false << "-o" << 1 << Left::Nothing;
+    QTest::newRow("report, full device") << "FULLDEV" << false << "--report" << 1 << Left::CharDevice;
+    QTest::newRow("report, the script") << "SCRIPT" << false << "--report" << 2 << Left::ScriptUntouched;
 }
 
 void TestRender::outputTargets()
 {
     QFETCH(QString, target);
     QFETCH(bool, scriptOnStdin);
+    QFETCH(QString, option);
     QFETCH(int, exitCode);
     QFETCH(Left, left);
 
@@ -324,6 +328,8 @@ void TestRender::outputTargets()
 
     // The script exists before the links to it; render() writes it again in place.
     QStringList args = {scriptOnStdin ? QStringLiteral("-") : QStringLiteral("SCRIPT"), QStringLiteral("-o"), path};
+    if (option == QLatin1String("--report"))
+        args = QStringList{QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("OUT"), option, path};
     QFile script(scriptPath());
     QVERIFY(script.open(QIODevice::WriteOnly) && script.write(Arch) == Arch.size());
     script.close();
