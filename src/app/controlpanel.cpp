@@ -1,17 +1,31 @@
 #include "controlpanel.h"
 
 #include "drawingwindow.h"
+#include "filedrop.h"
+#include "imageexport.h"
+#include "keys.h"
 #include "panelmenu.h"
 #include "splinedetails.h"
 
 #include "plot/canvas.h"
+#include "script/sessionfile.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
+#include <QShortcut>
+#include <QWindow>
 
 #include <algorithm>
 #include <utility>
@@ -54,16 +68,61 @@ QFont withPixelSize(QFont font, int pixelSize)
     return font;
 }
 
+const QString SessionFilter = QStringLiteral("splinepad sessions (*.script);;All files (*)");
+const QString SessionSuffix = QStringLiteral("script");
+const QString DefaultSessionName = QStringLiteral("session.script");
+const QString DefaultImageName = QStringLiteral("splinepad.png");
+
+script::Command command(script::Command::Kind kind)
+{
+    script::Command c;
+    c.kind = kind;
+    return c;
+}
+
+script::Command::Button scriptButton(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::RightButton:
+        return script::Command::Button::Right;
+    case Qt::MiddleButton:
+        return script::Command::Button::Middle;
+    default: // every other button sets a point too, as the left one does
+        return script::Command::Button::Left;
+    }
+}
+
+QString keyText(const QKeySequence &key)
+{
+    return key.toString(QKeySequence::NativeText);
+}
+
+// "&Open..." as the help lists it: "Open".
+QString plainText(QString text)
+{
+    text.remove(QLatin1Char('&'));
+    if (text.endsWith(QLatin1String("...")))
+        text.chop(3);
+    return text;
+}
+
 } // namespace
 
 TControl_Panel::TControl_Panel(Platform platform, QWidget *parent)
     : QWidget(parent), m_platform(std::move(platform))
 {
     setWindowTitle(QStringLiteral("Control Panel"));
+    // A tool window transient for the drawing window: the window manager keeps it above
+    // that window, so a click on the surface never hides the buttons.
+    setWindowFlag(Qt::Tool);
     setFixedSize(ClientWidth, ClientHeight);
     move(Left, Top);
+    setAcceptDrops(true);
     createControls();
     SetDraw2D();
+    createKeys();
+    winId();
+    windowHandle()->setTransientParent(m_draw2D->windowHandle());
 }
 
 TControl_Panel::~TControl_Panel() = default;
@@ -95,6 +154,62 @@ void TControl_Panel::createControls()
     connect(Button1, &QPushButton::clicked, this, &TControl_Panel::ClearImage);
     connect(Button3, &QPushButton::clicked, this, &TControl_Panel::Finish);
     connect(Button4, &QPushButton::clicked, this, &TControl_Panel::ChangeColor);
+
+    // Return and Enter press the focused button, as Space does.
+    for (QPushButton *b : {Button1, Button2, Button3, Button4})
+        b->installEventFilter(this);
+}
+
+// The buttons' keys work in both windows; the menu's commands are the panel's actions
+// (so that its keys work there) and are added to the drawing window for the same keys.
+void TControl_Panel::createKeys()
+{
+    const struct
+    {
+        QPushButton *button;
+        QKeySequence key;
+        void (TControl_Panel::*slot)();
+        const char *tip;
+    } buttons[] = {
+        {Button2, keys::Draw, &TControl_Panel::Cubic_Spline, "Draw the spline through the points"},
+        {Button1, keys::Clear, &TControl_Panel::ClearImage, "Wipe the surface and forget the points"},
+        {Button3, keys::Exit, &TControl_Panel::Finish, "End the program"},
+        {Button4, keys::CurveColor, &TControl_Panel::ChangeColor, "Choose the colour of the next curves"},
+    };
+    for (const auto &b : buttons) {
+        new QShortcut(b.key, this, this, b.slot);
+        new QShortcut(b.key, m_draw2D.get(), this, b.slot);
+        m_buttonKeys.append({b.button->text(), b.key});
+        b.button->setToolTip(QStringLiteral("%1 (%2; Return or Space when the button has the focus)")
+                                 .arg(QLatin1String(b.tip), keyText(b.key)));
+    }
+
+    PanelMenu::install(this);
+    const auto add = [this](const QString &text, const QKeySequence &key, void (TControl_Panel::*slot)()) {
+        QAction *action = PanelMenu::add(this, text, key);
+        connect(action, &QAction::triggered, this, slot);
+        m_draw2D->addAction(action);
+        return action;
+    };
+    add(QStringLiteral("&Open..."), keys::Open, &TControl_Panel::openSession);
+    add(QStringLiteral("&Save"), keys::Save, &TControl_Panel::saveSession);
+    add(QStringLiteral("Save &As..."), keys::SaveAs, &TControl_Panel::saveSessionAs);
+    add(QStringLiteral("&Export Image..."), keys::Export, &TControl_Panel::exportImage);
+    add(QStringLiteral("&Copy Image"), keys::Copy, &TControl_Panel::copyImage);
+    m_undo = add(QStringLiteral("&Undo"), keys::Undo, &TControl_Panel::undo);
+    m_redo = add(QStringLiteral("&Redo"), keys::Redo.first(), &TControl_Panel::redo);
+    m_redo->setShortcuts(keys::Redo);
+    add(QStringLiteral("Enter &Point..."), keys::EnterPoint, &TControl_Panel::enterPoint);
+    add(QStringLiteral("Spline Details"), keys::Details, &TControl_Panel::showDetails);
+    add(QStringLiteral("&Help"), keys::Help, &TControl_Panel::showHelp);
+
+    // On the drawing window only: the way back to a closed panel.
+    m_showPanel = new QAction(QStringLiteral("Show the Control Panel"), m_draw2D.get());
+    m_showPanel->setShortcut(keys::ShowPanel);
+    connect(m_showPanel, &QAction::triggered, this, &TControl_Panel::showPanel);
+    m_draw2D->addAction(m_showPanel);
+
+    refresh();
 }
 
 // The session's construction has already laid out the start-up surface, the world
@@ -102,21 +217,18 @@ void TControl_Panel::createControls()
 // show it, and the indicator takes the curve colour.
 void TControl_Panel::SetDraw2D()
 {
-    m_draw2D = std::make_unique<TDraw2D>(m_session, m_platform);
-    connect(m_draw2D.get(), &TDraw2D::pointSet, this, &TControl_Panel::sessionChanged);
+    m_draw2D = std::make_unique<TDraw2D>(m_log);
+    connect(m_draw2D.get(), &TDraw2D::pressed, this, &TControl_Panel::SetPoint);
+    // Queued: a message box must not open inside the drop itself.
+    connect(m_draw2D.get(), &TDraw2D::fileDropped, this, &TControl_Panel::openFile, Qt::QueuedConnection);
     m_draw2D->show();
     paintIndicator();
-
-    PanelMenu::install(this);
-    QAction *details = PanelMenu::add(this, tr("Spline Details"), QKeySequence(Qt::Key_F2));
-    m_draw2D->addAction(details);
-    connect(details, &QAction::triggered, this, &TControl_Panel::showDetails);
 }
 
 void TControl_Panel::showDetails()
 {
     if (!m_details) {
-        m_details = new SplineDetails(m_session, this);
+        m_details = new SplineDetails(m_log, this);
         connect(this, &TControl_Panel::sessionChanged, m_details, &SplineDetails::refresh);
         connect(m_draw2D.get(), &TDraw2D::pointerMoved, m_details, &SplineDetails::pointerAt);
         connect(m_draw2D.get(), &TDraw2D::pointerLeft, m_details, &SplineDetails::pointerLeft);
@@ -132,44 +244,72 @@ void TControl_Panel::paintIndicator()
 {
     QImage indicator(ColorIndicator->size(), QImage::Format_BGR888);
     plot::Canvas canvas(indicator);
-    canvas.penColor = m_session.curveColor();
-    canvas.brushColor = m_session.curveColor();
+    canvas.penColor = session().curveColor();
+    canvas.brushColor = session().curveColor();
     canvas.Rectangle(0, 0, indicator.width(), indicator.height());
     ColorIndicator->setPixmap(QPixmap::fromImage(indicator));
 }
 
-void TControl_Panel::report(const model::Outcome &outcome)
+model::Outcome TControl_Panel::run(const script::Command &command)
+{
+    return m_log.run(command);
+}
+
+// After the session changed: both views, the indicator, what can be undone.
+void TControl_Panel::refresh(bool repaintSurface)
+{
+    if (repaintSurface)
+        m_draw2D->update();
+    paintIndicator();
+    m_undo->setEnabled(m_log.canUndo());
+    m_redo->setEnabled(m_log.canRedo());
+    emit sessionChanged();
+}
+
+void TControl_Panel::report(const model::Outcome &outcome, QWidget *parent)
 {
     if (outcome)
-        m_platform.showMessage(this, *outcome);
+        m_platform.showMessage(parent, *outcome);
+}
+
+void TControl_Panel::SetPoint(QPoint pixel, Qt::MouseButton button)
+{
+    script::Command c = command(script::Command::Kind::Click);
+    c.col = pixel.x();
+    c.row = pixel.y();
+    c.button = scriptButton(button);
+    const model::Outcome outcome = run(c);
+    refresh();
+    report(outcome, m_draw2D.get());
 }
 
 // A fault stops Draw where it stands and is not followed by a repaint: what it wrote
 // shows with the next repaint of the surface.
 void TControl_Panel::Cubic_Spline()
 {
-    const model::Outcome outcome = m_session.Cubic_Spline();
-    if (!outcome || outcome->kind != model::Message::Kind::Error)
-        m_draw2D->update();
-    emit sessionChanged();
-    report(outcome);
+    const model::Outcome outcome = run(command(script::Command::Kind::Draw));
+    refresh(!outcome || outcome->kind != model::Message::Kind::Error);
+    report(outcome, this);
 }
 
 void TControl_Panel::ClearImage()
 {
-    const model::Outcome outcome = m_session.ClearImage();
-    m_draw2D->update();
-    emit sessionChanged();
-    report(outcome);
+    const model::Outcome outcome = run(command(script::Command::Kind::Clear));
+    refresh();
+    report(outcome, this);
 }
 
+// The dialog opens on the colour of the next curve; a cancel is recorded but changes
+// nothing.
 void TControl_Panel::ChangeColor()
 {
-    const std::optional<plot::Rgb> accepted = m_platform.chooseColor(this, m_session.curveColor());
-    const model::Outcome outcome = m_session.ChangeColor(accepted);
-    paintIndicator();
-    emit sessionChanged();
-    report(outcome);
+    const std::optional<plot::Rgb> accepted = m_platform.chooseColor(this, session().curveColor());
+    script::Command c = command(accepted ? script::Command::Kind::Color : script::Command::Kind::ColorCancel);
+    if (accepted)
+        c.color = *accepted;
+    const model::Outcome outcome = run(c);
+    refresh();
+    report(outcome, this);
 }
 
 // Exit: the drawing window goes, then the program, at once and without asking.
@@ -177,6 +317,191 @@ void TControl_Panel::Finish()
 {
     m_draw2D->hide();
     m_platform.terminate(0);
+}
+
+void TControl_Panel::enterPoint()
+{
+    const std::optional<QPointF> point = m_platform.enterPoint(this);
+    if (!point)
+        return;
+    script::Command c = command(script::Command::Kind::Point);
+    c.x = point->x();
+    c.y = point->y();
+    const model::Outcome outcome = run(c);
+    refresh();
+    report(outcome, this);
+}
+
+void TControl_Panel::undo()
+{
+    if (!m_log.canUndo())
+        return;
+    m_log.undo();
+    refresh();
+}
+
+void TControl_Panel::redo()
+{
+    if (!m_log.canRedo())
+        return;
+    m_log.redo();
+    refresh();
+}
+
+void TControl_Panel::openSession()
+{
+    FileRequest request;
+    request.mode = FileRequest::Mode::Open;
+    request.title = QStringLiteral("Open Session");
+    request.nameFilter = SessionFilter;
+    request.suggested = m_sessionPath.isEmpty() ? QDir::currentPath() : QFileInfo(m_sessionPath).absolutePath();
+    const QString path = m_platform.chooseFile(this, request);
+    if (!path.isEmpty())
+        openFile(path);
+}
+
+bool TControl_Panel::openFile(const QString &path)
+{
+    QString error;
+    const std::optional<QList<script::Command>> commands = script::readSessionFile(path, error);
+    if (!commands) {
+        m_platform.showMessage(this, model::Message{model::Message::Kind::Error, error});
+        return false;
+    }
+    m_log.restart(*commands);
+    m_sessionPath = path;
+    refresh();
+    return true;
+}
+
+void TControl_Panel::saveSession()
+{
+    if (m_sessionPath.isEmpty())
+        saveSessionAs();
+    else
+        saveTo(m_sessionPath);
+}
+
+void TControl_Panel::saveSessionAs()
+{
+    FileRequest request;
+    request.mode = FileRequest::Mode::Save;
+    request.title = QStringLiteral("Save Session");
+    request.nameFilter = SessionFilter;
+    request.defaultSuffix = SessionSuffix;
+    request.suggested = m_sessionPath.isEmpty() ? QDir::current().filePath(DefaultSessionName) : m_sessionPath;
+    const QString path = m_platform.chooseFile(this, request);
+    if (!path.isEmpty())
+        saveTo(path);
+}
+
+bool TControl_Panel::saveTo(const QString &path)
+{
+    if (const std::optional<QString> error = script::writeSessionFile(path, m_log.toScript())) {
+        m_platform.showMessage(this, model::Message{model::Message::Kind::Error, *error});
+        return false;
+    }
+    m_sessionPath = path;
+    return true;
+}
+
+void TControl_Panel::exportImage()
+{
+    FileRequest request;
+    request.mode = FileRequest::Mode::Save;
+    request.title = QStringLiteral("Export Image");
+    request.nameFilter = QStringLiteral("PNG images (*.png);;All files (*)");
+    request.defaultSuffix = QStringLiteral("png");
+    if (m_sessionPath.isEmpty()) {
+        request.suggested = QDir::current().filePath(DefaultImageName);
+    } else {
+        const QFileInfo session(m_sessionPath);
+        request.suggested = session.dir().filePath(session.completeBaseName() + QStringLiteral(".png"));
+    }
+    const QString path = m_platform.chooseFile(this, request);
+    if (path.isEmpty())
+        return;
+    if (const std::optional<QString> error = exportPng(session().Draw2D().surface(), path))
+        m_platform.showMessage(this, model::Message{model::Message::Kind::Error, *error});
+}
+
+void TControl_Panel::copyImage()
+{
+    QGuiApplication::clipboard()->setImage(exportedImage(session().Draw2D().surface()));
+}
+
+void TControl_Panel::showPanel()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TControl_Panel::showHelp()
+{
+    m_platform.showHelp(this, helpText());
+}
+
+// Every mouse action and every key, the keys read from the controls and actions
+// themselves.
+QString TControl_Panel::helpText() const
+{
+    QString rows;
+    const auto row = [&rows](const QString &what, const QString &how) {
+        rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(how.toHtmlEscaped(), what.toHtmlEscaped());
+    };
+    QString html = QStringLiteral("<p><b>Mouse</b></p><table cellspacing=\"4\">");
+    row(QStringLiteral("Set a point (a green cross)"), QStringLiteral("Any button on the Interpolation window"));
+    row(QStringLiteral("Run a command"), QStringLiteral("Draw, Clear, Curve Color, Exit on the Control Panel"));
+    row(QStringLiteral("Open the menu"), QStringLiteral("Right-click on the Control Panel"));
+    row(QStringLiteral("Open a session file"), QStringLiteral("Drop it on either window"));
+    html += rows + QStringLiteral("</table><p><b>Keys</b> (in either window)</p><table cellspacing=\"4\">");
+    rows.clear();
+    for (const auto &[button, key] : m_buttonKeys)
+        row(button, keyText(key));
+    row(QStringLiteral("Press the focused button"), QStringLiteral("Return, Enter or Space"));
+    row(QStringLiteral("Move between the buttons"), QStringLiteral("Tab, Shift+Tab"));
+    for (const QAction *a : actions()) {
+        QStringList keyList;
+        for (const QKeySequence &k : a->shortcuts())
+            keyList += keyText(k);
+        if (!keyList.isEmpty())
+            row(plainText(a->text()), keyList.join(QStringLiteral(", ")));
+    }
+    html += rows + QStringLiteral("</table><p><b>On the Interpolation window</b></p><table cellspacing=\"4\">");
+    rows.clear();
+    row(m_showPanel->text() + QStringLiteral(" after it was closed"), keyText(m_showPanel->shortcut()));
+    html += rows + QStringLiteral("</table>");
+    return html;
+}
+
+bool TControl_Panel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier)
+            if (auto *button = qobject_cast<QPushButton *>(watched)) {
+                button->click();
+                return true;
+            }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TControl_Panel::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TControl_Panel::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    QMetaObject::invokeMethod(this, [this, path] { openFile(path); }, Qt::QueuedConnection);
 }
 
 } // namespace app

@@ -3,11 +3,17 @@
 #include "platform.h"
 
 #include "model/session.h"
+#include "script/commandlog.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QWidget>
+
+#include <utility>
 
 #include <memory>
 
+class QAction;
 class QLabel;
 class QPushButton;
 
@@ -16,19 +22,28 @@ namespace app {
 class SplineDetails;
 class TDraw2D;
 
-// The control panel "Control Panel" and the owner of everything else: the session (the
-// program's state and commands), the drawing window that shows it, and the platform the
-// windows report through. Its buttons run the session's commands: "Draw" Cubic_Spline,
-// "Clear" ClearImage, "Curve Color" ChangeColor, "Exit" Finish. The controls sit at fixed
-// pixel positions in the client area, as the form lays them out.
+// The control panel "Control Panel" and the owner of everything else: the command log
+// (the session and the commands that made it), the drawing window that shows it, and
+// the platform the windows report through. Its buttons run the session's commands:
+// "Draw" Cubic_Spline, "Clear" ClearImage, "Curve Color" ChangeColor, "Exit" Finish; a
+// press on the drawing window is SetPoint. Every command goes through the log, so that
+// it can be undone, redone and saved. The controls sit at fixed pixel positions in the
+// client area, as the form lays them out.
+//
+// The context menu (a right-click on the panel) and the keys (see keys.h, in both
+// windows) give the rest: Open, Save, Save As, Export, Copy, Undo, Redo, Enter Point,
+// Help. Opening a file (from the menu, the command line or a drop on either window)
+// replays it quietly from a fresh start-up; a file that cannot be opened is reported and
+// leaves the session as it was.
 //
 // Construction is the start-up: the controls, then SetDraw2D, which shows the drawing
-// window; the caller shows the panel afterwards, so it comes up last. Closing the panel
-// only hides it.
+// window; the caller shows the panel afterwards, so it comes up last. The panel is a
+// tool window kept above the drawing window. Closing it only hides it; F3 on the
+// drawing window brings it back.
 //
 // The "Spline Details" window is made on first use (F2 in either window, or "Spline
 // Details" in the panel's context menu) and kept: it follows the session through
-// sessionChanged(), emitted after every command.
+// sessionChanged(), emitted after every change of the session.
 class TControl_Panel : public QWidget
 {
     Q_OBJECT
@@ -41,7 +56,10 @@ public:
     ~TControl_Panel() override;
 
     TDraw2D *draw2D() const { return m_draw2D.get(); }
-    const model::Session &session() const { return m_session; }
+    const model::Session &session() const { return m_log.session(); }
+    const script::CommandLog &log() const { return m_log; }
+    // The session file the session was last opened from or saved to, if any.
+    QString sessionPath() const { return m_sessionPath; }
     // The Details window, or nullptr before it was first asked for.
     SplineDetails *details() const { return m_details; }
 
@@ -50,23 +68,49 @@ public slots:
     void ClearImage();
     void ChangeColor();
     void Finish();
+    void SetPoint(QPoint pixel, Qt::MouseButton button);
+
+    void undo();
+    void redo();
+    void openSession();
+    // Opens the session file at path; false (after a message) if it cannot be opened.
+    bool openFile(const QString &path);
+    void saveSession();
+    void saveSessionAs();
+    void exportImage();
+    void copyImage();
+    void enterPoint();
+    void showHelp();
+    void showPanel();
     // Opens the Details window, or raises it if it is open.
     void showDetails();
 
 signals:
-    // After every command that may have changed the session: a click, Draw, Clear, Curve Color.
+    // After every change of the session: a command, an undo or redo, a file opened.
     void sessionChanged();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void createControls();
+    void createKeys();
     void SetDraw2D();
     void paintIndicator();
-    void report(const model::Outcome &outcome);
+    // Runs a command through the log; the views are brought up to date by the caller.
+    model::Outcome run(const script::Command &command);
+    void refresh(bool repaintSurface = true);
+    void report(const model::Outcome &outcome, QWidget *parent);
+    bool saveTo(const QString &path);
+    QString helpText() const;
 
-    // Declared before the session and the drawing window, which borrow it.
+    // Declared before the log and the drawing window, which borrow it.
     const Platform m_platform;
-    model::Session m_session;
+    script::CommandLog m_log;
     std::unique_ptr<TDraw2D> m_draw2D;
+    QString m_sessionPath;
 
     QLabel *StaticText1 = nullptr;
     QPushButton *Button1 = nullptr;
@@ -78,6 +122,10 @@ private:
     QPushButton *Button4 = nullptr;
 
     SplineDetails *m_details = nullptr; // a window of its own, owned as the panel's child
+    QAction *m_undo = nullptr;
+    QAction *m_redo = nullptr;
+    QAction *m_showPanel = nullptr;
+    QList<std::pair<QString, QKeySequence>> m_buttonKeys; // for the help, in the buttons' order
 };
 
 } // namespace app

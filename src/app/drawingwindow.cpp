@@ -1,10 +1,13 @@
 #include "drawingwindow.h"
 
-#include "platform.h"
+#include "filedrop.h"
 
-#include "model/session.h"
+#include "script/commandlog.h"
 
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -12,26 +15,27 @@
 
 namespace app {
 
-TDraw2D::TDraw2D(model::Session &session, const Platform &platform, QWidget *parent)
-    : QWidget(parent), m_session(session), m_platform(platform)
+TDraw2D::TDraw2D(const script::CommandLog &log, QWidget *parent) : QWidget(parent), m_log(log)
 {
     setWindowTitle(QStringLiteral("Interpolation"));
-    setFixedSize(m_session.Draw2D().width(), m_session.Draw2D().height());
+    setFixedSize(m_log.session().Draw2D().width(), m_log.session().Draw2D().height());
     setCursor(Qt::CrossCursor);
     // Every pixel comes from the surface: no background to clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
+    setAcceptDrops(true);
     move(Left, Top);
 }
 
 void TDraw2D::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    painter.drawImage(event->rect(), m_session.Draw2D().surface(), event->rect());
+    const model::Session &session = m_log.session();
+    painter.drawImage(event->rect(), session.Draw2D().surface(), event->rect());
     if (m_overlays.any()) {
-        const core::TCurve &P = m_session.Points();
-        plot::OverlayPainter::paint(painter, m_session.Draw2D().viewport(), m_session.Draw2D().surface().size(),
-                                    {P.begin(), P.begin() + m_session.PointCount()}, m_overlays);
+        const core::TCurve &P = session.Points();
+        plot::OverlayPainter::paint(painter, session.Draw2D().viewport(), session.Draw2D().surface().size(),
+                                    {P.begin(), P.begin() + session.PointCount()}, m_overlays);
     }
 }
 
@@ -79,11 +83,22 @@ QPoint TDraw2D::pixelAt(const QMouseEvent *event)
 void TDraw2D::SetPoint(const QMouseEvent *event)
 {
     const QPoint at = pixelAt(event);
-    const model::Outcome outcome = m_session.SetPoint(at.x(), at.y());
-    update();
-    emit pointSet();
-    if (outcome)
-        m_platform.showMessage(this, *outcome);
+    emit pressed(at, event->button());
+}
+
+void TDraw2D::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TDraw2D::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    emit fileDropped(path);
 }
 
 void TDraw2D::closeEvent(QCloseEvent *event)

@@ -4,25 +4,25 @@
 
 #include <QWidget>
 
-namespace model {
-class Session;
+namespace script {
+class CommandLog;
 }
 
 namespace app {
 
-struct Platform;
-
 // The drawing window "Interpolation": shows the session's 500 × 500 surface 1:1, so that
 // widget pixel (column, row) is surface pixel (column, row), row 0 at the top. A press of
-// any mouse button over it is SetPoint. It owns neither the session nor the platform:
-// both belong to the control panel, which also decides when the surface is repainted
-// after its own commands.
+// any mouse button over it is reported as pressed(); the control panel runs it as
+// SetPoint, records it and decides when the surface is repainted. The window owns
+// nothing: the session lives in the panel's command log, which replaces it on undo, so
+// the window asks the log for it on every paint.
 //
 // Comparison curves (setOverlays) are painted over the surface, never into it. The
 // pointer is tracked for the Details window's read-out; that does not change what a
 // press does.
 //
-// Closing the window emits closed(); the program ends on it (main connects it).
+// A file dropped on the window is reported as fileDropped(). Closing the window emits
+// closed(); the program ends on it (main connects it).
 class TDraw2D : public QWidget
 {
     Q_OBJECT
@@ -31,14 +31,15 @@ public:
     static constexpr int Left = 263;
     static constexpr int Top = 107;
 
-    TDraw2D(model::Session &session, const Platform &platform, QWidget *parent = nullptr);
+    explicit TDraw2D(const script::CommandLog &log, QWidget *parent = nullptr);
 
 public slots:
     void setOverlays(plot::Overlays overlays);
 
 signals:
+    void pressed(QPoint pixel, Qt::MouseButton button);
+    void fileDropped(const QString &path);
     void closed();
-    void pointSet(); // after every press, whatever it did
     void pointerMoved(int col, int row); // the surface pixel under the pointer
     void pointerLeft(); // the pointer is no longer over the surface
 
@@ -48,14 +49,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void SetPoint(const QMouseEvent *event);
     static QPoint pixelAt(const QMouseEvent *event);
 
-    model::Session &m_session;
-    const Platform &m_platform;
+    const script::CommandLog &m_log;
     plot::Overlays m_overlays;
 };
 

@@ -1,7 +1,10 @@
 #include "platform.h"
 
+#include "pointdialog.h"
+
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QMessageBox>
 
 namespace app {
@@ -27,6 +30,38 @@ std::optional<plot::Rgb> runColorDialog(QWidget *parent, plot::Rgb initial)
     return plot::Rgb{std::uint8_t(chosen.red()), std::uint8_t(chosen.green()), std::uint8_t(chosen.blue())};
 }
 
+QString runFileDialog(QWidget *parent, const FileRequest &request)
+{
+    QFileDialog dialog(parent, request.title, request.suggested, request.nameFilter);
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    if (request.mode == FileRequest::Mode::Save) {
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+    } else {
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog.setDefaultSuffix(request.defaultSuffix);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().constFirst();
+}
+
+std::optional<QPointF> runPointDialog(QWidget *parent)
+{
+    PointDialog dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.point();
+}
+
+void showHelpBox(QWidget *parent, const QString &html)
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("splinepad Help"), html, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::RichText);
+    box.exec();
+}
+
 // Leaves the event loop as soon as the running handler returns: no prompt, no further
 // events, and main returns 0 through its ordinary path.
 void exitEventLoop(int exitCode)
@@ -38,7 +73,7 @@ void exitEventLoop(int exitCode)
 
 Platform Platform::desktop()
 {
-    return Platform{showMessageBox, runColorDialog, exitEventLoop};
+    return Platform{showMessageBox, runColorDialog, exitEventLoop, runFileDialog, runPointDialog, showHelpBox};
 }
 
 } // namespace app

@@ -3,6 +3,9 @@
 #include "model/message.h"
 #include "plot/rgb.h"
 
+#include <QPointF>
+#include <QString>
+
 #include <functional>
 #include <optional>
 
@@ -10,10 +13,21 @@ class QWidget;
 
 namespace app {
 
+// What a file dialog is asked for: open an existing file or name one to save to.
+struct FileRequest
+{
+    enum class Mode { Open, Save };
+    Mode mode = Mode::Open;
+    QString title;
+    QString nameFilter; // "Scripts (*.script);;All files (*)"
+    QString defaultSuffix; // added to a saved name that has none
+    QString suggested; // the file or folder it opens on
+};
+
 // What the windows ask of the desktop beyond drawing: a modal message box, the colour
-// dialog and the end of the process. The control panel holds the one instance and the
-// drawing window borrows it; tests hand in their own members, so that no test opens a
-// modal dialog or ends the test runner.
+// dialog, the file dialogs, the point dialog, the help and the end of the process. The
+// control panel holds the one instance and the drawing window borrows it; tests hand in
+// their own members, so that no test opens a modal dialog or ends the test runner.
 struct Platform
 {
     // Shows the message modally over parent: an error icon for Error, an information
@@ -24,9 +38,16 @@ struct Platform
     std::function<std::optional<plot::Rgb>(QWidget *parent, plot::Rgb initial)> chooseColor;
     // Ends the program with exitCode; the event loop is not resumed.
     std::function<void(int exitCode)> terminate;
+    // Runs a file dialog: the file chosen, or an empty string if the user cancelled.
+    std::function<QString(QWidget *parent, const FileRequest &request)> chooseFile;
+    // Asks for a point in world coordinates (x, y): the point, or nullopt if cancelled.
+    std::function<std::optional<QPointF>(QWidget *parent)> enterPoint;
+    // Shows the help (rich text) modally over parent.
+    std::function<void(QWidget *parent, const QString &html)> showHelp;
 
-    // QMessageBox, QColorDialog (Qt's own widget dialog, so that it looks and answers to
-    // keys alike everywhere) and QCoreApplication::exit.
+    // QMessageBox, QColorDialog and QFileDialog (Qt's own widget dialogs, not the
+    // desktop's native ones, so that they look and answer to keys alike everywhere),
+    // PointDialog and QCoreApplication::exit.
     static Platform desktop();
 };
 

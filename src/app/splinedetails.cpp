@@ -5,6 +5,7 @@
 
 #include "model/session.h"
 #include "model/splinereport.h"
+#include "script/commandlog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -42,8 +43,13 @@ QString faultHtml(const model::SplineReport::Fault &f)
 
 } // namespace
 
-SplineDetails::SplineDetails(const model::Session &session, QWidget *parent)
-    : QWidget(parent, Qt::Window), m_session(session)
+const model::Session &SplineDetails::session() const
+{
+    return m_log.session();
+}
+
+SplineDetails::SplineDetails(const script::CommandLog &log, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_log(log)
 {
     setWindowTitle(QStringLiteral("Spline Details"));
     resize(Width, Height);
@@ -123,12 +129,12 @@ void SplineDetails::refresh()
 {
     if (!isVisible())
         return;
-    display(model::SplineReport::build(m_session));
+    display(model::SplineReport::build(session()));
 }
 
 void SplineDetails::display(const model::SplineReport &report)
 {
-    const plot::Rgb c = m_session.curveColor();
+    const plot::Rgb c = session().curveColor();
     QPixmap swatch(SwatchWidth, SwatchHeight);
     swatch.fill(QColor(c.r, c.g, c.b));
     m_color->setPixmap(swatch);
@@ -181,7 +187,7 @@ void SplineDetails::display(const model::SplineReport &report)
 
 void SplineDetails::pointerAt(int col, int row)
 {
-    const plot::Viewport &view = m_session.Draw2D().viewport();
+    const plot::Viewport &view = session().Draw2D().viewport();
     m_pointer->setText(tr("Pointer: x = %1, y = %2 (column %3, row %4)")
                            .arg(fullNumber(view.ToWorldX(col)), fullNumber(view.ToWorldY(row)))
                            .arg(col)

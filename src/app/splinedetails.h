@@ -12,6 +12,9 @@ namespace model {
 class Session;
 struct SplineReport;
 }
+namespace script {
+class CommandLog;
+}
 
 namespace app {
 
@@ -34,7 +37,7 @@ public:
     static constexpr int Left = 780;
     static constexpr int Top = 107;
 
-    explicit SplineDetails(const model::Session &session, QWidget *parent = nullptr);
+    explicit SplineDetails(const script::CommandLog &log, QWidget *parent = nullptr);
 
     // What the check boxes ask for while the window is shown; none while it is hidden.
     plot::Overlays overlays() const;
@@ -58,7 +61,10 @@ protected:
 private:
     void display(const model::SplineReport &report);
 
-    const model::Session &m_session;
+    // The log replaces its session on undo: ask it every time.
+    const model::Session &session() const;
+
+    const script::CommandLog &m_log;
     QLabel *m_pointer = nullptr;
     QLabel *m_color = nullptr;
     QCheckBox *m_exact = nullptr;

@@ -4,17 +4,27 @@
 
 #include "app/controlpanel.h"
 #include "app/drawingwindow.h"
+#include "app/keys.h"
 #include "app/splinedetails.h"
 
 #include "model/message.h"
+#include "script/sessionfile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QFile>
 #include <QLabel>
+#include <QMimeData>
+#include <QProcess>
 #include <QTextBrowser>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <QWindow>
 
 #include <memory>
 
@@ -70,6 +80,17 @@ private slots:
     void detailsFromThePanelMenu();
     void overlaysPaintOverTheSurface();
 
+    void undoRedoByKeys();
+    void saveThenOpen();
+    void badFilesLeaveTheSession_data();
+    void badFilesLeaveTheSession();
+    void saveFailureIsReported();
+    void exportEqualsRenderer();
+    void enterPoint();
+    void keyboard();
+    void panelAboveAndBack();
+    void dropOpens();
+
 private:
     app::Platform fakePlatform();
     QPushButton *button(const char *name) const;
@@ -84,6 +105,12 @@ private:
     QList<QColor> m_colorAnswers; // an invalid colour cancels the dialog
     QList<QColor> m_dialogOpenedAt;
     QList<int> m_exitCodes;
+    QStringList m_fileAnswers; // an empty string cancels the dialog
+    QList<app::FileRequest> m_fileRequests;
+    QList<std::optional<QPointF>> m_pointAnswers;
+    QStringList m_helps;
+    void activate(QWidget *window);
+    void key(QWidget *window, const QKeySequence &sequence);
 };
 
 app::Platform TestApp::fakePlatform()
@@ -98,6 +125,14 @@ app::Platform TestApp::fakePlatform()
         return plot::Rgb{std::uint8_t(answer.red()), std::uint8_t(answer.green()), std::uint8_t(answer.blue())};
     };
     platform.terminate = [this](int exitCode) { m_exitCodes.append(exitCode); };
+    platform.chooseFile = [this](QWidget *, const app::FileRequest &request) {
+        m_fileRequests.append(request);
+        return m_fileAnswers.isEmpty() ? QString() : m_fileAnswers.takeFirst();
+    };
+    platform.enterPoint = [this](QWidget *) {
+        return m_pointAnswers.isEmpty() ? std::nullopt : m_pointAnswers.takeFirst();
+    };
+    platform.showHelp = [this](QWidget *, const QString &html) { m_helps.append(html); };
     return platform;
 }
 
@@ -107,6 +142,10 @@ void TestApp::init()
     m_colorAnswers.clear();
     m_dialogOpenedAt.clear();
     m_exitCodes.clear();
+    m_fileAnswers.clear();
+    m_fileRequests.clear();
+    m_pointAnswers.clear();
+    m_helps.clear();
     m_panel = std::make_unique<TControl_Panel>(fakePlatform());
     m_draw2D = m_panel->draw2D();
     m_panel->show();
@@ -141,6 +180,20 @@ QColor TestApp::indicatorShown() const
 void TestApp::press(QPoint pixel, Qt::MouseButton button)
 {
     QTest::mouseClick(m_draw2D, button, {}, pixel);
+}
+
+void TestApp::activate(QWidget *window)
+{
+    window->show();
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+}
+
+// A key sequence as the user types it into the window, shortcuts included.
+void TestApp::key(QWidget *window, const QKeySequence &sequence)
+{
+    activate(window);
+    QTest::keySequence(window, sequence);
 }
 
 void TestApp::startUp()
@@ -420,6 +473,271 @@ void TestApp::overlaysPaintOverTheSurface()
     boxes.first()->setChecked(true);
     details->close();
     QCOMPARE(shown(), surfaceBefore);
+}
+
+// Keys in the drawing window: a stray click undone with Ctrl+Z (quietly: the message it
+// gave is not given again), then redone with either redo key; a new command ends redo.
+void TestApp::undoRedoByKeys()
+{
+    for (const QPoint &p : Arch)
+        press(p);
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    const QImage arch = surface();
+    press(QPoint(100, 100));
+    QTest::mouseClick(button("Button2"), Qt::LeftButton); // x out of order: a message
+    QCOMPARE(m_messages.size(), 1);
+    const QImage stray = surface();
+
+    key(m_draw2D, app::keys::Undo);
+    key(m_draw2D, app::keys::Undo);
+    QCOMPARE(surface(), arch);
+    QCOMPARE(m_panel->session().PointCount(), 3);
+    QTRY_COMPARE(shown(), arch);
+    key(m_panel.get(), app::keys::Redo[0]);
+    key(m_draw2D, app::keys::Redo[1]);
+    QCOMPARE(surface(), stray);
+    QCOMPARE(m_messages.size(), 1);
+
+    key(m_draw2D, app::keys::Undo);
+    QVERIFY(m_panel->log().canRedo());
+    press(QPoint(300, 300));
+    QVERIFY(!m_panel->log().canRedo());
+    key(m_draw2D, app::keys::Redo[0]); // nothing left to redo
+    QCOMPARE(m_panel->log().commands().last().col, 300);
+}
+
+// Ctrl+S asks for a name the first time, then saves there; the file opened in a second
+// panel gives the same surface, points and curve colour.
+void TestApp::saveThenOpen()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("arch.script"));
+    m_colorAnswers = {QColor(200, 40, 0)};
+    QTest::mouseClick(button("Button4"), Qt::LeftButton);
+    for (const QPoint &p : Arch)
+        press(p, Qt::RightButton);
+    m_pointAnswers = {QPointF(4.4, -0.3)};
+    m_panel->enterPoint();
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+
+    m_fileAnswers = {path};
+    key(m_panel.get(), app::keys::Save);
+    QCOMPARE(m_fileRequests.size(), 1);
+    QCOMPARE(m_fileRequests[0].mode, app::FileRequest::Mode::Save);
+    QCOMPARE(m_panel->sessionPath(), path);
+    press(QPoint(20, 20));
+    key(m_draw2D, app::keys::Save); // no dialog now
+    QCOMPARE(m_fileRequests.size(), 1);
+
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QVERIFY2(text.startsWith("# ") && text.contains("\npoint 4.4 -0.3\ndraw\nclick 20 20\n"), text.constData());
+
+    TControl_Panel other(fakePlatform());
+    QVERIFY(other.openFile(path));
+    const model::Session &a = m_panel->session();
+    const model::Session &b = other.session();
+    QCOMPARE(b.Draw2D().surface(), a.Draw2D().surface());
+    QCOMPARE(b.PointCount(), a.PointCount());
+    for (int i = 0; i < a.PointCount(); ++i) {
+        QCOMPARE(b.Points()[i].x, a.Points()[i].x);
+        QCOMPARE(b.Points()[i].y, a.Points()[i].y);
+    }
+    QCOMPARE(toColor(b.curveColor()), QColor(200, 40, 0));
+    QVERIFY(m_messages.isEmpty());
+}
+
+void TestApp::badFilesLeaveTheSession_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qint64>("size"); // grown to this size, when larger
+    QTest::addColumn<QString>("problem");
+    QTest::newRow("unknown command") << QByteArray("click 1 2\nsmudge\n") << qint64(0)
+                                     << QStringLiteral("line 2: unknown command \"smudge\".");
+    QTest::newRow("off the surface") << QByteArray("# hi\nclick 500 2\n") << qint64(0)
+                                     << QStringLiteral("line 2: column \"500\" is off the surface (0 to 499).");
+    QTest::newRow("not finite") << QByteArray("point nan 0\n") << qint64(0)
+                                << QStringLiteral("line 1: x \"nan\" is not a finite number.");
+    QTest::newRow("over 64 MB") << QByteArray("draw\n") << script::MaxSessionFileBytes + 1
+                                << QStringLiteral("it is larger than 64 MB, too large for a session file.");
+    QTest::newRow("missing") << QByteArray() << qint64(-1) << QStringLiteral("No such file or directory.");
+}
+
+// A file that cannot be opened is named in one error message, and the session stays as
+// it was, commands and all.
+void TestApp::badFilesLeaveTheSession()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qint64, size);
+    QFETCH(QString, problem);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("bad.script"));
+    if (size >= 0) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        if (size > 0)
+            QVERIFY(file.resize(size)); // sparse: no 64 MB written
+    }
+    for (const QPoint &p : Arch)
+        press(p);
+    const QImage before = surface();
+    const qsizetype commands = m_panel->log().commands().size();
+
+    QVERIFY(!m_panel->openFile(path));
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].kind, Message::Kind::Error);
+    QCOMPARE(m_messages[0].text, QStringLiteral("Cannot open \"%1\": %2").arg(path, problem));
+    QCOMPARE(surface(), before);
+    QCOMPARE(m_panel->log().commands().size(), commands);
+    QVERIFY(m_panel->sessionPath().isEmpty());
+}
+
+// Saving where no file can be made says why and leaves no file behind; an existing
+// session file is not touched by a save that fails.
+void TestApp::saveFailureIsReported()
+{
+    QTemporaryDir dir;
+    const QString nowhere = dir.filePath(QStringLiteral("no/such/folder/s.script"));
+    m_fileAnswers = {nowhere, dir.path()};
+    key(m_panel.get(), app::keys::SaveAs);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages[0].text.startsWith(QStringLiteral("Cannot save \"%1\": ").arg(nowhere)),
+             qPrintable(m_messages[0].text));
+    QVERIFY(!QFile::exists(nowhere));
+    key(m_panel.get(), app::keys::SaveAs); // a folder's name
+    QCOMPARE(m_messages.size(), 2);
+    QVERIFY(m_panel->sessionPath().isEmpty());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+}
+
+// Ctrl+E writes what splinepad-render writes for the saved session, pixel for pixel, and
+// Ctrl+C puts the same image on the clipboard.
+void TestApp::exportEqualsRenderer()
+{
+    QTemporaryDir dir;
+    const QString session = dir.filePath(QStringLiteral("s.script"));
+    const QString exported = dir.filePath(QStringLiteral("s.png"));
+    const QString rendered = dir.filePath(QStringLiteral("r.png"));
+    m_colorAnswers = {QColor(230, 120, 0)};
+    for (const QPoint &p : Arch)
+        press(p);
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    QTest::mouseClick(button("Button4"), Qt::LeftButton);
+    m_pointAnswers = {QPointF(4.4, 1.25)};
+    m_panel->enterPoint();
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+
+    m_fileAnswers = {session, exported};
+    key(m_draw2D, app::keys::SaveAs);
+    key(m_draw2D, app::keys::Export);
+    QCOMPARE(m_fileRequests.last().suggested, exported); // beside the session, named after it
+    QVERIFY(m_messages.isEmpty());
+
+    QProcess renderer;
+    renderer.start(QStringLiteral(SPLINEPAD_RENDER_PATH), {session, QStringLiteral("-o"), rendered});
+    QVERIFY(renderer.waitForFinished(30'000));
+    QCOMPARE(renderer.exitCode(), 0);
+    const QImage expected = QImage(rendered, "PNG").convertToFormat(QImage::Format_RGB888);
+    QVERIFY(!expected.isNull());
+    QCOMPARE(QImage(exported, "PNG").convertToFormat(QImage::Format_RGB888), expected);
+    QCOMPARE(surface().convertToFormat(QImage::Format_RGB888), expected);
+
+    key(m_panel.get(), app::keys::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888), expected);
+}
+
+// The point dialog's answer is a point command, kept with the very doubles typed; a
+// cancelled dialog records nothing.
+void TestApp::enterPoint()
+{
+    m_pointAnswers = {QPointF(0.2, 1.0 / 3), std::nullopt, QPointF(1e300, 0)};
+    key(m_draw2D, app::keys::EnterPoint);
+    const model::Session &s = m_panel->session();
+    QCOMPARE(s.PointCount(), 1);
+    QCOMPARE(s.Points()[0].x, 0.2);
+    QCOMPARE(s.Points()[0].y, 1.0 / 3);
+    QCOMPARE(surface().pixelColor(260, 236), Marker);
+    key(m_panel.get(), app::keys::EnterPoint);
+    QCOMPARE(m_panel->log().commands().size(), 1);
+    key(m_panel.get(), app::keys::EnterPoint);
+    QCOMPARE(m_messages, QList<Message>({{Message::Kind::Error, QStringLiteral("Invalid floating point operation.")}}));
+    QCOMPARE(s.PointCount(), 1);
+}
+
+// Return presses the focused button; the buttons' keys work in both windows and their
+// tooltips name them; F1's help lists every key; Ctrl+Q is Exit.
+void TestApp::keyboard()
+{
+    for (const QPoint &p : Arch)
+        press(p);
+    activate(m_panel.get());
+    button("Button2")->setFocus();
+    QTest::keyClick(button("Button2"), Qt::Key_Return);
+    QCOMPARE(m_panel->log().commands().last().kind, script::Command::Kind::Draw);
+    button("Button1")->setFocus();
+    QTest::keyClick(button("Button1"), Qt::Key_Enter, Qt::KeypadModifier);
+    QCOMPARE(m_panel->session().PointCount(), 0);
+    key(m_draw2D, app::keys::CurveColor);
+    QCOMPARE(m_dialogOpenedAt.size(), 1);
+    QVERIFY(button("Button4")->toolTip().contains(app::keys::CurveColor.toString(QKeySequence::NativeText)));
+
+    key(m_draw2D, app::keys::Help);
+    QCOMPARE(m_helps.size(), 1);
+    const QString help = m_helps[0];
+    QList<QKeySequence> every{app::keys::Draw, app::keys::Clear, app::keys::CurveColor, app::keys::Exit,
+                              app::keys::ShowPanel};
+    for (const QAction *a : m_panel->actions())
+        every += a->shortcuts();
+    QVERIFY(every.size() >= 15);
+    for (const QKeySequence &k : every)
+        QVERIFY2(help.contains(k.toString(QKeySequence::NativeText).toHtmlEscaped()), qPrintable(k.toString()));
+    QVERIFY(help.contains(QStringLiteral("Right-click")));
+
+    key(m_panel.get(), app::keys::Exit);
+    QCOMPARE(m_exitCodes, QList<int>{0});
+}
+
+// The panel is a tool window transient for the drawing window, at its place; once
+// closed, F3 on the drawing window brings it back.
+void TestApp::panelAboveAndBack()
+{
+    QVERIFY(m_panel->windowFlags().testFlag(Qt::Tool));
+    QCOMPARE(m_panel->windowHandle()->transientParent(), m_draw2D->windowHandle());
+    QCOMPARE(m_panel->pos(), QPoint(84, 93));
+    QVERIFY(m_panel->close());
+    QVERIFY(!m_panel->isVisible());
+    key(m_draw2D, app::keys::ShowPanel);
+    QVERIFY(m_panel->isVisible());
+    QCOMPARE(m_panel->pos(), QPoint(84, 93));
+}
+
+// A session file dropped on either window is opened.
+void TestApp::dropOpens()
+{
+    QTemporaryDir dir;
+    const QList<QWidget *> windows{m_draw2D, m_panel.get()};
+    for (qsizetype i = 0; i < windows.size(); ++i) {
+        const QString path = dir.filePath(QStringLiteral("d%1.script").arg(i));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("click 250 250\nclick 300 300\n");
+        file.close();
+        press(QPoint(100, 100));
+
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(path)});
+        QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(windows[i], &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(windows[i], &drop);
+        QTRY_COMPARE(m_panel->sessionPath(), path);
+        QCOMPARE(m_panel->session().PointCount(), 2);
+        QCOMPARE(m_panel->session().Points()[0].x, 0.0);
+    }
+    QVERIFY(m_messages.isEmpty());
 }
 
 QTEST_MAIN(TestApp)

@@ -1,0 +1,34 @@
+#include "imageexport.h"
+
+#include <QImage>
+#include <QImageWriter>
+#include <QSaveFile>
+
+namespace app {
+
+QImage exportedImage(const QImage &surface)
+{
+    return surface.convertToFormat(QImage::Format_RGB888);
+}
+
+std::optional<QString> exportPng(const QImage &surface, const QString &path)
+{
+    QSaveFile file(path);
+    QString why;
+    if (file.open(QIODevice::WriteOnly)) {
+        QImageWriter writer(&file, "png");
+        if (writer.write(exportedImage(surface))) {
+            if (file.commit())
+                return std::nullopt;
+            why = file.errorString();
+        } else {
+            why = writer.errorString();
+        }
+    } else {
+        why = file.errorString();
+    }
+    file.cancelWriting();
+    return QStringLiteral("Cannot export \"%1\": %2.").arg(path, why);
+}
+
+} // namespace app

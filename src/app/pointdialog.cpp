@@ -1,0 +1,56 @@
+#include "pointdialog.h"
+
+#include "script/script.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace app {
+
+PointDialog::PointDialog(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Enter Point"));
+    m_x = new QLineEdit(QStringLiteral("0"), this);
+    m_x->setObjectName(QStringLiteral("x"));
+    m_y = new QLineEdit(QStringLiteral("0"), this);
+    m_y->setObjectName(QStringLiteral("y"));
+    m_problem = new QLabel(this);
+    m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+
+    auto *fields = new QFormLayout;
+    fields->addRow(QStringLiteral("&x (-5 to 5 on the surface):"), m_x);
+    fields->addRow(QStringLiteral("&y (-6 to 6 on the surface):"), m_y);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(m_problem);
+    layout->addWidget(m_buttons);
+
+    connect(m_x, &QLineEdit::textChanged, this, &PointDialog::check);
+    connect(m_y, &QLineEdit::textChanged, this, &PointDialog::check);
+    connect(m_buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(m_buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    m_x->selectAll();
+    check();
+}
+
+void PointDialog::check()
+{
+    QString why;
+    QString problem;
+    const std::optional<double> x = script::parseWorldCoordinate(m_x->text().trimmed().toUtf8(), &why);
+    if (!x)
+        problem = QStringLiteral("x %1.").arg(why);
+    const std::optional<double> y = script::parseWorldCoordinate(m_y->text().trimmed().toUtf8(), &why);
+    if (!y && problem.isEmpty())
+        problem = QStringLiteral("y %1.").arg(why);
+    if (x && y)
+        m_point = QPointF(*x, *y);
+    m_problem->setText(problem);
+    m_buttons->button(QDialogButtonBox::Ok)->setEnabled(x && y);
+}
+
+} // namespace app
