@@ -1,15 +1,32 @@
 #pragma once
 
-#include <limits>
-
-namespace core {
-
-// The arithmetic type of every formula: x87 80-bit extended precision, a 64-bit
-// significand and a 15-bit exponent. Doubles and Real48 values widen into it exactly.
-using Extended = long double;
-
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "splinepad needs long double to be the x87 80-bit extended format");
-static_assert(std::numeric_limits<Extended>::is_iec559, "extended arithmetic must be IEEE");
-
-} // namespace core
+// core::Extended, the arithmetic type of every formula: the x87 80-bit extended format,
+// a 64-bit significand (its leading 1 explicit) and a 15-bit exponent, with gradual
+// underflow below 2^−16382 and round to nearest, ties to even, after every operation.
+// Doubles, Real48 values and ints widen into it exactly.
+//
+// It is a small value type with exactly what the formulas need, so that the same source
+// computes the same bits on any processor. Two backends, chosen when the project is
+// configured (-DSPLINEPAD_ARITHMETIC=x87|mpfr):
+//
+//   x87   the processor's own long double (GCC or Clang on x86), every member inline;
+//   mpfr  MPFR with a 64-bit precision, the x87 exponent range and subnormals emulated,
+//         for every other processor.
+//
+// Both offer:
+//
+//   Extended(), Extended(double), Extended(int)   zero, and exact widening
+//   fromSignificand(s, e)                          exactly s·2^e, for constants given by
+//                                                  their bits (never through a decimal
+//                                                  literal, which the compiler would round
+//                                                  in its own long double)
+//   + − × ÷ (unchecked: see checked.h), unary −, == != < <= > >= (false on NaN)
+//   toNearestDouble()                              round to nearest even, unchecked
+//   nearestInteger()                               round to an integral value, halves
+//                                                  to even, for |x| < 2^62
+//   isNaN(), isFinite()
+#if defined(SPLINEPAD_ARITHMETIC_MPFR)
+#include "extendedmpfr.h"
+#else
+#include "extendedx87.h"
+#endif

@@ -60,7 +60,7 @@ inline double Real48::narrow(Extended x)
     constexpr unsigned TooLarge = DoubleBias + 127; // exponent field of 2^127
     constexpr unsigned TooSmall = DoubleBias - 128; // exponent field of 2^−128
 
-    const double d = static_cast<double>(x);
+    const double d = x.toNearestDouble();
     std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
     if (((bits >> 52) & 0x7ff) >= TooLarge) [[unlikely]] // also infinity and NaN
         narrowingFault(d);

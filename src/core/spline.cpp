@@ -7,9 +7,10 @@
 namespace core {
 namespace {
 
-constexpr Extended Six = 6;
-constexpr Extended Half = 0.5;
-constexpr Extended OneSixth = 1.0L / 6.0L; // the extended value nearest one sixth
+const Extended Six = 6;
+const Extended Half = 0.5;
+// The extended value nearest one sixth: 2^65/3 = 0xAAAA…AA.AA… rounds up to …AB.
+const Extended OneSixth = Extended::fromSignificand(0xAAAA'AAAA'AAAA'AAAB, -66);
 
 } // namespace
 

@@ -9,7 +9,8 @@ using core::Extended;
 
 constexpr double FirstStep = 1e30;
 constexpr int FirstExponent = 30;
-constexpr Extended Tenth = 0.1L; // the extended value nearest one tenth
+// The extended value nearest one tenth: 2^67/10 = 0xCCCC…CC.CC… rounds up to …CD.
+const Extended Tenth = Extended::fromSignificand(0xCCCC'CCCC'CCCC'CCCD, -67);
 constexpr int MinSteps = 3;
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "extendedtest.h"
+
 #include "core/checked.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +9,7 @@
 using core::Extended;
 using core::Fault;
 using core::FaultKind;
+using coretest::pow2;
 
 namespace {
 
@@ -30,17 +33,20 @@ TEST(Checked, FaultTexts)
 
 TEST(Checked, Division)
 {
-    EXPECT_EQ(core::divide(1, 4), 0.25L);
+    EXPECT_EQ(core::divide(1, 4), 0.25);
     EXPECT_EQ(faultOf([] { core::divide(6, 0); }), FaultKind::DivisionByZero);
-    EXPECT_EQ(faultOf([] { core::divide(-6, -0.0L); }), FaultKind::DivisionByZero);
+    EXPECT_EQ(faultOf([] { core::divide(-6, -0.0); }), FaultKind::DivisionByZero);
     EXPECT_EQ(faultOf([] { core::divide(0, 0); }), FaultKind::InvalidOperation);
+    EXPECT_EQ(faultOf([] { core::divide(coretest::quietNaN(), 0); }), FaultKind::InvalidOperation);
 }
 
 TEST(Checked, DoubleStoreOverflows)
 {
-    EXPECT_EQ(core::toDouble(1.0L / 3), 1.0 / 3);
-    EXPECT_EQ(faultOf([] { core::toDouble(std::ldexp(1.0L, 1024)); }), FaultKind::Overflow);
-    EXPECT_EQ(core::toDouble(std::ldexp(1.0L, -1100)), 0.0); // underflow is not a fault
+    EXPECT_EQ(core::toDouble(Extended(1) / 3), 1.0 / 3);
+    EXPECT_EQ(faultOf([] { core::toDouble(pow2(1024)); }), FaultKind::Overflow);
+    EXPECT_EQ(core::toDouble(pow2(-1100)), 0.0); // underflow is not a fault
+    EXPECT_EQ(core::toDouble(pow2(-1074) * 1.5), 0x1p-1073); // a subnormal double, halves to even
+    EXPECT_TRUE(std::isinf(core::toDouble(coretest::infinity())));
 }
 
 TEST(Checked, RoundToInt32)
@@ -50,19 +56,20 @@ TEST(Checked, RoundToInt32)
         Extended in;
         std::int32_t out;
     } cases[] = {
-        {262.5L, 262}, {287.5L, 288}, {-0.5L, 0}, {-1.5L, -2}, {2.4999999L, 2},
-        {49.99999999999991L, 50}, {2147483647.0L, INT32_MAX}, {2147483647.49L, INT32_MAX},
-        {-2147483648.0L, INT32_MIN}, {-2147483648.5L, INT32_MIN},
-        {0x1.0000000000000002p-1L, 1}, {-0x1.fffffffffffffffep-2L, 0}, // next to a half
+        {262.5, 262}, {287.5, 288}, {-0.5, 0}, {-1.5, -2}, {2.4999999, 2},
+        {49.99999999999991, 50}, {2147483647.0, INT32_MAX}, {2147483647.49, INT32_MAX},
+        {-2147483648.0, INT32_MIN}, {-2147483648.5, INT32_MIN},
+        // next to a half, closer than a double can say: 0.5 + 2^−64 and −(0.5 − 2^−65)
+        {Extended::fromSignificand(0x8000'0000'0000'0001, -64), 1},
+        {-Extended::fromSignificand(0xffff'ffff'ffff'ffff, -65), 0},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(core::roundToInt32(c.in), c.out) << double(c.in);
+        EXPECT_EQ(core::roundToInt32(c.in), c.out) << c.in.toNearestDouble();
 
-    for (const Extended bad : {2147483647.5L, -2147483649.0L, 1e300L,
-                               std::numeric_limits<Extended>::quiet_NaN(),
-                               -std::numeric_limits<Extended>::infinity()})
+    for (const Extended bad : {Extended(2147483647.5), Extended(-2147483649.0), Extended(1e300),
+                               coretest::quietNaN(), -coretest::infinity()})
         EXPECT_EQ(faultOf([bad] { core::roundToInt32(bad); }), FaultKind::InvalidOperation)
-            << double(bad);
+            << bad.toNearestDouble();
 }
 
 } // namespace

@@ -1,3 +1,5 @@
+#include "extendedtest.h"
+
 #include "core/fault.h"
 #include "core/real48.h"
 
@@ -6,21 +8,15 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <random>
 
 using core::Extended;
 using core::Fault;
 using core::FaultKind;
 using core::Real48;
+using coretest::pow2;
 
 namespace {
-
-// 2^k as an Extended, exactly.
-Extended pow2(int k)
-{
-    return std::ldexp(Extended(1), k);
-}
 
 struct NarrowCase
 {
@@ -61,12 +57,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Real48, TenthReadsBackAsFortyBitTenth)
 {
-    const Extended back = Real48(0.1L);
+    const Extended back = Real48(0.1);
     EXPECT_NE(back, Extended(0.1));
-    // 0.1 = 1.6·2^−4; the 40-bit significand nearest 1.6 is round(1.6·2^39)/2^39.
-    const Extended expected = std::nearbyint(1.6L * pow2(39)) * pow2(-43);
-    EXPECT_EQ(back, expected);
-    EXPECT_EQ(Real48(0.04L).toDouble(), 0.040000000000020464);
+    // 0.1 = 1.6·2^−4; the 40-bit significand nearest 1.6·2^39 = 0xCC_CCCC_CCCC.CC… is
+    // 0xCC_CCCC_CCCD.
+    EXPECT_EQ(back, Extended::fromSignificand(0xCC'CCCC'CCCD, -43));
+    EXPECT_EQ(Real48(0.04).toDouble(), 0.040000000000020464);
 }
 
 TEST(Real48, OutOfRangeFaults)
@@ -79,26 +75,26 @@ TEST(Real48, OutOfRangeFaults)
         {pow2(127), FaultKind::Overflow},
         {pow2(127) - pow2(127 - 41), FaultKind::Overflow}, // rounds up to 2^127
         {-pow2(200), FaultKind::Overflow},
-        {std::numeric_limits<Extended>::infinity(), FaultKind::Overflow},
-        {std::numeric_limits<Extended>::quiet_NaN(), FaultKind::InvalidOperation},
+        {coretest::infinity(), FaultKind::Overflow},
+        {coretest::quietNaN(), FaultKind::InvalidOperation},
     };
     for (const auto &c : cases) {
         try {
             Real48 r(c.in);
-            ADD_FAILURE() << "no fault for " << double(c.in);
+            ADD_FAILURE() << "no fault for " << c.in.toNearestDouble();
         } catch (const Fault &f) {
-            EXPECT_EQ(f.kind(), c.kind) << double(c.in);
+            EXPECT_EQ(f.kind(), c.kind) << c.in.toNearestDouble();
         }
     }
 }
 
 TEST(Real48, BitPatternRoundTrips)
 {
-    EXPECT_EQ(Real48(1.0L).bits(), 129u); // exponent field 129, fraction 0, sign +
-    EXPECT_EQ(Real48(-2.0L).bits(), (std::uint64_t(1) << 47) | 130u);
+    EXPECT_EQ(Real48(1.0).bits(), 129u); // exponent field 129, fraction 0, sign +
+    EXPECT_EQ(Real48(-2.0).bits(), (std::uint64_t(1) << 47) | 130u);
     EXPECT_EQ(Real48(pow2(-128)).bits(), 1u);
     EXPECT_EQ(Real48().bits(), 0u);
-    for (const Extended v : {Extended(0.1L), Extended(-123.456L), pow2(126) * 1.5L, pow2(-128)}) {
+    for (const Extended v : {Extended(0.1), Extended(-123.456), pow2(126) * 1.5, pow2(-128)}) {
         const Real48 r(v);
         EXPECT_EQ(Real48::fromBits(r.bits()).toDouble(), r.toDouble());
     }
@@ -108,26 +104,12 @@ TEST(Real48, BitPatternRoundTrips)
 
 namespace {
 
-// Narrowing done the long way, on the bits of the 80-bit value: the 64-bit significand
+// Narrowing done the long way, on the fields of the 80-bit value: the 64-bit significand
 // rounded to 40 bits by adding half a unit and cutting, then the range. Real48 takes a
 // shorter road through the nearest double; the two must agree on every value.
-double narrowByBits(Extended x, FaultKind *fault)
+double narrowByBits(std::uint64_t m, int exponent, bool negative, FaultKind *fault)
 {
-    unsigned char raw[sizeof(Extended)] = {};
-    std::memcpy(raw, &x, 10);
-    std::uint64_t m;
-    std::uint16_t signExponent;
-    std::memcpy(&m, raw, 8);
-    std::memcpy(&signExponent, raw + 8, 2);
-    const int field = signExponent & 0x7fff;
     *fault = FaultKind(-1);
-    if (field == 0x7fff) {
-        *fault = (m << 1) == 0 ? FaultKind::Overflow : FaultKind::InvalidOperation;
-        return 0;
-    }
-    if (field == 0)
-        return 0;
-    int exponent = field - 16383;
     std::uint64_t rounded = m + (std::uint64_t(1) << 23);
     if (rounded < m) {
         rounded = std::uint64_t(1) << 63;
@@ -141,18 +123,7 @@ double narrowByBits(Extended x, FaultKind *fault)
         return 0;
     }
     const double magnitude = std::ldexp(double(rounded >> 24), exponent - 39);
-    return (signExponent & 0x8000) ? -magnitude : magnitude;
-}
-
-Extended extendedFromParts(std::uint64_t significand, int exponent, bool negative)
-{
-    const std::uint16_t signExponent = std::uint16_t((exponent + 16383) | (negative ? 0x8000 : 0));
-    unsigned char raw[sizeof(Extended)] = {};
-    std::memcpy(raw, &significand, 8);
-    std::memcpy(raw + 8, &signExponent, 2);
-    Extended x;
-    std::memcpy(&x, raw, sizeof x);
-    return x;
+    return negative ? -magnitude : magnitude;
 }
 
 TEST(Real48, AgreesWithBitLevelRounding)
@@ -175,10 +146,11 @@ TEST(Real48, AgreesWithBitLevelRounding)
         int exponent = int(random() % 400) - 200;
         if (random() % 4 == 0)
             exponent = int(random() % 7) - 3 + (random() % 2 ? 127 : -129);
-        const Extended x = extendedFromParts(m, exponent, random() % 2);
+        const bool negative = random() % 2;
+        const Extended x = coretest::fromFields(negative, exponent + 16383, m);
 
         FaultKind expectedFault;
-        const double expected = narrowByBits(x, &expectedFault);
+        const double expected = narrowByBits(m, exponent, negative, &expectedFault);
         FaultKind fault = FaultKind(-1);
         double got = 0;
         try {

@@ -39,7 +39,7 @@ TEST_F(SplineTest, CollinearNodesHaveNoCurvature)
     s.SolveMoments(2);
     for (int i = 0; i <= 2; ++i)
         EXPECT_EQ(s.SplineM[i].toDouble(), 0.0);
-    EXPECT_EQ(s.SplineValue(1, Real48(0.5L)).toDouble(), 0.5);
+    EXPECT_EQ(s.SplineValue(1, Real48(0.5)).toDouble(), 0.5);
 }
 
 TEST_F(SplineTest, HatSolvedByHand)
@@ -48,18 +48,18 @@ TEST_F(SplineTest, HatSolvedByHand)
     setNodes({{-1, 0}, {0, 1}, {1, 0}});
     s.SolveMoments(2);
     EXPECT_EQ(s.SplineM[1].toDouble(), -3.0);
-    EXPECT_EQ(s.SplineValue(1, Real48(-0.5L)).toDouble(), 0.6875);
-    EXPECT_EQ(s.SplineValue(2, Real48(0.5L)).toDouble(), 0.6875);
+    EXPECT_EQ(s.SplineValue(1, Real48(-0.5)).toDouble(), 0.6875);
+    EXPECT_EQ(s.SplineValue(2, Real48(0.5)).toDouble(), 0.6875);
 }
 
 TEST_F(SplineTest, TwoNodesGiveTheStraightLine)
 {
     setNodes({{0, 1}, {2, 5}});
-    s.SplineM[0] = s.SplineM[1] = Real48(7.0L); // left over from an earlier solve
+    s.SplineM[0] = s.SplineM[1] = Real48(7.0); // left over from an earlier solve
     s.SolveMoments(1);
     EXPECT_EQ(s.SplineM[0].toDouble(), 0.0);
     EXPECT_EQ(s.SplineM[1].toDouble(), 0.0);
-    EXPECT_EQ(s.SplineValue(1, Real48(0.5L)).toDouble(), 2.0);
+    EXPECT_EQ(s.SplineValue(1, Real48(0.5)).toDouble(), 2.0);
 }
 
 TEST_F(SplineTest, ArgumentsOutsideTheArraysAreRejected)
@@ -74,7 +74,7 @@ TEST_F(SplineTest, FaultsKeepWhatWasStored)
 {
     // Equal abscissae: the first update divides 6 by a zero width.
     setNodes({{0, 0}, {0, 1}, {1, 0}});
-    s.SplineM[2] = Real48(9.0L);
+    s.SplineM[2] = Real48(9.0);
     try {
         s.SolveMoments(2);
         FAIL() << "no fault";
@@ -121,7 +121,7 @@ bool literalSweeps(NaturalSpline &s, int n)
                 s.SplineM[j] = Real48(
                     (((6 / h0) * s.SplineY[j - 1] - (6 / h0 + 6 / h1) * s.SplineY[j] + (6 / h1) * s.SplineY[j + 1]
                       - h0 * s.SplineM[j - 1] - h1 * s.SplineM[j + 1])
-                     * 0.5L)
+                     * 0.5)
                     / (h0 + h1));
             }
         }
@@ -175,8 +175,8 @@ std::vector<Extended> directMoments(const NaturalSpline &s, int n)
     }
     for (int j = 2; j < n; ++j) {
         const Extended w = Extended(s.SplineH[j - 1]) / diag[j - 1];
-        diag[j] -= w * upper[j - 1];
-        rhs[j] -= w * rhs[j - 1];
+        diag[j] = diag[j] - w * upper[j - 1];
+        rhs[j] = rhs[j] - w * rhs[j - 1];
     }
     for (int j = n - 1; j >= 1; --j)
         m[j] = (rhs[j] - upper[j] * m[j + 1]) / diag[j];
@@ -199,15 +199,15 @@ TEST_F(SplineTest, SweepsAgreeWithDirectSolve)
         s.SolveMoments(n);
 
         const std::vector<Extended> direct = directMoments(s, n);
-        Extended scale = 1;
+        double scale = 1;
         for (int j = 1; j < n; ++j)
-            scale = std::max(scale, std::fabs(direct[j]));
+            scale = std::max(scale, std::fabs(direct[j].toNearestDouble()));
         // The sweeps' fixed point is the exact solution up to the rounding of each stored
         // moment (2^−40 relative) amplified by the iteration's contraction; 2^−34 of the
         // largest moment leaves room for that and nothing else.
-        const Extended tolerance = scale * std::ldexp(1.0L, -34);
+        const double tolerance = scale * 0x1p-34;
         for (int j = 0; j <= n; ++j)
-            ASSERT_NEAR(double(s.SplineM[j]), double(direct[j]), double(tolerance))
+            ASSERT_NEAR(s.SplineM[j].toDouble(), direct[j].toNearestDouble(), tolerance)
                 << "trial " << trial << ", moment " << j << " of " << n;
     }
 }
