@@ -2,6 +2,7 @@
 #include "benchpoints.h"
 
 #include "model/session.h"
+#include "script/commandlog.h"
 
 #include <benchmark/benchmark.h>
 
@@ -80,5 +81,43 @@ void BM_Startup(benchmark::State &state)
     }
 }
 BENCHMARK(BM_Startup);
+
+// Undo: a fresh start-up and the whole log but its last command replayed, as the GUI
+// does on Ctrl+Z. The log holds 10,000 commands: lessons of N clicks from left to right
+// (the Draw benchmarks' points), a Draw, a colour and a Clear, over and over, so that a
+// Clear comes every N + 3 commands. N = 51 is the costliest lesson there is (every Draw
+// at the most points a curve takes); N = 10 is closer to a class.
+void BM_Undo(benchmark::State &state)
+{
+    constexpr int Commands = 10'000;
+    const int N = int(state.range(0));
+    script::CommandLog log;
+    script::Command c;
+    for (int i = 0; log.commands().size() < Commands; ++i) {
+        const int step = i % (N + 3);
+        if (step < N) {
+            const bench::Click at = bench::clickAt(step, N);
+            c.kind = script::Command::Kind::Click;
+            c.col = at.col;
+            c.row = at.row;
+        } else if (step == N) {
+            c.kind = script::Command::Kind::Draw;
+        } else if (step == N + 1) {
+            c.kind = script::Command::Kind::Color;
+            c.color = plot::Rgb{std::uint8_t(i), 0, 200};
+        } else {
+            c.kind = script::Command::Kind::Clear;
+        }
+        log.run(c);
+    }
+    for (auto _ : state) {
+        log.undo();
+        state.PauseTiming();
+        log.redo();
+        state.ResumeTiming();
+    }
+    state.counters["commands"] = double(log.commands().size() - 1);
+}
+BENCHMARK(BM_Undo)->Arg(10)->Arg(51)->Unit(benchmark::kMillisecond);
 
 } // namespace
