@@ -1,6 +1,7 @@
 #include "sampling.h"
 
 #include "core/checked.h"
+#include "core/fault.h"
 
 namespace model {
 
@@ -29,17 +30,26 @@ Real48 sampleAbscissae(const core::TCurve &P, int n, core::TCurve &Curve)
 void sampleCurve(const core::NaturalSpline &s, const core::TCurve &P, int n, Real48 Step, core::TCurve &Curve,
                  SampleSite &at)
 {
-    at.T = Real48(P[0].x);
-    at.k = -1;
-    do {
-        ++at.k;
-        at.i = 0;
-        do
-            ++at.i;
-        while (!(Extended(at.T) <= P[at.i].x || at.i == n));
-        Curve[at.k].y = s.SplineValue(at.i, at.T).toDouble();
-        at.T = Real48(Extended(at.T) + Step);
-    } while (!(Extended(at.T) > P[n].x) && at.k < Samples);
+    // The loop works on locals, which the compiler may keep in registers (Curve's stores
+    // could alias at); the site leaves through at at the end, or when a fault passes.
+    Real48 T(P[0].x);
+    int k = -1;
+    int i = 0;
+    try {
+        do {
+            ++k;
+            i = 0;
+            do
+                ++i;
+            while (!(Extended(T) <= P[i].x || i == n));
+            Curve[k].y = s.SplineValue(i, T).toDouble();
+            T = Real48(Extended(T) + Step);
+        } while (!(Extended(T) > P[n].x) && k < Samples);
+    } catch (const core::Fault &) {
+        at = {k, i, T};
+        throw;
+    }
+    at = {k, i, T};
 }
 
 } // namespace model
