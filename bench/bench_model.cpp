@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <span>
+
 namespace {
 
 // Draw: nodes, moments, 200 samples, the curve joined into the surface. Every iteration
@@ -26,14 +28,14 @@ void BM_Draw(benchmark::State &state)
 }
 BENCHMARK(BM_Draw)->Arg(3)->Arg(10)->Arg(51);
 
-// The 100 sweeps alone, on the node arrays a Draw of 51 points leaves behind.
+// The 100 sweeps alone, on the nodes of the Draw benchmark's N clicks.
 void BM_SolveMoments(benchmark::State &state)
 {
     const int N = int(state.range(0));
     model::Session session;
     bench::clickPoints(session, N);
-    session.Cubic_Spline();
-    core::NaturalSpline spline = session.spline();
+    core::NaturalSpline spline;
+    spline.SetNodes(std::span(session.Points()).first(N));
     for (auto _ : state) {
         spline.SolveMoments(N - 1);
         benchmark::DoNotOptimize(spline.SplineM.data());

@@ -3,6 +3,8 @@
 // panel's buttons and texts in the same fonts, and a white 500 × 500 image in the drawing
 // window — but no model, no axes, no label font. startup.sh measures it beside splinepad;
 // the difference is what splinepad itself costs at start-up.
+#include "app/formlayout.h"
+
 #include <QApplication>
 #include <QImage>
 #include <QLabel>
@@ -15,7 +17,10 @@ namespace {
 class Surface : public QWidget
 {
 public:
-    Surface() : m_image(500, 500, QImage::Format_BGR888) { m_image.fill(Qt::white); }
+    Surface() : m_image(app::form::Draw2D.width, app::form::Draw2D.height, QImage::Format_BGR888)
+    {
+        m_image.fill(Qt::white);
+    }
 
 protected:
     void paintEvent(QPaintEvent *) override { QPainter(this).drawImage(0, 0, m_image); }
@@ -30,40 +35,43 @@ QFont withPixelSize(QFont font, int pixelSize)
     return font;
 }
 
+// A widget at the place and size the form gives it.
+template<typename Widget>
+Widget *place(Widget *widget, const app::form::Rect &r)
+{
+    widget->setGeometry(r.left, r.top, r.width, r.height);
+    return widget;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    namespace form = app::form;
     QApplication app(argc, argv);
 
     Surface drawing;
-    drawing.setWindowTitle(QStringLiteral("Interpolation"));
-    drawing.move(263, 107);
-    drawing.setFixedSize(500, 500);
+    drawing.setWindowTitle(QString::fromUtf8(form::Draw2DTitle));
+    drawing.move(form::Draw2D.left, form::Draw2D.top);
+    drawing.setFixedSize(form::Draw2D.width, form::Draw2D.height);
 
     QWidget panel;
-    panel.setWindowTitle(QStringLiteral("Control Panel"));
-    panel.move(84, 93);
-    panel.setFixedSize(217, 135);
-    auto *instruction = new QLabel(QStringLiteral("Set Points with Mouse"), &panel);
-    instruction->setFont(withPixelSize(instruction->font(), 15));
-    instruction->setGeometry(26, 46, 165, 20);
-    (new QPushButton(QStringLiteral("Clear"), &panel))->setGeometry(72, 7, 60, 26);
-    (new QPushButton(QStringLiteral("Draw"), &panel))->setGeometry(7, 7, 59, 26);
-    (new QPushButton(QStringLiteral("Exit"), &panel))->setGeometry(137, 7, 65, 26);
-    const QFont credit = withPixelSize(panel.font(), 9);
-    auto *copyright = new QLabel(QStringLiteral("\u00a9"), &panel);
-    copyright->setFont(credit);
-    copyright->setGeometry(3, 110, 11, 15);
-    auto *name = new QLabel(QStringLiteral("splinepad"), &panel);
-    name->setFont(credit);
-    name->setGeometry(16, 110, 74, 15);
-    auto *indicator = new QLabel(&panel);
-    QImage blue(81, 25, QImage::Format_BGR888);
+    panel.setWindowTitle(QString::fromUtf8(form::Control_PanelTitle));
+    panel.move(form::Control_Panel.left, form::Control_Panel.top);
+    panel.setFixedSize(form::Control_Panel.width, form::Control_Panel.height);
+    auto *instruction = place(new QLabel(QString::fromUtf8(form::StaticText1Caption), &panel), form::StaticText1);
+    instruction->setFont(withPixelSize(instruction->font(), form::InstructionPixelSize));
+    place(new QPushButton(QString::fromUtf8(form::Button1Caption), &panel), form::Button1);
+    place(new QPushButton(QString::fromUtf8(form::Button2Caption), &panel), form::Button2);
+    place(new QPushButton(QString::fromUtf8(form::Button3Caption), &panel), form::Button3);
+    const QFont credit = withPixelSize(panel.font(), form::CreditPixelSize);
+    place(new QLabel(QString::fromUtf8(form::StaticText9Caption), &panel), form::StaticText9)->setFont(credit);
+    place(new QLabel(QString::fromUtf8(form::StaticText10Caption), &panel), form::StaticText10)->setFont(credit);
+    auto *indicator = place(new QLabel(&panel), form::ColorIndicator);
+    QImage blue(form::ColorIndicator.width, form::ColorIndicator.height, QImage::Format_BGR888);
     blue.fill(QColor(0, 0, 200));
     indicator->setPixmap(QPixmap::fromImage(blue));
-    indicator->setGeometry(96, 72, 81, 25);
-    (new QPushButton(QStringLiteral("Curve Color"), &panel))->setGeometry(8, 70, 82, 25);
+    place(new QPushButton(QString::fromUtf8(form::Button4Caption), &panel), form::Button4);
 
     drawing.show();
     panel.show();

@@ -5,21 +5,47 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 
 jobs=$(nproc)
+passed=0 failed=0 skipped=0
+
+# Runs the suite of a build directory and adds its tests to the counts: a test that
+# CTest reports as skipped (exit status 77 of an end-to-end test) counts as skipped, one
+# that did not pass for any other reason as failed.
+run_suite() {
+    local log=$1/ctest.log counts p f s
+    ctest --test-dir "$1" --output-on-failure -j "$jobs" | tee "$log" || true
+    counts=$(awk '/^ *[0-9]+\/[0-9]+ +Test +#[0-9]+: / {
+                      if (/\*\*\*Skipped/) s++; else if (/ Passed +[0-9.]+ sec/) p++; else f++ }
+                  END { print p + 0, f + 0, s + 0 }' "$log")
+    read -r p f s <<<"$counts"
+    passed=$((passed + p)) failed=$((failed + f)) skipped=$((skipped + s))
+    # No test at all means CTest itself failed.
+    [ $((p + f + s)) -gt 0 ] || failed=$((failed + 1))
+}
+
+# The closing line, and the status: 1 if anything failed.
+finish() {
+    echo "$passed passed, $failed failed, $skipped skipped"
+    [ "$failed" -eq 0 ] || exit 1
+    exit 0
+}
+
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs" | tee build/ctest.log
+run_suite build
 
 # The same suite again, everything built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (any report fails the test that caused it). The suppressions name only leaks that
 # third-party libraries keep until exit; SKIP_SANITIZERS=1 skips this and the fuzzing.
-[ "${SKIP_SANITIZERS:-0}" = 1 ] && exit 0
+[ "${SKIP_SANITIZERS:-0}" = 1 ] && finish
+[ "$failed" -eq 0 ] || finish
 export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 echo "== sanitizer build (build-asan)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPLINEPAD_SANITIZE=ON >/dev/null
 cmake --build build-asan -j "$jobs"
-ctest --test-dir build-asan --output-on-failure -j "$jobs" | tee build-asan/ctest.log
+run_suite build-asan
+[ "$failed" -eq 0 ] || finish
 
 # A short fuzzing run of the script parser and command runner (libFuzzer, clang, with
 # ASan and UBSan), from the committed seed corpus; what it adds to the corpus stays in
@@ -35,5 +61,4 @@ build-fuzz/fuzz/splinepad-fuzz-script -max_total_time="${FUZZ_SECONDS:-60}" -tim
     build-fuzz/corpus fuzz/corpus 2>&1 | { grep -v -e '^INFO:' -e '^#[0-9]*.*\(NEW\|REDUCE\)' || true; }
 
 # One closing line for both suites (the fuzzing run has its own final stats above).
-passed() { sed -n 's/.* tests failed out of \([0-9]*\)$/\1/p' "$1"; }
-echo "tests: $(( $(passed build/ctest.log) + $(passed build-asan/ctest.log) )) passed, 0 failed"
+finish

@@ -2,6 +2,7 @@
 
 #include "drawingwindow.h"
 #include "filedrop.h"
+#include "formlayout.h"
 #include "imageexport.h"
 #include "keys.h"
 #include "panelmenu.h"
@@ -33,13 +34,6 @@
 namespace app {
 namespace {
 
-// The client area: the form's 225 × 162 less a 4-pixel frame and a 19-pixel caption.
-constexpr int ClientWidth = 217;
-constexpr int ClientHeight = 135;
-
-constexpr int InstructionPixelSize = 15;
-constexpr int CreditPixelSize = 9;
-
 constexpr int ButtonTextPadding = 6; // each side of a button's caption
 
 int textWidth(const QLabel *label)
@@ -55,10 +49,10 @@ int textWidth(const QPushButton *button)
 // A control at its place in the client area, made wider only if its text needs more
 // room in the font at hand.
 template<typename Control>
-Control *place(Control *control, const char *name, int left, int top, int width, int height)
+Control *place(Control *control, const char *name, const form::Rect &r)
 {
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(left, top, std::max(width, textWidth(control)), height);
+    control->setGeometry(r.left, r.top, std::max(r.width, textWidth(control)), r.height);
     return control;
 }
 
@@ -111,12 +105,12 @@ QString plainText(QString text)
 TControl_Panel::TControl_Panel(Platform platform, QWidget *parent)
     : QWidget(parent), m_platform(std::move(platform))
 {
-    setWindowTitle(QStringLiteral("Control Panel"));
+    setWindowTitle(QString::fromUtf8(form::Control_PanelTitle));
     // A tool window transient for the drawing window: the window manager keeps it above
     // that window, so a click on the surface never hides the buttons.
     setWindowFlag(Qt::Tool);
-    setFixedSize(ClientWidth, ClientHeight);
-    move(Left, Top);
+    setFixedSize(form::Control_Panel.width, form::Control_Panel.height);
+    move(form::Control_Panel.left, form::Control_Panel.top);
     setAcceptDrops(true);
     createControls();
     SetDraw2D();
@@ -131,24 +125,24 @@ TControl_Panel::~TControl_Panel() = default;
 // Curve Color.
 void TControl_Panel::createControls()
 {
-    StaticText1 = new QLabel(QStringLiteral("Set Points with Mouse"), this);
-    StaticText1->setFont(withPixelSize(StaticText1->font(), InstructionPixelSize));
-    place(StaticText1, "StaticText1", 26, 46, 133, 20);
+    StaticText1 = new QLabel(QString::fromUtf8(form::StaticText1Caption), this);
+    StaticText1->setFont(withPixelSize(StaticText1->font(), form::InstructionPixelSize));
+    place(StaticText1, "StaticText1", form::StaticText1);
 
-    Button1 = place(new QPushButton(QStringLiteral("Clear"), this), "Button1", 72, 7, 60, 26);
-    Button2 = place(new QPushButton(QStringLiteral("Draw"), this), "Button2", 7, 7, 59, 26);
-    Button3 = place(new QPushButton(QStringLiteral("Exit"), this), "Button3", 137, 7, 65, 26);
+    Button1 = place(new QPushButton(QString::fromUtf8(form::Button1Caption), this), "Button1", form::Button1);
+    Button2 = place(new QPushButton(QString::fromUtf8(form::Button2Caption), this), "Button2", form::Button2);
+    Button3 = place(new QPushButton(QString::fromUtf8(form::Button3Caption), this), "Button3", form::Button3);
 
-    const QFont creditFont = withPixelSize(font(), CreditPixelSize);
-    StaticText9 = new QLabel(QStringLiteral("\u00a9"), this);
+    const QFont creditFont = withPixelSize(font(), form::CreditPixelSize);
+    StaticText9 = new QLabel(QString::fromUtf8(form::StaticText9Caption), this);
     StaticText9->setFont(creditFont);
-    place(StaticText9, "StaticText9", 3, 110, 11, 15);
-    StaticText10 = new QLabel(QStringLiteral("splinepad"), this);
+    place(StaticText9, "StaticText9", form::StaticText9);
+    StaticText10 = new QLabel(QString::fromUtf8(form::StaticText10Caption), this);
     StaticText10->setFont(creditFont);
-    place(StaticText10, "StaticText10", 16, 110, 74, 15);
+    place(StaticText10, "StaticText10", form::StaticText10);
 
-    ColorIndicator = place(new QLabel(this), "ColorIndicator", 96, 72, 81, 25);
-    Button4 = place(new QPushButton(QStringLiteral("Curve Color"), this), "Button4", 8, 70, 81, 25);
+    ColorIndicator = place(new QLabel(this), "ColorIndicator", form::ColorIndicator);
+    Button4 = place(new QPushButton(QString::fromUtf8(form::Button4Caption), this), "Button4", form::Button4);
 
     connect(Button2, &QPushButton::clicked, this, &TControl_Panel::Cubic_Spline);
     connect(Button1, &QPushButton::clicked, this, &TControl_Panel::ClearImage);

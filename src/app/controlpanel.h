@@ -27,8 +27,8 @@ class TDraw2D;
 // the platform the windows report through. Its buttons run the session's commands:
 // "Draw" Cubic_Spline, "Clear" ClearImage, "Curve Color" ChangeColor, "Exit" Finish; a
 // press on the drawing window is SetPoint. Every command goes through the log, so that
-// it can be undone, redone and saved. The controls sit at fixed pixel positions in the
-// client area, as the form lays them out.
+// it can be undone, redone and saved. The panel and its controls sit where the form
+// puts them (formlayout.h).
 //
 // The context menu (a right-click on the panel) and the keys (see keys.h, in both
 // windows) give the rest: Open, Save, Save As, Export, Copy, Undo, Redo, Enter Point,
@@ -49,9 +49,6 @@ class TControl_Panel : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int Left = 84;
-    static constexpr int Top = 93;
-
     explicit TControl_Panel(Platform platform = Platform::desktop(), QWidget *parent = nullptr);
     ~TControl_Panel() override;
 

@@ -1,6 +1,7 @@
 #include "drawingwindow.h"
 
 #include "filedrop.h"
+#include "formlayout.h"
 
 #include "script/commandlog.h"
 
@@ -17,14 +18,16 @@ namespace app {
 
 TDraw2D::TDraw2D(const script::CommandLog &log, QWidget *parent) : QWidget(parent), m_log(log)
 {
-    setWindowTitle(QStringLiteral("Interpolation"));
-    setFixedSize(m_log.session().Draw2D().width(), m_log.session().Draw2D().height());
+    static_assert(form::Draw2D.width == model::Session::SurfaceSize
+                  && form::Draw2D.height == model::Session::SurfaceSize);
+    setWindowTitle(QString::fromUtf8(form::Draw2DTitle));
+    setFixedSize(form::Draw2D.width, form::Draw2D.height);
     setCursor(Qt::CrossCursor);
     // Every pixel comes from the surface: no background to clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setAcceptDrops(true);
-    move(Left, Top);
+    move(form::Draw2D.left, form::Draw2D.top);
 }
 
 void TDraw2D::paintEvent(QPaintEvent *event)

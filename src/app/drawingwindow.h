@@ -28,9 +28,6 @@ class TDraw2D : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int Left = 263;
-    static constexpr int Top = 107;
-
     explicit TDraw2D(const script::CommandLog &log, QWidget *parent = nullptr);
 
 public slots:

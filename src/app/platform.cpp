@@ -1,5 +1,6 @@
 #include "platform.h"
 
+#include "formlayout.h"
 #include "pointdialog.h"
 
 #include <QColorDialog>
@@ -10,13 +11,11 @@
 namespace app {
 namespace {
 
-const QString MessageTitle = QStringLiteral("splinepad");
-
 void showMessageBox(QWidget *parent, const model::Message &message)
 {
     const QMessageBox::Icon icon =
         message.kind == model::Message::Kind::Error ? QMessageBox::Critical : QMessageBox::Information;
-    QMessageBox box(icon, MessageTitle, message.text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, QString::fromUtf8(form::MessageTitle), message.text, QMessageBox::Ok, parent);
     box.exec();
 }
 

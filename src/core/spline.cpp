@@ -14,6 +14,19 @@ const Extended OneSixth = Extended::fromSignificand(0xAAAA'AAAA'AAAA'AAAB, -66);
 
 } // namespace
 
+void NaturalSpline::SetNodes(std::span<const TPoint3D> points)
+{
+    if (points.empty() || points.size() > size_t(MaxNodes))
+        throw std::out_of_range("SetNodes: 1 … 51 points");
+    const int n = int(points.size()) - 1;
+    for (int i = 0; i <= n; ++i) {
+        SplineX[i] = Real48(points[i].x);
+        SplineY[i] = Real48(points[i].y);
+    }
+    for (int i = 1; i <= n; ++i)
+        SplineH[i - 1] = Real48(Extended(SplineX[i]) - SplineX[i - 1]);
+}
+
 // Each update of a sweep is
 //
 //   M_j := (((6/h_(j−1))·y_(j−1) − (6/h_(j−1) + 6/h_j)·y_j + (6/h_j)·y_(j+1)

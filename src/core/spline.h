@@ -1,8 +1,10 @@
 #pragma once
 
+#include "curve.h"
 #include "real48.h"
 
 #include <array>
+#include <span>
 
 namespace core {
 
@@ -43,6 +45,12 @@ public:
     std::array<Real48, MaxNodes> SplineY{};
     std::array<Real48, MaxN> SplineH{}; // h_i = x_(i+1) − x_i
     std::array<Real48, MaxNodes> SplineM{};
+
+    // Sets the nodes (x_i, y_i), i = 0 … n, from points[0 … n], n + 1 = points.size():
+    // SplineX and SplineY take x and y rounded to Real48, SplineH the widths formed from
+    // the rounded abscissae, each rounded to Real48. Accepts 1 to 51 points; any other
+    // count throws std::out_of_range before anything is touched.
+    void SetNodes(std::span<const TPoint3D> points);
 
     // Solves for SplineM[0..n] from SplineY[0..n] and SplineH[0..n−1] by exactly 100
     // Gauss–Seidel sweeps, with no convergence test. Accepts 1 ≤ n ≤ 50: with n = 1 there

@@ -8,16 +8,6 @@ namespace model {
 using core::Extended;
 using core::Real48;
 
-void setNodes(core::NaturalSpline &s, const core::TCurve &P, int n)
-{
-    for (int i = 0; i <= n; ++i) {
-        s.SplineX[i] = Real48(P[i].x);
-        s.SplineY[i] = Real48(P[i].y);
-    }
-    for (int i = 1; i <= n; ++i)
-        s.SplineH[i - 1] = Real48(Extended(s.SplineX[i]) - s.SplineX[i - 1]);
-}
-
 Real48 sampleAbscissae(const core::TCurve &P, int n, core::TCurve &Curve)
 {
     Curve[0].x = P[0].x;

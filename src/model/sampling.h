@@ -8,13 +8,10 @@ namespace model {
 
 // The steps of the Draw command between the point list and the pixels, shared by the
 // command itself (Session::Cubic_Spline) and the replay that explains it (SplineReport),
-// so that the two cannot drift apart. P is the point list, n = PointCount − 1.
+// so that the two cannot drift apart. P is the point list, n = PointCount − 1. The nodes
+// are set by NaturalSpline::SetNodes from P[0 … n].
 
 inline constexpr int Samples = 200; // sampling steps between the first and last node
-
-// Nodes and widths: SplineX, SplineY from the points rounded to Real48, SplineH[i−1] =
-// SplineX[i] − SplineX[i−1].
-void setNodes(core::NaturalSpline &s, const core::TCurve &P, int n);
 
 // Step = (x_n − x_0)/200 stored as Real48, and Curve[0 … 200].x the running double sums
 // x_0, x_0 + Step, … (not x_0 + i·Step).

@@ -3,6 +3,8 @@
 #include "core/checked.h"
 #include "core/fault.h"
 
+#include <span>
+
 namespace model {
 namespace {
 
@@ -119,7 +121,7 @@ void Session::drawSpline()
     const int n = m_pointCount - 1;
     core::TCurve Curve{};
     const Real48 Step = sampleAbscissae(m_points, n, Curve);
-    setNodes(m_spline, m_points, n);
+    m_spline.SetNodes(std::span(m_points).first(n + 1));
     m_spline.SolveMoments(n);
     SampleSite last;
     sampleCurve(m_spline, m_points, n, Step, Curve, last);

@@ -15,6 +15,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <span>
 
 namespace model {
 namespace {
@@ -195,7 +196,7 @@ SplineReport SplineReport::build(const Session &session)
     core::NaturalSpline s;
     core::TCurve Curve{};
     const Real48 Step = sampleAbscissae(P, n, Curve);
-    setNodes(s, P, n);
+    s.SetNodes(std::span(P).first(n + 1));
     for (int i = 0; i <= n; ++i)
         d.nodes.push_back({s.SplineX[i].toDouble(), s.SplineY[i].toDouble(), 0});
     for (int i = 0; i < n; ++i)

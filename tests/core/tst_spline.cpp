@@ -18,16 +18,12 @@ namespace {
 class SplineTest : public testing::Test
 {
 protected:
-    // Fills the node arrays as the Draw command does: x, y rounded to Real48, the widths
-    // formed from the rounded abscissae.
     void setNodes(const std::vector<std::pair<double, double>> &nodes)
     {
-        for (size_t i = 0; i < nodes.size(); ++i) {
-            s.SplineX[i] = Real48(nodes[i].first);
-            s.SplineY[i] = Real48(nodes[i].second);
-        }
-        for (size_t i = 1; i < nodes.size(); ++i)
-            s.SplineH[i - 1] = Real48(Extended(s.SplineX[i]) - s.SplineX[i - 1]);
+        std::vector<core::TPoint3D> points;
+        for (const auto &[x, y] : nodes)
+            points.push_back({x, y});
+        s.SetNodes(points);
     }
 
     NaturalSpline s;
@@ -62,8 +58,19 @@ TEST_F(SplineTest, TwoNodesGiveTheStraightLine)
     EXPECT_EQ(s.SplineValue(1, Real48(0.5)).toDouble(), 2.0);
 }
 
+TEST_F(SplineTest, WidthsComeFromTheRoundedAbscissae)
+{
+    // 1 + 2^−45 rounds to 1 in Real48: the first width is zero, not 2^−45.
+    setNodes({{1, 0}, {1 + std::ldexp(1.0, -45), 1}, {2, 0}});
+    EXPECT_EQ(s.SplineX[1].toDouble(), 1.0);
+    EXPECT_EQ(s.SplineH[0].toDouble(), 0.0);
+    EXPECT_EQ(s.SplineH[1].toDouble(), 1.0);
+}
+
 TEST_F(SplineTest, ArgumentsOutsideTheArraysAreRejected)
 {
+    EXPECT_THROW(s.SetNodes({}), std::out_of_range);
+    EXPECT_THROW(s.SetNodes(std::vector<core::TPoint3D>(52)), std::out_of_range);
     for (int n : {-1, 0, 51, 1000})
         EXPECT_THROW(s.SolveMoments(n), std::out_of_range) << n;
     for (int i : {-1, 0, 51})

@@ -29,13 +29,15 @@ name=$(basename "$script" .script)
 # Generous: two GUI tests may share two busy cores.
 readonly wait_seconds=30
 
-# The form's button rectangles in the panel's client area: left top width height.
-readonly draw_button=(7 7 59 26)
-readonly clear_button=(72 7 60 26)
-readonly exit_button=(137 7 65 26)
-readonly color_button=(8 70 81 25)
-# Where the panel goes, clear of the drawing window (which covers x 263 ... 762).
-readonly panel_parking=(800 100)
+# The form's window titles and rectangles (left top width height), read from the one
+# header that holds them.
+readonly form_header=$(dirname "$0")/../../src/app/formlayout.h
+form_rect() {
+    sed -n "s/^inline constexpr Rect $1{\([0-9, ]*\)};.*/\1/p" "$form_header" | tr -d ,
+}
+form_text() {
+    sed -n "s/^inline constexpr char $1\[\] = \"\([^\"]*\)\";.*/\1/p" "$form_header"
+}
 
 # A zombie still answers kill -0: look at the state the kernel reports instead.
 running() {
@@ -48,6 +50,25 @@ fail() {
     echo "FAIL [$name]: $*" >&2
     exit 1
 }
+
+# Sets the array named $1 to the rectangle named $2.
+read_rect() {
+    read -r -a "$1" <<<"$(form_rect "$2")"
+    local -n rect=$1
+    [ ${#rect[@]} -eq 4 ] || fail "$form_header: no rectangle $2"
+}
+read_rect drawing_rect Draw2D
+read_rect draw_button Button2
+read_rect clear_button Button1
+read_rect exit_button Button3
+read_rect color_button Button4
+drawing_title=$(form_text Draw2DTitle)
+panel_title=$(form_text Control_PanelTitle)
+message_title=$(form_text MessageTitle)
+[ -n "$drawing_title" ] && [ -n "$panel_title" ] && [ -n "$message_title" ] ||
+    fail "$form_header: a window title is missing"
+# Where the panel goes: clear of the drawing window, to its right.
+panel_parking=($((drawing_rect[0] + drawing_rect[2] + 40)) "${drawing_rect[1]}")
 
 for tool in Xvfb xdotool import compare timeout; do
     if ! command -v "$tool" >/dev/null; then
@@ -110,10 +131,10 @@ app_pid=$!
 find_window() {
     timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1
 }
-drawing=$(find_window '^Interpolation$')
-[ -n "$drawing" ] || fail "no window \"Interpolation\": $(cat "$work/app.log")"
-panel=$(find_window '^Control Panel$')
-[ -n "$panel" ] || fail "no window \"Control Panel\""
+drawing=$(find_window "^$drawing_title\$")
+[ -n "$drawing" ] || fail "no window \"$drawing_title\": $(cat "$work/app.log")"
+panel=$(find_window "^$panel_title\$")
+[ -n "$panel" ] || fail "no window \"$panel_title\""
 # The panel comes up over the drawing window's top-left corner; move it aside so that
 # every press and the capture reach the drawing window itself.
 xdotool windowmove --sync "$panel" "${panel_parking[@]}" >/dev/null ||
@@ -170,9 +191,9 @@ while IFS= read -r raw || [ -n "$raw" ]; do
     esac
     case $raw in
     *'# message:'*)
-        focus_modal '^splinepad$'
+        focus_modal "^$message_title\$"
         xdotool key Return
-        modal_closed '^splinepad$'
+        modal_closed "^$message_title\$"
         ;;
     esac
 done <"$script"
@@ -192,7 +213,7 @@ if ! wait_until same_as_rendered; then
 fi
 sleep 0.5
 same_as_rendered || fail "the drawing window changed after matching: $(cat "$work/ae") pixels differ"
-no_visible_window '^splinepad$' || fail "an unexpected message box is open"
+no_visible_window "^$message_title\$" || fail "an unexpected message box is open"
 
 # --- Exit -----------------------------------------------------------------------------
 press_button "${exit_button[@]}"

@@ -1,0 +1,53 @@
+#pragma once
+
+// The form of splinepad's two windows: where each window and control sits (left, top,
+// width, height, in pixels; a window's rectangle is its client area on the screen, a
+// control's is in its window's client area) and what the windows and controls say.
+//
+// This is the one copy. The windows read it, and so do the start-up floor
+// (bench/startupfloor.cpp) and the end-to-end test (tests/render/e2e_gui.sh), which
+// reads the Rect and char lines below as text: keep each on one line, in this form.
+namespace app::form {
+
+struct Rect
+{
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+// The drawing window: its client area is the 500 × 500 surface, shown 1:1.
+inline constexpr char Draw2DTitle[] = "Interpolation";
+inline constexpr Rect Draw2D{263, 107, 500, 500};
+
+// The control panel: the form's 225 × 162 less a 4-pixel frame and a 19-pixel caption.
+inline constexpr char Control_PanelTitle[] = "Control Panel";
+inline constexpr Rect Control_Panel{84, 93, 217, 135};
+
+// The controls, in the form's creation order (also the keyboard focus order). A control
+// is made wider only if its text needs more room in the font at hand.
+inline constexpr char StaticText1Caption[] = "Set Points with Mouse";
+inline constexpr Rect StaticText1{26, 46, 133, 20};
+inline constexpr char Button1Caption[] = "Clear";
+inline constexpr Rect Button1{72, 7, 60, 26};
+inline constexpr char Button2Caption[] = "Draw";
+inline constexpr Rect Button2{7, 7, 59, 26};
+inline constexpr char Button3Caption[] = "Exit";
+inline constexpr Rect Button3{137, 7, 65, 26};
+inline constexpr char StaticText9Caption[] = "\u00a9";
+inline constexpr Rect StaticText9{3, 110, 11, 15};
+inline constexpr char StaticText10Caption[] = "splinepad";
+inline constexpr Rect StaticText10{16, 110, 74, 15};
+inline constexpr Rect ColorIndicator{96, 72, 81, 25};
+inline constexpr char Button4Caption[] = "Curve Color";
+inline constexpr Rect Button4{8, 70, 81, 25};
+
+// Text heights in pixels: the instruction, and the credit line (StaticText9, StaticText10).
+inline constexpr int InstructionPixelSize = 15;
+inline constexpr int CreditPixelSize = 9;
+
+// The title of every message box.
+inline constexpr char MessageTitle[] = "splinepad";
+
+} // namespace app::form
