@@ -1,19 +1,61 @@
 #include "controlpanel.h"
 #include "drawingwindow.h"
 
+#include "shell/runtimedirectory.h"
+#include "shell/version.h"
+
 #include <QApplication>
 #include <QCommandLineParser>
+
+#include <cstring>
+
+namespace {
+
+// The command line: splinepad [FILE], plus --help and --version.
+void describe(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QStringLiteral(
+        "Natural cubic-spline interpolation: click points on the \"Interpolation\" window, "
+        "press Draw, and the spline through them is drawn."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A session file to open."),
+                                 QStringLiteral("[FILE]"));
+}
+
+// Whether the command line asks only for text (help, version): those are answered
+// without a display, so that they work on a machine with no desktop at all.
+bool asksForText(int argc, char *argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--") == 0)
+            return false;
+        for (const char *option : {"-h", "--help", "--help-all", "-?", "-v", "--version"})
+            if (std::strcmp(argv[i], option) == 0)
+                return true;
+    }
+    return false;
+}
+
+} // namespace
 
 // splinepad: click points on the drawing window, press Draw, and the natural cubic
 // spline through them is drawn.
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("splinepad"));
-
+    QCoreApplication::setApplicationName(QStringLiteral("splinepad"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(shell::Version));
     QCommandLineParser parser;
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A session file to open."),
-                                 QStringLiteral("[FILE]"));
+    describe(parser);
+
+    if (asksForText(argc, argv)) {
+        QCoreApplication textOnly(argc, argv);
+        parser.process(textOnly); // prints and exits
+        return 0;
+    }
+
+    shell::provideRuntimeDirectory();
+    QApplication app(argc, argv);
     parser.process(app);
 
     // Its construction brings up the drawing window; the panel itself is shown last.

@@ -1,4 +1,4 @@
-// splinepad-render [SCRIPT] -o OUT.png [--overlays LIST] [--report FILE.json]
+// splinepad-render [SCRIPT] -o OUT.png [--overlays LIST] [--report FILE.json]; --help, --version
 //
 // Replays a script (see script.h) on the program's own model with no display, prints
 // every message the GUI would show in a message box on stderr, one line each, and writes
@@ -26,6 +26,8 @@
 #include "model/session.h"
 #include "model/splinereport.h"
 #include "plot/overlaypainter.h"
+#include "shell/runtimedirectory.h"
+#include "shell/version.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -52,7 +54,7 @@ void printError(const QString &text)
     printLine(QLatin1StringView(ProgramName) + QStringLiteral(": ") + text);
 }
 
-// Qt's own diagnostics (such as its warning about a missing XDG_RUNTIME_DIR) carry the
+// Qt's own diagnostics (a font or image plugin that fails, say) carry the
 // program's prefix, so that they cannot be taken for the messages of the script.
 void printQtDiagnostic(QtMsgType, const QMessageLogContext &, const QString &text)
 {
@@ -124,8 +126,10 @@ int main(int argc, char *argv[])
     // The pixels must not depend on a display, nor on which platform one would pick.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(printQtDiagnostic);
+    shell::provideRuntimeDirectory();
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(QLatin1StringView(ProgramName));
+    QGuiApplication::setApplicationVersion(QString::fromLatin1(shell::Version));
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -145,6 +149,7 @@ int main(int argc, char *argv[])
         "1 when the script cannot be read or the image not written, 2 for a usage error\n"
         "(bad arguments or a malformed script; no image is written)."));
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("SCRIPT"),
                                  QStringLiteral("The script to replay; standard input when absent or \"-\"."),
                                  QStringLiteral("[SCRIPT]"));
@@ -168,6 +173,8 @@ int main(int argc, char *argv[])
     }
     if (parser.isSet(QStringLiteral("help")))
         parser.showHelp(0);
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
         printError(QStringLiteral("only one SCRIPT may be given (try --help)"));

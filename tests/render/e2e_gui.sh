@@ -89,9 +89,9 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-# A private runtime directory keeps Qt's warning about a missing one out of the logs.
-mkdir -m 700 "$work/xdg"
-export XDG_RUNTIME_DIR=$work/xdg
+# As in CI: no login session, so no runtime directory; the program makes its own (here
+# in the test's folder), and its log must stay empty.
+unset XDG_RUNTIME_DIR
 
 # Polls a command until it succeeds, for at most wait_seconds.
 wait_until() {
@@ -125,7 +125,7 @@ export DISPLAY
 # --- The program ----------------------------------------------------------------------
 # On the X server, whatever platform the calling environment asks for.
 unset QT_QPA_PLATFORM
-"$gui" >"$work/app.log" 2>&1 &
+TMPDIR=$work "$gui" >"$work/app.log" 2>&1 &
 app_pid=$!
 
 find_window() {
@@ -223,4 +223,5 @@ wait "$app_pid"
 status=$?
 app_pid=
 [ $status -eq 0 ] || fail "the program ended with status $status after Exit: $(cat "$work/app.log")"
+[ ! -s "$work/app.log" ] || fail "the program wrote to stdout or stderr: $(cat "$work/app.log")"
 echo "PASS [$name]"

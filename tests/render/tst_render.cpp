@@ -99,6 +99,7 @@ private:
     QString scriptPath() const { return m_dir->filePath(QStringLiteral("script.txt")); }
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    QTemporaryDir m_programTemp; // the programs' TMPDIR, apart from the files a test checks
 };
 
 void TestRender::init()
@@ -125,9 +126,12 @@ Run TestRender::render(const QByteArray &text, QStringList args, const QByteArra
     }
 
     QProcess process;
-    // A private runtime directory keeps Qt's own start-up warning off stderr.
+    // As a CI job runs it: no login session, so no runtime directory. The program makes
+    // its own (in a temporary folder of the test's) and Qt says nothing about it, which
+    // every check of stderr below relies on.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_dir->path());
+    env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    env.insert(QStringLiteral("TMPDIR"), m_programTemp.path());
     process.setProcessEnvironment(env);
     if (inChild)
         process.setChildProcessModifier(inChild);
@@ -239,12 +243,19 @@ void TestRender::commandLine()
 
 void TestRender::help()
 {
-    const Run run = render(Arch, {QStringLiteral("--help")});
+    Run run = render(Arch, {QStringLiteral("--help")});
     QCOMPARE(run.exitCode, 0);
     const QString usage = QString::fromUtf8(run.out);
     QVERIFY2(usage.contains(QStringLiteral("[SCRIPT]")) && usage.contains(QStringLiteral("-o, --output <OUT.png>"))
-                 && usage.contains(QStringLiteral("click X Y [left|right|middle]")),
+                 && usage.contains(QStringLiteral("click X Y [left|right|middle]"))
+                 && usage.contains(QStringLiteral("--version")),
              qPrintable(usage));
+    QVERIFY(!run.written);
+
+    run = render(Arch, {QStringLiteral("--version")});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray("splinepad-render " SPLINEPAD_VERSION "\n"));
+    QCOMPARE(run.errLines, QStringList());
     QVERIFY(!run.written);
 }
 
