@@ -2,6 +2,7 @@
 
 #include "filedrop.h"
 #include "formlayout.h"
+#include "surfacescaling.h"
 
 #include "script/commandlog.h"
 
@@ -11,6 +12,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include <cmath>
 
@@ -34,7 +36,11 @@ void TDraw2D::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const model::Session &session = m_log.session();
-    painter.drawImage(event->rect(), session.Draw2D().surface(), event->rect());
+    const QImage &surface = session.Draw2D().surface();
+    if (devicePixelRatioF() == 1)
+        painter.drawImage(event->rect(), surface, event->rect());
+    else
+        painter.drawImage(QPointF(0, 0), SurfaceScaling(devicePixelRatioF()).scaled(surface));
     if (m_overlays.any()) {
         const core::TCurve &P = session.Points();
         plot::OverlayPainter::paint(painter, session.Draw2D().viewport(), session.Draw2D().surface().size(),
@@ -76,11 +82,38 @@ void TDraw2D::leaveEvent(QEvent *)
     emit pointerLeft();
 }
 
-// The pixel under the pointer; floor, so that a fractional position stays in its pixel.
+// The surface pixel under the pointer. A top-level widget's mouse events carry the
+// window's position rounded to whole logical pixels; the window's own event, seen just
+// before, has it exactly (at scale 2, device pixel 601 is 300.5, which the widget gets as
+// 301). Events sent to the widget directly have no window event before them.
 QPoint TDraw2D::pixelAt(const QMouseEvent *event)
 {
-    const QPointF at = event->position();
-    return {int(std::floor(at.x())), int(std::floor(at.y()))};
+    QPointF at = event->position();
+    if (m_windowPosition && m_windowPosition->toPoint() == at.toPoint())
+        at = *m_windowPosition;
+    m_windowPosition.reset();
+    return SurfaceScaling(devicePixelRatioF()).pixelAt(at);
+}
+
+void TDraw2D::showEvent(QShowEvent *)
+{
+    if (QWindow *window = windowHandle())
+        window->installEventFilter(this);
+}
+
+bool TDraw2D::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+        if (watched == windowHandle())
+            m_windowPosition = static_cast<const QMouseEvent *>(event)->position();
+        break;
+    default:
+        break;
+    }
+    return false;
 }
 
 void TDraw2D::SetPoint(const QMouseEvent *event)

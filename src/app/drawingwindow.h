@@ -2,7 +2,10 @@
 
 #include "plot/overlaypainter.h"
 
+#include <QPointF>
 #include <QWidget>
+
+#include <optional>
 
 namespace script {
 class CommandLog;
@@ -11,7 +14,8 @@ class CommandLog;
 namespace app {
 
 // The drawing window "Interpolation": shows the session's 500 × 500 surface 1:1, so that
-// widget pixel (column, row) is surface pixel (column, row), row 0 at the top. A press of
+// widget pixel (column, row) is surface pixel (column, row), row 0 at the top; on a
+// scaled screen, device pixels map to surface pixels as SurfaceScaling says. A press of
 // any mouse button over it is reported as pressed(); the control panel runs it as
 // SetPoint, records it and decides when the surface is repainted. The window owns
 // nothing: the session lives in the panel's command log, which replaces it on undo, so
@@ -49,13 +53,19 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void SetPoint(const QMouseEvent *event);
-    static QPoint pixelAt(const QMouseEvent *event);
+    QPoint pixelAt(const QMouseEvent *event);
 
     const script::CommandLog &m_log;
     plot::Overlays m_overlays;
+    // The position of the mouse event the window is delivering, as the window got it:
+    // Qt rounds it to whole logical pixels for the widget, which on a scaled screen
+    // loses the device pixel (see eventFilter).
+    std::optional<QPointF> m_windowPosition;
 };
 
 } // namespace app

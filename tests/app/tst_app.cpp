@@ -6,6 +6,7 @@
 #include "app/drawingwindow.h"
 #include "app/keys.h"
 #include "app/splinedetails.h"
+#include "app/surfacescaling.h"
 
 #include "model/message.h"
 #include "script/sessionfile.h"
@@ -90,6 +91,9 @@ private slots:
     void keyboard();
     void panelAboveAndBack();
     void dropOpens();
+    void surfaceScaling_data();
+    void surfaceScaling();
+    void scaledSurfaceIsNearestNeighbour();
 
 private:
     app::Platform fakePlatform();
@@ -738,6 +742,55 @@ void TestApp::dropOpens()
         QCOMPARE(m_panel->session().Points()[0].x, 0.0);
     }
     QVERIFY(m_messages.isEmpty());
+}
+
+// A press at device pixel p reaches the window as p / ratio; it must land on the surface
+// pixel that device pixel shows, floor((p + 1/2) / ratio).
+void TestApp::surfaceScaling_data()
+{
+    QTest::addColumn<double>("ratio");
+    QTest::addColumn<int>("device");
+    QTest::addColumn<int>("pixel");
+    QTest::newRow("1: device 299") << 1.0 << 299 << 299;
+    QTest::newRow("2: device 600") << 2.0 << 600 << 300;
+    QTest::newRow("2: device 601, not 301") << 2.0 << 601 << 300;
+    QTest::newRow("2: device 999") << 2.0 << 999 << 499;
+    QTest::newRow("1.5: device 0") << 1.5 << 0 << 0;
+    QTest::newRow("1.5: device 1") << 1.5 << 1 << 1;
+    QTest::newRow("1.5: device 2") << 1.5 << 2 << 1;
+    QTest::newRow("1.5: device 600") << 1.5 << 600 << 400;
+    QTest::newRow("1.5: device 601 (601/1.5·1.5 < 601)") << 1.5 << 601 << 401;
+    QTest::newRow("1.5: device 749") << 1.5 << 749 << 499;
+}
+
+void TestApp::surfaceScaling()
+{
+    QFETCH(double, ratio);
+    QFETCH(int, device);
+    QFETCH(int, pixel);
+    const app::SurfaceScaling scaling(ratio);
+    QCOMPARE(scaling.surfacePixel(device), pixel);
+    const double logical = device / ratio;
+    QCOMPARE(scaling.pixelAt(QPointF(logical, logical)), QPoint(pixel, pixel));
+}
+
+// The image painted at a ratio shows, at every device pixel, the surface pixel that a
+// press there records.
+void TestApp::scaledSurfaceIsNearestNeighbour()
+{
+    QImage surface(6, 4, QImage::Format_BGR888);
+    for (int row = 0; row < surface.height(); ++row)
+        for (int col = 0; col < surface.width(); ++col)
+            surface.setPixelColor(col, row, QColor(40 * col, 80 * row, 7));
+    for (const double ratio : {2.0, 1.5}) {
+        const app::SurfaceScaling scaling(ratio);
+        const QImage shown = scaling.scaled(surface);
+        QCOMPARE(shown.devicePixelRatio(), ratio);
+        QCOMPARE(shown.size(), QSize(int(6 * ratio), int(4 * ratio)));
+        for (int q = 0; q < shown.height(); ++q)
+            for (int p = 0; p < shown.width(); ++p)
+                QCOMPARE(shown.pixelColor(p, q), surface.pixelColor(scaling.surfacePixel(p), scaling.surfacePixel(q)));
+    }
 }
 
 QTEST_MAIN(TestApp)

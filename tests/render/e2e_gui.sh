@@ -13,6 +13,12 @@
 # (the renderer ignores comments). The renderer's stderr must list exactly these texts,
 # and the GUI's box is waited for and dismissed with the Return key.
 #
+# With E2E_SCALE set (2, 1.5 ...) the GUI runs at that QT_SCALE_FACTOR: each click presses
+# the last device pixel of its surface pixel (the one a rounding error would move to the
+# next pixel), the buttons at their scaled centres, and the capture is compared with the
+# rendered image scaled by nearest neighbour as the drawing window paints it (device
+# pixel p shows surface pixel floor((p + 1/2) / scale); see SurfaceScaling).
+#
 # Exit status: 0 pass, 1 fail, 77 skipped (the X tools are missing; never outside CI
 # runs, where CI=true makes a missing tool a failure).
 set -uo pipefail
@@ -67,10 +73,26 @@ panel_title=$(form_text Control_PanelTitle)
 message_title=$(form_text MessageTitle)
 [ -n "$drawing_title" ] && [ -n "$panel_title" ] && [ -n "$message_title" ] ||
     fail "$form_header: a window title is missing"
-# Where the panel goes: clear of the drawing window, to its right.
-panel_parking=($((drawing_rect[0] + drawing_rect[2] + 40)) "${drawing_rect[1]}")
+# The scale as a fraction scale_num / scale_den (1.5 is 15/10).
+scale=${E2E_SCALE:-1}
+[[ $scale =~ ^([0-9]+)(\.([0-9]+))?$ ]] || fail "E2E_SCALE=$scale is not a decimal number"
+scale_den=$((10 ** ${#BASH_REMATCH[3]}))
+scale_num=$((10#${BASH_REMATCH[1]} * scale_den + 10#${BASH_REMATCH[3]:-0}))
+[ "$scale_num" -ge "$scale_den" ] || fail "E2E_SCALE=$scale is below 1"
+# A logical length in device pixels, rounded down.
+device() { echo $(($1 * scale_num / scale_den)); }
+# The last device pixel that shows surface pixel c: the largest p with
+# floor((p + 1/2) / scale) = c, that is ceil(scale·(c + 1) − 1/2) − 1.
+last_device_pixel() {
+    local a=$((2 * scale_num * ($1 + 1) - scale_den)) b=$((2 * scale_den))
+    echo $(((a + b - 1) / b - 1))
+}
+shown_size=$(((drawing_rect[2] * scale_num + scale_den - 1) / scale_den))
 
-for tool in Xvfb xdotool import compare timeout; do
+# Where the panel goes: clear of the drawing window, to its right (in device pixels).
+panel_parking=($(($(device $((drawing_rect[0] + drawing_rect[2]))) + 40)) "$(device "${drawing_rect[1]}")")
+
+for tool in Xvfb xdotool import compare convert timeout; do
     if ! command -v "$tool" >/dev/null; then
         [ "${CI:-}" = true ] && fail "$tool is not installed (scripts/install-deps.sh)"
         echo "SKIP [$name]: $tool is not installed" >&2
@@ -114,7 +136,7 @@ $(cat "$work/render.err")"
 # -displayfd lets the server pick a free display number and write it when it accepts
 # connections, so parallel tests never collide. -noreset: without it a start now and
 # then fails.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+Xvfb -displayfd 3 -screen 0 "$(device 1280)x$(device 1024)x24" -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 display_written() { [ -s "$work/display" ] || ! running "$xvfb_pid"; }
 wait_until display_written
@@ -125,7 +147,11 @@ export DISPLAY
 # --- The program ----------------------------------------------------------------------
 # On the X server, whatever platform the calling environment asks for.
 unset QT_QPA_PLATFORM
-TMPDIR=$work "$gui" >"$work/app.log" 2>&1 &
+if [ "$scale" = 1 ]; then
+    TMPDIR=$work "$gui" >"$work/app.log" 2>&1 &
+else
+    QT_SCALE_FACTOR=$scale TMPDIR=$work "$gui" >"$work/app.log" 2>&1 &
+fi
 app_pid=$!
 
 find_window() {
@@ -142,7 +168,7 @@ xdotool windowmove --sync "$panel" "${panel_parking[@]}" >/dev/null ||
 
 press_button() {
     local -a r=("$@")
-    xdotool mousemove --window "$panel" $((r[0] + r[2] / 2)) $((r[1] + r[3] / 2)) click 1
+    xdotool mousemove --window "$panel" "$(device $((r[0] + r[2] / 2)))" "$(device $((r[1] + r[3] / 2)))" click 1
 }
 
 no_visible_window() { ! xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
@@ -170,7 +196,8 @@ while IFS= read -r raw || [ -n "$raw" ]; do
         middle) button=2 ;;
         right) button=3 ;;
         esac
-        xdotool mousemove --window "$drawing" "${words[1]}" "${words[2]}" click "$button"
+        xdotool mousemove --window "$drawing" "$(last_device_pixel "${words[1]}")" \
+            "$(last_device_pixel "${words[2]}")" click "$button"
         ;;
     draw) press_button "${draw_button[@]}" ;;
     clear) press_button "${clear_button[@]}" ;;
@@ -201,6 +228,15 @@ done <"$script"
 # --- The capture ----------------------------------------------------------------------
 # The GUI handles the last presses asynchronously: poll until the window shows the
 # rendered image, then look once more after a pause so that a late change is caught.
+# ImageMagick's -sample takes, for device pixel p, surface pixel floor((p + offset)/scale),
+# but computes it as (p + offset)·(500/750), so at scale 1.5 the exact ties of offset 1/2
+# come out just below and round down. For scales 1, 1.5 and 2 every offset in (1/2, 1)
+# gives the same pixels as 1/2 in exact arithmetic (no tie lies in between), and 3/4
+# keeps clear of the rounding: so 75 %.
+if [ "$scale" != 1 ]; then
+    convert "$work/expected.png" -define sample:offset=75 -sample "${shown_size}x${shown_size}!" \
+        "$work/expected.png" || fail "cannot scale the rendered image"
+fi
 same_as_rendered() {
     import -window "$drawing" "$work/gui.png" 2>/dev/null &&
         compare -metric AE "$work/gui.png" "$work/expected.png" null: 2>"$work/ae"
