@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev libgl-dev libx11-dev fonts-dejavu-core
-    libgtest-dev libbenchmark-dev
+    libgtest-dev libbenchmark-dev libmpfr-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick
 )

@@ -33,6 +33,16 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
 run_suite build
 
+# The same suite on the MPFR backend of the extended arithmetic (build-mpfr), then its
+# renderer against the x87 one: the same pixels and messages for every script in
+# tests/data.
+echo "== MPFR arithmetic (build-mpfr)"
+cmake -S . -B build-mpfr -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPLINEPAD_ARITHMETIC=mpfr >/dev/null
+cmake --build build-mpfr -j "$jobs"
+run_suite build-mpfr
+bash scripts/compare-renders.sh build/src/render/splinepad-render build-mpfr/src/render/splinepad-render \
+    || failed=$((failed + 1))
+
 # The same suite again, everything built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (any report fails the test that caused it). The suppressions name only leaks that
 # third-party libraries keep until exit; SKIP_SANITIZERS=1 skips this and the fuzzing.
@@ -60,5 +70,5 @@ build-fuzz/fuzz/splinepad-fuzz-script -max_total_time="${FUZZ_SECONDS:-60}" -tim
     -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=build-fuzz/ \
     build-fuzz/corpus fuzz/corpus 2>&1 | { grep -v -e '^INFO:' -e '^#[0-9]*.*\(NEW\|REDUCE\)' || true; }
 
-# One closing line for both suites (the fuzzing run has its own final stats above).
+# One closing line for the three suites (the fuzzing run has its own final stats above).
 finish

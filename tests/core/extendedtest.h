@@ -27,10 +27,13 @@ inline Extended quietNaN()
     return std::numeric_limits<double>::quiet_NaN();
 }
 
-// The value with the given 80-bit fields: sign, biased exponent (1 … 0x7ffe, or 0 for the
-// subnormals) and the 64-bit significand with its explicit leading bit.
+// The value with the given 80-bit fields: sign, biased exponent (1 … 0x7ffe, 0 for the
+// subnormals, 0x7fff for ∞ and NaN) and the 64-bit significand with its explicit
+// leading bit.
 inline Extended fromFields(bool negative, int biasedExponent, std::uint64_t significand)
 {
+    if (biasedExponent == 0x7fff) // the significand without its leading bit tells ∞ from NaN
+        return significand << 1 ? quietNaN() : negative ? -infinity() : infinity();
     const Extended magnitude = Extended::fromSignificand(significand, (biasedExponent ? biasedExponent : 1) - 16383 - 63);
     return negative ? -magnitude : magnitude;
 }
@@ -63,8 +66,13 @@ inline Fields fieldsOf(Extended x)
     constexpr int SubnormalScale = -16382 - 63;
     int s = 0;
     const Extended low = pow2(63), high = pow2(64);
+    const Extended bigStep = pow2(1000), bigHigh = high * bigStep;
+    for (; m >= bigHigh; s += 1000)
+        m = m / bigStep;
     for (; m >= high; ++s)
         m = m / 2;
+    for (; m * bigStep < low && s - 1000 >= SubnormalScale; s -= 1000)
+        m = m * bigStep;
     for (; m < low && s > SubnormalScale; --s)
         m = m * 2;
 

@@ -66,7 +66,7 @@ TEST(Checked, RoundToInt32)
     for (const auto &c : cases)
         EXPECT_EQ(core::roundToInt32(c.in), c.out) << c.in.toNearestDouble();
 
-    for (const Extended bad : {Extended(2147483647.5), Extended(-2147483649.0), Extended(1e300),
+    for (const Extended &bad : {Extended(2147483647.5), Extended(-2147483649.0), Extended(1e300),
                                coretest::quietNaN(), -coretest::infinity()})
         EXPECT_EQ(faultOf([bad] { core::roundToInt32(bad); }), FaultKind::InvalidOperation)
             << bad.toNearestDouble();

@@ -94,7 +94,7 @@ TEST(Real48, BitPatternRoundTrips)
     EXPECT_EQ(Real48(-2.0).bits(), (std::uint64_t(1) << 47) | 130u);
     EXPECT_EQ(Real48(pow2(-128)).bits(), 1u);
     EXPECT_EQ(Real48().bits(), 0u);
-    for (const Extended v : {Extended(0.1), Extended(-123.456), pow2(126) * 1.5, pow2(-128)}) {
+    for (const Extended &v : {Extended(0.1), Extended(-123.456), pow2(126) * 1.5, pow2(-128)}) {
         const Real48 r(v);
         EXPECT_EQ(Real48::fromBits(r.bits()).toDouble(), r.toDouble());
     }
