@@ -1,3 +1,4 @@
+#include "appicon.h"
 #include "controlpanel.h"
 #include "drawingwindow.h"
 
@@ -57,6 +58,8 @@ int main(int argc, char *argv[])
     shell::provideRuntimeDirectory();
     QApplication app(argc, argv);
     parser.process(app);
+    QApplication::setWindowIcon(app::appIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.splinepad.splinepad"));
 
     // Its construction brings up the drawing window; the panel itself is shown last.
     app::TControl_Panel panel;
