@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The arithmetic on another processor, for real: cross-builds the core (with its tests
+# and the backend comparison) and splinepad-render for aarch64 with Debian's cross
+# toolchain and arm64 multiarch packages, runs the tests and the renderer under
+# qemu-user, and requires the renderer's pictures and messages for tests/data to equal
+# those of the x86-64 renderer in BUILD (default build), pixel for pixel. On aarch64
+# long double is IEEE binary128, so the build takes the MPFR backend by itself.
+#
+#   scripts/check-aarch64.sh [BUILD]      run as root (or through sudo)
+#
+# Installing the arm64 packages brings the amd64 packages they share (libc6, systemd's
+# libraries, zlib …) to the very same versions, as multiarch requires.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+host_build=${1:-build}
+start=$(date +%s)
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+packages=(g++-aarch64-linux-gnu qemu-user-static
+          qt6-base-dev:arm64 libgl-dev:arm64 libmpfr-dev:arm64 libgtest-dev:arm64)
+update=0
+if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+    $sudo dpkg --add-architecture arm64
+    update=1
+fi
+missing=()
+for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${missing[@]}"
+elif [ "$update" = 1 ]; then
+    $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
+fi
+installed=$(date +%s)
+
+# The cross build: the target's libraries from the arm64 multiarch directories, Qt's
+# build tools (moc, rcc) from the host's Qt.
+mkdir -p build-aarch64
+cat >build-aarch64/toolchain.cmake <<'TOOLCHAIN'
+set(CMAKE_SYSTEM_NAME Linux)
+set(CMAKE_SYSTEM_PROCESSOR aarch64)
+set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)
+set(CMAKE_CXX_COMPILER aarch64-linux-gnu-g++)
+set(CMAKE_LIBRARY_ARCHITECTURE aarch64-linux-gnu)
+set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static)
+set(QT_HOST_PATH /usr)
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+TOOLCHAIN
+cmake -S . -B build-aarch64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$PWD/build-aarch64/toolchain.cmake" >build-aarch64/configure.log
+grep -q "Extended arithmetic: mpfr" build-aarch64/configure.log
+cmake --build build-aarch64 -j "$(nproc)" --target tst_core tst_backends splinepad-render
+built=$(date +%s)
+
+# The tests and the pictures, under qemu-user.
+file build-aarch64/src/render/splinepad-render | grep -q "ARM aarch64"
+qemu-aarch64-static build-aarch64/tests/core/tst_core --gtest_brief=1
+qemu-aarch64-static build-aarch64/tests/arithmetic/tst_backends --gtest_brief=1
+[ -x "$host_build/src/render/splinepad-render" ] || {
+    echo "no x86-64 renderer in $host_build: build it first"; exit 1; }
+bash scripts/compare-renders.sh "$host_build/src/render/splinepad-render" \
+    "qemu-aarch64-static build-aarch64/src/render/splinepad-render"
+end=$(date +%s)
+echo "aarch64: installs $((installed - start)) s, cross build $((built - installed)) s, runs $((end - built)) s"
