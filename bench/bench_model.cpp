@@ -2,6 +2,7 @@
 #include "benchpoints.h"
 
 #include "model/session.h"
+#include "model/splinereport.h"
 #include "script/commandlog.h"
 
 #include <benchmark/benchmark.h>
@@ -43,6 +44,22 @@ void BM_SolveMoments(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SolveMoments)->Arg(51);
+
+// What the Details window pays on every change while it is open, and --report once: the
+// last Draw replayed (sweeps under the recorder, sampling, pixel mapping), the direct
+// solve, the pieces and the comparison with the exact spline. Draw itself pays nothing.
+void BM_SplineReport(benchmark::State &state)
+{
+    const int N = int(state.range(0));
+    model::Session session;
+    bench::clickPoints(session, N);
+    session.Cubic_Spline();
+    for (auto _ : state) {
+        model::SplineReport report = model::SplineReport::build(session);
+        benchmark::DoNotOptimize(report);
+    }
+}
+BENCHMARK(BM_SplineReport)->Arg(51);
 
 // One click: the pixel's world coordinates, the green cross, the point appended. The
 // list holds 801 points, so it is emptied (untimed) before it fills.

@@ -53,6 +53,7 @@ void checkMessage(const model::Message &m)
         &model::messages::PointListFull,
         &model::messages::TooFewPoints,
         &model::messages::TooManyPoints,
+        &model::messages::PointsOutOfOrder,
     };
     for (const QString &f : faults)
         if (m.text == f) {
