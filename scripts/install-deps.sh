@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev libx11-dev fonts-dejavu-core
+    qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxtst-dev fonts-dejavu-core
     libgtest-dev libbenchmark-dev libmpfr-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick

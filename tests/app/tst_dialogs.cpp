@@ -1,0 +1,100 @@
+// The desktop's real dialogs (message boxes, the colour dialog, the point dialog, the
+// help) are released once answered: after many of them the object trees hold no more
+// dialogs, and no more widgets, than before. A dialog made with new and a parent, and
+// never deleted, would stay a child of the panel for the life of the program.
+#include "app/controlpanel.h"
+#include "app/platform.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QDialog>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Widgets, top-level widgets and dialogs anywhere in the application, and the panel's
+// descendants.
+struct Census
+{
+    qsizetype widgets = 0;
+    qsizetype topLevels = 0;
+    qsizetype dialogs = 0;
+    qsizetype panelDescendants = 0;
+
+    static Census take(const QObject &panel)
+    {
+        // A dialog released with deleteLater() is gone once deferred deletions have run.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        Census c;
+        const QWidgetList all = QApplication::allWidgets();
+        c.widgets = all.size();
+        c.topLevels = QApplication::topLevelWidgets().size();
+        for (QWidget *w : all)
+            c.dialogs += qobject_cast<QDialog *>(w) != nullptr;
+        c.panelDescendants = panel.findChildren<QObject *>().size();
+        return c;
+    }
+    friend bool operator==(const Census &, const Census &) = default;
+};
+
+} // namespace
+
+class TestDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void dialogsAreReleased();
+};
+
+void TestDialogs::dialogsAreReleased()
+{
+    app::Platform platform = app::Platform::desktop();
+    platform.terminate = [](int) {};
+    app::TControl_Panel panel(platform);
+    panel.show();
+
+    // Answers whatever modal dialog is up: accepts every other one, rejects the rest.
+    int answered = 0;
+    QTimer answer;
+    answer.setInterval(0);
+    connect(&answer, &QTimer::timeout, [&] {
+        if (auto *dialog = qobject_cast<QDialog *>(QApplication::activeModalWidget())) {
+            if (answered++ % 2)
+                dialog->accept();
+            else
+                dialog->reject();
+        }
+    });
+    answer.start();
+
+    // Warm up once, so that what Qt keeps for good after the first dialog of each kind
+    // (style and font caches) is already there.
+    const auto round = [&] {
+        panel.ClearImage();
+        panel.Cubic_Spline(); // no points: a message box
+        panel.ChangeColor(); // the colour dialog
+        panel.enterPoint(); // the point dialog
+        panel.showHelp(); // the help box
+    };
+    round();
+    const Census before = Census::take(panel);
+    QVERIFY(before.dialogs == 0);
+
+    constexpr int Rounds = 40;
+    const int answeredBefore = answered;
+    for (int i = 0; i < Rounds; ++i)
+        round();
+    QCOMPARE(answered - answeredBefore, 4 * Rounds);
+
+    const Census after = Census::take(panel);
+    QCOMPARE(after.dialogs, before.dialogs);
+    QCOMPARE(after.topLevels, before.topLevels);
+    QCOMPARE(after.widgets, before.widgets);
+    QCOMPARE(after.panelDescendants, before.panelDescendants);
+}
+
+QTEST_MAIN(TestDialogs)
+#include "tst_dialogs.moc"
