@@ -1,20 +1,26 @@
-// splinepad-fuzz-script: libFuzzer target for the script parser and the command runner
-// that splinepad-render uses, on a fresh Session for every input.
+// splinepad-fuzz-script: libFuzzer target for the script parser, the session-file reader
+// and the command runner that splinepad-render uses, on a fresh Session for every input.
 //
 // The input is read in one of two ways, chosen by its first byte:
 //
 //  - a script (the first byte is printable ASCII, a tab, CR or LF): the whole input goes
-//    through parseScript, and if it parses, every command is run by ScriptPlayer;
+//    through parseScript, and through readSessionFile from a file, which must agree; if
+//    it parses, every command is run by ScriptPlayer;
 //  - a compact command stream (any other first byte): the bytes after it are decoded
-//    straight into commands for the same ScriptPlayer, so that random bytes become
-//    long runs of clicks, draws, clears and colour changes instead of a parse error in
-//    the first line (see CompactStream).
+//    with FuzzedDataProvider straight into commands for the same ScriptPlayer, so that
+//    random bytes become long runs of clicks, typed points, draws, clears and colour
+//    changes instead of a parse error in the first line (see playCompact).
 //
 // Checked after every command, aborting the run when broken:
-//  - PointCount stays within 0 … 801;
+//  - PointCount: a click adds a point unless the list is full (801), and then says so;
+//    a typed point adds one exactly when it has nothing to say; Clear empties the list;
+//    nothing else changes it;
 //  - a message is one of the program's own: one of the three fault texts with its full
-//    stop as an error, or one of the three information texts as information;
-//  - the surface stays 500 × 500, Format_BGR888.
+//    stop as an error, or one of the information texts as information;
+//  - the surface stays 500 × 500, Format_BGR888, and right after a Clear it is the
+//    start-up surface, pixel for pixel.
+// And for the whole input: run a second time on a fresh Session it gives the same
+// messages and the same surface (nothing depends on memory left from earlier inputs).
 // A refused script must keep no commands and name a line within the text, saying what
 // is wrong in printable ASCII. That the run ends is checked by libFuzzer's -timeout.
 // Past 8 Clears and 64 Draws in one input, further ones are skipped (see MaxClears).
@@ -22,12 +28,19 @@
 #include "script/script.h"
 #include "script/scriptplayer.h"
 
+#include "script/sessionfile.h"
+
 #include "model/message.h"
 #include "model/session.h"
 
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
+#include <QTemporaryDir>
 
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -90,137 +103,184 @@ const bool traceMessages = qEnvironmentVariableIsSet("SPLINEPAD_FUZZ_TRACE");
 constexpr int MaxClears = 8;
 constexpr int MaxDraws = 64;
 
-struct Budget
+// The surface right after start-up, made once.
+const QImage &startUpSurface()
 {
-    int clears = 0;
-    int draws = 0;
-};
-
-void run(model::Session &session, Budget &budget, const script::Command &command)
-{
-    if ((command.kind == script::Command::Kind::Clear && ++budget.clears > MaxClears)
-        || (command.kind == script::Command::Kind::Draw && ++budget.draws > MaxDraws))
-        return;
-    script::ScriptPlayer player(session);
-    if (const model::Outcome outcome = player.step(command)) {
-        checkMessage(*outcome);
-        if (traceMessages)
-            std::fprintf(stderr, "message: %s\n", qPrintable(outcome->text));
-    }
-    checkSession(session);
+    static const QImage surface = model::Session().Draw2D().surface().copy();
+    return surface;
 }
 
-// The compact stream: one opcode byte, then its operands; a command whose operands run
-// past the end is dropped.
-//
-//   op % 8 = 0, 1   click at (a, b), a and b 16-bit, each taken mod 500
-//   op % 8 = 2, 3   click right of the last one: column + 1 + (a mod 32), wrapping at
-//                   500, row 2·b (b one byte, so 0 … 498): long runs of increasing x
-//   op % 8 = 4      draw
-//   op % 8 = 5      clear
-//   op % 8 = 6      colour R G B accepted if op & 8, else the dialog cancelled
-//   op % 8 = 7      a burst of c clicks (c one byte) marching right from the last one
-//                   with rows from a small pattern: fills the list past 51 and 801
-class CompactStream
+// One run of an input's commands on a fresh session: checks each command as it goes,
+// and keeps what the whole run said and drew for the comparison of two runs.
+class Run
 {
 public:
-    CompactStream(const std::uint8_t *data, std::size_t size) : m_data(data), m_end(data + size) {}
+    Run() { checkSession(m_session); }
 
-    void play(model::Session &session)
+    void command(const script::Command &command)
     {
-        script::Command c;
-        while (m_data < m_end) {
-            const std::uint8_t op = *m_data++;
-            switch (op % 8) {
-            case 0:
-            case 1: {
-                std::uint16_t a, b;
-                if (!word(a) || !word(b))
-                    return;
-                click(session, a % 500, b % 500);
-                break;
-            }
-            case 2:
-            case 3: {
-                std::uint8_t a, b;
-                if (!byte(a) || !byte(b))
-                    return;
-                click(session, (m_lastCol + 1 + a % 32) % 500, 2 * b);
-                break;
-            }
-            case 4:
-                c.kind = script::Command::Kind::Draw;
-                run(session, m_budget, c);
-                break;
-            case 5:
-                c.kind = script::Command::Kind::Clear;
-                run(session, m_budget, c);
-                break;
-            case 6:
-                if (op & 8) {
-                    std::uint8_t r, g, b;
-                    if (!byte(r) || !byte(g) || !byte(b))
-                        return;
-                    c.kind = script::Command::Kind::Color;
-                    c.color = plot::Rgb{r, g, b};
-                } else {
-                    c.kind = script::Command::Kind::ColorCancel;
-                }
-                run(session, m_budget, c);
-                break;
-            case 7: {
-                std::uint8_t count;
-                if (!byte(count))
-                    return;
-                for (int i = 0; i < count; ++i)
-                    click(session, (m_lastCol + 1 + (op >> 3)) % 500, 139 + 37 * (i % 7));
-                break;
-            }
-            }
+        using Kind = script::Command::Kind;
+        if ((command.kind == Kind::Clear && ++m_clears > MaxClears)
+            || (command.kind == Kind::Draw && ++m_draws > MaxDraws))
+            return;
+        const int before = m_session.PointCount();
+        const model::Outcome outcome = script::ScriptPlayer(m_session).step(command);
+        if (outcome) {
+            checkMessage(*outcome);
+            m_messages << outcome->text;
+            if (traceMessages)
+                std::fprintf(stderr, "message: %s\n", qPrintable(outcome->text));
+        }
+        checkSession(m_session);
+        checkPointCount(command, before, outcome);
+        if (command.kind == Kind::Clear && m_session.Draw2D().surface() != startUpSurface())
+            broken("Clear did not give back the start-up surface");
+    }
+
+    const QStringList &messages() const { return m_messages; }
+    const QImage &surface() const { return m_session.Draw2D().surface(); }
+
+private:
+    void checkPointCount(const script::Command &command, int before, const model::Outcome &outcome) const
+    {
+        using Kind = script::Command::Kind;
+        const int after = m_session.PointCount();
+        const bool full = before == core::CurveCapacity;
+        switch (command.kind) {
+        case Kind::Click:
+            if (after != (full ? before : before + 1) || outcome.has_value() != full
+                || (full && outcome->text != model::messages::PointListFull))
+                broken("a click on the surface was not taken exactly when the list had room");
+            break;
+        case Kind::Point:
+            if (after != (outcome ? before : before + 1) || (full && !outcome))
+                broken("a typed point was not taken exactly when it had nothing to say");
+            break;
+        case Kind::Clear:
+            if (after != 0)
+                broken("Clear left points:", QString::number(after));
+            break;
+        default:
+            if (after != before)
+                broken("a command other than a point changed PointCount");
         }
     }
 
-private:
-    bool byte(std::uint8_t &v)
-    {
-        if (m_data == m_end)
-            return false;
-        v = *m_data++;
-        return true;
-    }
-    bool word(std::uint16_t &v)
-    {
-        std::uint8_t lo, hi;
-        if (!byte(lo) || !byte(hi))
-            return false;
-        v = std::uint16_t(lo | hi << 8);
-        return true;
-    }
-    void click(model::Session &session, int col, int row)
-    {
+    model::Session m_session;
+    QStringList m_messages;
+    int m_clears = 0;
+    int m_draws = 0;
+};
+
+// The compact stream, decoded with FuzzedDataProvider: an opcode, then its operands.
+//
+//   0, 1   click at (col, row), each 0 … 499
+//   2, 3   click right of the last one: column + 1 … 32, wrapping at 500; any row:
+//          long runs of increasing x
+//   4      draw
+//   5      clear
+//   6      Curve Color accepted with an (R, G, B), or cancelled
+//   7      a burst of up to 255 clicks marching right from the last one with rows from
+//          a small pattern: fills the list past 51 and 801
+//   8      a typed point: any finite double for x and y, or one near the world window
+QList<script::Command> decodeCompact(const std::uint8_t *data, std::size_t size)
+{
+    using Kind = script::Command::Kind;
+    FuzzedDataProvider in(data, size);
+    QList<script::Command> commands;
+    int lastCol = 0;
+    const auto click = [&](int col, int row) {
         script::Command c;
-        c.kind = script::Command::Kind::Click;
+        c.kind = Kind::Click;
         c.col = col;
         c.row = row;
-        run(session, m_budget, c);
-        m_lastCol = col;
+        commands << c;
+        lastCol = col;
+    };
+    while (in.remaining_bytes() > 0) {
+        script::Command c;
+        switch (in.ConsumeIntegralInRange<int>(0, 8)) {
+        case 0:
+        case 1: {
+            const int col = in.ConsumeIntegralInRange<int>(0, 499);
+            click(col, in.ConsumeIntegralInRange<int>(0, 499));
+            break;
+        }
+        case 2:
+        case 3: {
+            const int col = (lastCol + in.ConsumeIntegralInRange<int>(1, 32)) % 500;
+            click(col, in.ConsumeIntegralInRange<int>(0, 499));
+            break;
+        }
+        case 4:
+            c.kind = Kind::Draw;
+            commands << c;
+            break;
+        case 5:
+            c.kind = Kind::Clear;
+            commands << c;
+            break;
+        case 6:
+            if (in.ConsumeBool()) {
+                c.kind = Kind::Color;
+                c.color = plot::Rgb{in.ConsumeIntegral<std::uint8_t>(), in.ConsumeIntegral<std::uint8_t>(),
+                                    in.ConsumeIntegral<std::uint8_t>()};
+            } else {
+                c.kind = Kind::ColorCancel;
+            }
+            commands << c;
+            break;
+        case 7: {
+            const int count = in.ConsumeIntegral<std::uint8_t>();
+            const int step = in.ConsumeIntegralInRange<int>(0, 31);
+            for (int i = 0; i < count; ++i)
+                click((lastCol + 1 + step) % 500, 139 + 37 * (i % 7));
+            break;
+        }
+        case 8: {
+            c.kind = Kind::Point;
+            if (in.ConsumeBool()) {
+                c.x = in.ConsumeFloatingPointInRange<double>(-6.0, 6.0);
+                c.y = in.ConsumeFloatingPointInRange<double>(-7.0, 7.0);
+            } else {
+                c.x = in.ConsumeFloatingPoint<double>();
+                c.y = in.ConsumeFloatingPoint<double>();
+            }
+            // The script format takes finite numbers only.
+            if (std::isfinite(c.x) && std::isfinite(c.y))
+                commands << c;
+            break;
+        }
+        }
     }
-
-    const std::uint8_t *m_data;
-    const std::uint8_t *m_end;
-    int m_lastCol = 0;
-    Budget m_budget;
-};
+    return commands;
+}
 
 bool isScriptByte(std::uint8_t b)
 {
     return b == '\t' || b == '\n' || b == '\r' || (b >= 0x20 && b < 0x7f);
 }
 
-void playScript(model::Session &session, const std::uint8_t *data, std::size_t size)
+// The script's commands, or none when it is refused (after checking the refusal). The
+// session-file reader, given the same bytes in a file, must agree.
+QList<script::Command> parseChecked(const std::uint8_t *data, std::size_t size)
 {
-    const script::Script script =
-        script::parseScript(QByteArrayView(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QByteArrayView text(reinterpret_cast<const char *>(data), qsizetype(size));
+    const script::Script script = script::parseScript(text);
+
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("session.script"));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.data(), text.size()) != text.size())
+        broken("cannot write the session file");
+    file.close();
+    QString error;
+    const std::optional<QList<script::Command>> read = script::readSessionFile(path, error);
+    if (read.has_value() != script.ok() || (read && *read != script.commands))
+        broken("the session-file reader and the parser disagree:", error);
+    if (!read && !error.contains(path))
+        broken("the session-file reader's error does not name the file:", error);
+
     if (!script.ok()) {
         const script::ScriptError &e = *script.error;
         if (!script.commands.isEmpty())
@@ -230,11 +290,8 @@ void playScript(model::Session &session, const std::uint8_t *data, std::size_t s
         for (const QChar ch : e.what)
             if (ch.unicode() < 0x20 || ch.unicode() > 0x7e)
                 broken("error text not printable ASCII:", e.what);
-        return;
     }
-    Budget budget;
-    for (const script::Command &c : script.commands)
-        run(session, budget, c);
+    return script.commands;
 }
 
 } // namespace
@@ -257,11 +314,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size == 0)
         return 0;
-    model::Session session;
-    checkSession(session);
-    if (isScriptByte(data[0]))
-        playScript(session, data, size);
-    else
-        CompactStream(data + 1, size - 1).play(session);
+    const QList<script::Command> commands =
+        isScriptByte(data[0]) ? parseChecked(data, size) : decodeCompact(data + 1, size - 1);
+    Run first;
+    for (const script::Command &c : commands)
+        first.command(c);
+    Run second;
+    for (const script::Command &c : commands)
+        second.command(c);
+    if (second.messages() != first.messages())
+        broken("the same commands gave other messages on a second run");
+    if (second.surface() != first.surface())
+        broken("the same commands drew another surface on a second run");
     return 0;
 }

@@ -17,6 +17,8 @@
 // everything matched, 1 otherwise.
 #include "xsession.h"
 
+#include "app/formlayout.h"
+
 #include <QByteArray>
 #include <QFile>
 #include <QHash>
@@ -40,22 +42,18 @@ namespace {
 using namespace std::chrono_literals;
 using Window = XSession::Window;
 
-const QString DrawingTitle = QStringLiteral("Interpolation");
-const QString PanelTitle = QStringLiteral("Control Panel");
-const QString MessageTitle = QStringLiteral("splinepad");
+const QString DrawingTitle = QString::fromUtf8(app::form::Draw2DTitle);
+const QString PanelTitle = QString::fromUtf8(app::form::Control_PanelTitle);
+const QString MessageTitle = QString::fromUtf8(app::form::MessageTitle);
 const QString ColorTitle = QStringLiteral("Select Color");
-constexpr int SurfaceSize = 500;
+constexpr int SurfaceSize = app::form::Draw2D.width;
 constexpr auto Patience = 30s; // for one event, on two busy cores
 
-// The panel's buttons (left, top, width, height in its client area), as the form lays
-// them out; the panel is parked clear of the drawing window.
-struct Rect
-{
-    int left, top, width, height;
-};
-constexpr Rect DrawButton{7, 7, 59, 26};
-constexpr Rect ClearButton{72, 7, 60, 26};
-constexpr Rect ColorButton{8, 70, 81, 25};
+using Rect = app::form::Rect;
+constexpr Rect DrawButton = app::form::Button2;
+constexpr Rect ClearButton = app::form::Button1;
+constexpr Rect ColorButton = app::form::Button4;
+// The panel is parked clear of the drawing window.
 constexpr int PanelParkX = 800;
 // The height of a message box's button row (with its margin) at the bottom of the box.
 constexpr int ButtonRowHeight = 48;
@@ -256,6 +254,8 @@ bool Soak::readMessage(Window box, QStringList &messages)
         if (std::chrono::steady_clock::now() > deadline)
             return fail(QStringLiteral("the message box never settled"));
         std::this_thread::sleep_for(15ms);
+        // The panel, a tool window, may sit over the box: bring the box to the top.
+        m_x.raise(box);
         const QImage whole = m_x.capture(box);
         const QImage now = whole.copy(0, 0, whole.width(), whole.height() - ButtonRowHeight);
         agreeing = !now.isNull() && now == seen ? agreeing + 1 : 0;

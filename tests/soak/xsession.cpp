@@ -95,6 +95,12 @@ void XSession::moveWindow(Window window, int x, int y)
     sync();
 }
 
+void XSession::raise(Window window)
+{
+    XRaiseWindow(m_display, window);
+    sync();
+}
+
 void XSession::click(Window window, int x, int y, int button)
 {
     int rootX = 0, rootY = 0;

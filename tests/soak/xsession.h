@@ -34,6 +34,8 @@ public:
     bool waitUntilGone(const QString &title, std::chrono::milliseconds timeout) const;
 
     void moveWindow(Window window, int x, int y);
+    // Puts the window on top of the others, so that a capture shows it and nothing else.
+    void raise(Window window);
     // A press and release of button (1 left, 2 middle, 3 right) at (x, y) of window.
     void click(Window window, int x, int y, int button);
     // Parks the pointer where no window is, so that no tooltip comes up.
