@@ -55,6 +55,10 @@ constexpr Rect ClearButton = app::form::Button1;
 constexpr Rect ColorButton = app::form::Button4;
 // The panel is parked clear of the drawing window.
 constexpr int PanelParkX = 800;
+// A new window shows whatever was under it until Qt first paints it, and nothing on the
+// X side tells when that was: a message box counts as painted once this many looks, 15 ms
+// apart, have agreed.
+constexpr int SettledLooks = 20;
 // The height of a message box's button row (with its margin) at the bottom of the box.
 constexpr int ButtonRowHeight = 48;
 constexpr int PanelParkY = 100;
@@ -244,13 +248,13 @@ bool Soak::settle(QStringList &messages, const QString &colorAnswer)
 // shows the same text. check() then requires the pictures and the renderer's texts to
 // correspond one to one. The picture is the box's size and its part above the button
 // row (the buttons look different before and after the box gets the focus), looked at
-// until three looks in a row agree, so that it is seen painted.
+// until it has stayed the same for a while (SettledLooks), so that it is seen painted.
 bool Soak::readMessage(Window box, QStringList &messages)
 {
     m_x.focus(box);
     const auto deadline = std::chrono::steady_clock::now() + Patience;
     QImage seen;
-    for (int agreeing = 0; agreeing < 2;) {
+    for (int agreeing = 0; agreeing < SettledLooks;) {
         if (std::chrono::steady_clock::now() > deadline)
             return fail(QStringLiteral("the message box never settled"));
         std::this_thread::sleep_for(15ms);
