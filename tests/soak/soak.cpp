@@ -74,6 +74,23 @@ long residentKb(pid_t pid)
     return -1;
 }
 
+// A painted message box has a margin of its background colour along its top and bottom
+// edges; before Qt paints it, the window shows what was under it (the black root, the
+// panel's controls).
+bool looksPainted(const QImage &box)
+{
+    if (box.isNull() || box.height() < 2)
+        return false;
+    const QRgb background = box.pixel(0, 0);
+    if (qGray(background) < 128)
+        return false;
+    for (const int y : {0, box.height() - 1})
+        for (int x = 0; x < box.width(); ++x)
+            if (box.pixel(x, y) != background)
+                return false;
+    return true;
+}
+
 struct Entry
 {
     QString command;
@@ -262,7 +279,7 @@ bool Soak::readMessage(Window box, QStringList &messages)
         m_x.raise(box);
         const QImage whole = m_x.capture(box);
         const QImage now = whole.copy(0, 0, whole.width(), whole.height() - ButtonRowHeight);
-        agreeing = !now.isNull() && now == seen ? agreeing + 1 : 0;
+        agreeing = looksPainted(whole) && now == seen ? agreeing + 1 : 0;
         seen = now;
     }
     const QString picture = QStringLiteral("%1x%2-%3")
