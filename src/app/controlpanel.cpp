@@ -348,7 +348,7 @@ void TControl_Panel::openSession()
     request.mode = FileRequest::Mode::Open;
     request.title = QStringLiteral("Open Session");
     request.nameFilter = SessionFilter;
-    request.suggested = m_sessionPath.isEmpty() ? QDir::currentPath() : QFileInfo(m_sessionPath).absolutePath();
+    request.suggested = m_log.path().isEmpty() ? QDir::currentPath() : QFileInfo(m_log.path()).absolutePath();
     const QString path = m_platform.chooseFile(this, request);
     if (!path.isEmpty())
         openFile(path);
@@ -362,18 +362,17 @@ bool TControl_Panel::openFile(const QString &path)
         m_platform.showMessage(this, model::Message{model::Message::Kind::Error, error});
         return false;
     }
-    m_log.restart(*commands);
-    m_sessionPath = path;
+    m_log.restart(*commands, path);
     refresh();
     return true;
 }
 
 void TControl_Panel::saveSession()
 {
-    if (m_sessionPath.isEmpty())
+    if (m_log.path().isEmpty())
         saveSessionAs();
     else
-        saveTo(m_sessionPath);
+        saveTo(m_log.path());
 }
 
 void TControl_Panel::saveSessionAs()
@@ -383,7 +382,7 @@ void TControl_Panel::saveSessionAs()
     request.title = QStringLiteral("Save Session");
     request.nameFilter = SessionFilter;
     request.defaultSuffix = SessionSuffix;
-    request.suggested = m_sessionPath.isEmpty() ? QDir::current().filePath(DefaultSessionName) : m_sessionPath;
+    request.suggested = m_log.path().isEmpty() ? QDir::current().filePath(DefaultSessionName) : m_log.path();
     const QString path = m_platform.chooseFile(this, request);
     if (!path.isEmpty())
         saveTo(path);
@@ -395,7 +394,7 @@ bool TControl_Panel::saveTo(const QString &path)
         m_platform.showMessage(this, model::Message{model::Message::Kind::Error, *error});
         return false;
     }
-    m_sessionPath = path;
+    m_log.setPath(path);
     return true;
 }
 
@@ -406,10 +405,10 @@ void TControl_Panel::exportImage()
     request.title = QStringLiteral("Export Image");
     request.nameFilter = QStringLiteral("PNG images (*.png);;All files (*)");
     request.defaultSuffix = QStringLiteral("png");
-    if (m_sessionPath.isEmpty()) {
+    if (m_log.path().isEmpty()) {
         request.suggested = QDir::current().filePath(DefaultImageName);
     } else {
-        const QFileInfo session(m_sessionPath);
+        const QFileInfo session(m_log.path());
         request.suggested = session.dir().filePath(session.completeBaseName() + QStringLiteral(".png"));
     }
     const QString path = m_platform.chooseFile(this, request);

@@ -56,7 +56,7 @@ public:
     const model::Session &session() const { return m_log.session(); }
     const script::CommandLog &log() const { return m_log; }
     // The session file the session was last opened from or saved to, if any.
-    QString sessionPath() const { return m_sessionPath; }
+    QString sessionPath() const { return m_log.path(); }
     // The Details window, or nullptr before it was first asked for.
     SplineDetails *details() const { return m_details; }
 
@@ -107,7 +107,6 @@ private:
     const Platform m_platform;
     script::CommandLog m_log;
     std::unique_ptr<TDraw2D> m_draw2D;
-    QString m_sessionPath;
 
     QLabel *StaticText1 = nullptr;
     QPushButton *Button1 = nullptr;

@@ -2,6 +2,8 @@
 
 #include "scriptplayer.h"
 
+#include <utility>
+
 namespace script {
 namespace {
 
@@ -21,32 +23,61 @@ model::Outcome CommandLog::run(const Command &command)
     recorded.line = m_commands.size() + 1;
     m_commands.append(recorded);
     m_redo.clear();
+    m_later.clear();
     return ScriptPlayer(*m_session).step(recorded);
 }
 
 void CommandLog::undo()
 {
-    if (m_commands.isEmpty())
+    if (m_commands.size() > m_opened) {
+        m_redo.append(m_commands.takeLast());
+    } else if (!m_earlier.isEmpty()) {
+        m_later.append(take());
+        put(m_earlier.takeLast());
+    } else {
         return;
-    m_redo.append(m_commands.takeLast());
+    }
     replay();
 }
 
 void CommandLog::redo()
 {
-    if (m_redo.isEmpty())
-        return;
-    m_commands.append(m_redo.takeLast());
-    ScriptPlayer(*m_session).step(m_commands.last());
+    if (!m_redo.isEmpty()) {
+        m_commands.append(m_redo.takeLast());
+        ScriptPlayer(*m_session).step(m_commands.last());
+    } else if (!m_later.isEmpty()) {
+        m_earlier.append(take());
+        put(m_later.takeLast());
+        replay();
+    }
 }
 
-void CommandLog::restart(const QList<Command> &commands)
+void CommandLog::restart(const QList<Command> &commands, const QString &path)
 {
-    m_commands = commands;
-    for (qsizetype i = 0; i < m_commands.size(); ++i)
-        m_commands[i].line = i + 1;
-    m_redo.clear();
-    replay();
+    Kept opened{commands, commands.size(), {}, path};
+    for (qsizetype i = 0; i < opened.commands.size(); ++i)
+        opened.commands[i].line = i + 1;
+    auto fresh = std::make_unique<model::Session>();
+    ScriptPlayer(*fresh).play(opened.commands);
+    m_redo.clear(); // an Open is a new step: what was undone before it is gone
+    m_later.clear();
+    m_earlier.append(take());
+    put(std::move(opened));
+    m_session = std::move(fresh);
+}
+
+CommandLog::Kept CommandLog::take()
+{
+    return Kept{std::exchange(m_commands, {}), std::exchange(m_opened, 0), std::exchange(m_redo, {}),
+                std::exchange(m_path, {})};
+}
+
+void CommandLog::put(Kept log)
+{
+    m_commands = std::move(log.commands);
+    m_opened = log.opened;
+    m_redo = std::move(log.redo);
+    m_path = std::move(log.path);
 }
 
 // The new session is built whole before it replaces the old one.

@@ -23,8 +23,15 @@ namespace script {
 // dropped command goes onto the redo list. Redo runs it again, quietly, on the state
 // it first ran on. A new command empties the redo list. Both are unlimited.
 //
-// The session object is replaced by undo and restart: callers ask session() every time
-// rather than keeping a reference. Needs a QGuiApplication, as a Session does.
+// Opening a session file (restart) is undoable too, so that a stray Open loses nothing:
+// the log that was replaced is kept, with the file it belongs to. The opened file's
+// commands are the start of the new log; Undo takes back the commands given after them,
+// and Undo at that start gives back the session from before the Open, rebuilt the same
+// way, with its own history. Redo then opens the file again, with the redo list the
+// opened log had. Like a new command, an Open empties the redo list.
+//
+// The session object is replaced by undo, redo and restart: callers ask session() every
+// time rather than keeping a reference. Needs a QGuiApplication, as a Session does.
 class CommandLog
 {
 public:
@@ -38,24 +45,43 @@ public:
     // that was refused or faulted is part of the session as much as any other).
     model::Outcome run(const Command &command);
 
-    bool canUndo() const { return !m_commands.isEmpty(); }
-    bool canRedo() const { return !m_redo.isEmpty(); }
+    bool canUndo() const { return m_commands.size() > m_opened || !m_earlier.isEmpty(); }
+    bool canRedo() const { return !m_redo.isEmpty() || !m_later.isEmpty(); }
     void undo();
     void redo();
 
-    // A fresh start-up with these commands replayed quietly: opening a session file.
-    // The redo list is emptied.
-    void restart(const QList<Command> &commands);
+    // A fresh start-up with these commands replayed quietly: opening the session file at
+    // path. The log it replaces is kept for Undo; the redo list is emptied.
+    void restart(const QList<Command> &commands, const QString &path = QString());
+
+    // The file the current log was opened from or last saved to (empty if none).
+    const QString &path() const { return m_path; }
+    void setPath(const QString &path) { m_path = path; }
 
     // The log as a script with a comment header, the form of a session file.
     QByteArray toScript() const;
 
 private:
+    // A log other than the current one: replaced by an Open, or an Open undone.
+    struct Kept
+    {
+        QList<Command> commands;
+        qsizetype opened = 0;
+        QList<Command> redo;
+        QString path;
+    };
+
+    Kept take();
+    void put(Kept log);
     void replay();
 
     std::unique_ptr<model::Session> m_session;
     QList<Command> m_commands;
-    QList<Command> m_redo; // the last undone command at the end
+    qsizetype m_opened = 0; // how many of m_commands came from the file opened
+    QList<Command> m_redo;  // the last undone command at the end
+    QString m_path;
+    QList<Kept> m_earlier; // logs replaced by an Open, the latest at the end
+    QList<Kept> m_later;   // logs whose Open was undone, the next to redo at the end
 };
 
 } // namespace script

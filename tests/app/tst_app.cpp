@@ -717,7 +717,8 @@ void TestApp::panelAboveAndBack()
     QCOMPARE(m_panel->pos(), QPoint(84, 93));
 }
 
-// A session file dropped on either window is opened.
+// A session file dropped on either window is opened; a stray drop is taken back with
+// Ctrl+Z, and Ctrl+Y opens the file again.
 void TestApp::dropOpens()
 {
     QTemporaryDir dir;
@@ -729,6 +730,9 @@ void TestApp::dropOpens()
         file.write("click 250 250\nclick 300 300\n");
         file.close();
         press(QPoint(100, 100));
+        const auto surfaceBefore = m_panel->session().Draw2D().surface();
+        const int pointsBefore = m_panel->session().PointCount();
+        const QString pathBefore = m_panel->sessionPath();
 
         QMimeData mime;
         mime.setUrls({QUrl::fromLocalFile(path)});
@@ -740,6 +744,14 @@ void TestApp::dropOpens()
         QTRY_COMPARE(m_panel->sessionPath(), path);
         QCOMPARE(m_panel->session().PointCount(), 2);
         QCOMPARE(m_panel->session().Points()[0].x, 0.0);
+
+        key(windows[i], app::keys::Undo);
+        QCOMPARE(m_panel->sessionPath(), pathBefore);
+        QCOMPARE(m_panel->session().PointCount(), pointsBefore);
+        QCOMPARE(m_panel->session().Draw2D().surface(), surfaceBefore);
+        key(windows[i], app::keys::Redo.last());
+        QCOMPARE(m_panel->sessionPath(), path);
+        QCOMPARE(m_panel->session().PointCount(), 2);
     }
     QVERIFY(m_messages.isEmpty());
 }

@@ -1,15 +1,18 @@
 // The command log: undo equals a fresh replay of the shortened log, redo gives back what
 // was undone, a new command empties the redo list, and a session file read back replays
-// to the same session.
+// to the same session. An Open is undone and redone as one step.
 #include "script/commandlog.h"
 #include "script/scriptplayer.h"
 
 #include <QTest>
 
+#include <optional>
+
 using script::Command;
 using script::CommandLog;
 
 Q_DECLARE_METATYPE(script::Command)
+Q_DECLARE_METATYPE(std::optional<QList<script::Command>>)
 
 namespace {
 
@@ -81,45 +84,69 @@ private slots:
     void undoEverythingIsStartUp();
     void newCommandEmptiesRedo();
     void savedSessionReadsBack();
+    void openKeepsBothHistories();
 };
 
 void TestCommandLog::undoEqualsReplay_data()
 {
+    // The last step is the command, or, where `opened` is set, opening a file of those
+    // commands; undone, it gives back the session before it, with its own history.
     QTest::addColumn<Command>("last");
-    QTest::newRow("click") << parsed("click 250 125");
-    QTest::newRow("click off the cross range") << parsed("click 3 3 middle");
-    QTest::newRow("point") << parsed("point -1.5 2.25");
-    QTest::newRow("point that faults") << parsed("point 1e300 0");
-    QTest::newRow("draw") << parsed("draw");
-    QTest::newRow("clear") << parsed("clear");
-    QTest::newRow("color") << parsed("color 0 160 0");
-    QTest::newRow("color cancel") << parsed("color cancel");
+    QTest::addColumn<std::optional<QList<Command>>>("opened");
+    const std::optional<QList<Command>> none;
+    QTest::newRow("click") << parsed("click 250 125") << none;
+    QTest::newRow("click off the cross range") << parsed("click 3 3 middle") << none;
+    QTest::newRow("point") << parsed("point -1.5 2.25") << none;
+    QTest::newRow("point that faults") << parsed("point 1e300 0") << none;
+    QTest::newRow("draw") << parsed("draw") << none;
+    QTest::newRow("clear") << parsed("clear") << none;
+    QTest::newRow("color") << parsed("color 0 160 0") << none;
+    QTest::newRow("color cancel") << parsed("color cancel") << none;
+    QTest::newRow("open") << Command() << std::optional(parsedAll("click 60 60\n"
+                                                                  "point 1 1\n"
+                                                                  "click 420 90\n"
+                                                                  "color 9 9 9\n"
+                                                                  "draw\n"));
+    QTest::newRow("open a file with no commands") << Command() << std::optional(QList<Command>());
+    QTest::newRow("open a session's own file") << Command() << std::optional(parsedAll(Before));
 }
 
-// After the last command is undone, the session is the replay of the log without it; a
-// redo brings back the session of the whole log. Undone and redone twice, to see that
-// nothing accumulates.
+// After the last step is undone, the session is the replay of the log without it, and
+// one more undo takes back the command before; redo twice brings back the session of the
+// whole log. Undone and redone twice, to see that nothing accumulates.
 void TestCommandLog::undoEqualsReplay()
 {
     QFETCH(Command, last);
+    QFETCH(std::optional<QList<Command>>, opened);
     const QList<Command> before = parsedAll(Before);
-    const QList<Command> all = before + QList<Command>{last};
+    const QList<Command> all = opened ? *opened : before + QList<Command>{last};
     const auto shortened = replayed(before);
+    const auto shorter = replayed(before.first(before.size() - 1));
     const auto whole = replayed(all);
 
     CommandLog log;
-    for (const Command &c : all)
+    for (const Command &c : before)
         log.run(c);
+    if (opened)
+        log.restart(*opened, QStringLiteral("opened.script"));
+    else
+        log.run(last);
     compareSessions(log.session(), *whole);
     for (int round = 0; round < 2; ++round) {
         QVERIFY(log.canUndo());
         log.undo();
         QVERIFY(log.canRedo());
         QCOMPARE(log.commands().size(), before.size());
+        QCOMPARE(log.path(), QString());
+        compareSessions(log.session(), *shortened);
+        log.undo();
+        compareSessions(log.session(), *shorter);
+        log.redo();
         compareSessions(log.session(), *shortened);
         log.redo();
         QVERIFY(!log.canRedo());
         QCOMPARE(log.commands().size(), all.size());
+        QCOMPARE(log.path(), opened ? QStringLiteral("opened.script") : QString());
         compareSessions(log.session(), *whole);
     }
 }
@@ -176,9 +203,55 @@ void TestCommandLog::savedSessionReadsBack()
     QVERIFY(!opened.canRedo());
     compareSessions(opened.session(), log.session());
     QCOMPARE(opened.toScript(), file);
-    opened.undo();
+}
+
+// Each log keeps its own history across an Open: the commands given after the Open are
+// undone first, then the Open, then the commands before it; redo runs the other way.
+// A new command after the Open was undone forgets it.
+void TestCommandLog::openKeepsBothHistories()
+{
+    const QList<Command> before = parsedAll(Before);
+    const QList<Command> file = parsedAll("click 60 60\nclick 420 90\ndraw\n");
+    const QList<Command> after = parsedAll("click 250 40\ndraw\n");
+
+    CommandLog log;
+    for (const Command &c : before)
+        log.run(c);
+    log.undo(); // undone before the Open: gone with it
+    log.restart(file, QStringLiteral("lesson.script"));
+    QVERIFY(!log.canRedo());
+    for (const Command &c : after)
+        log.run(c);
+    const auto opened = replayed(file + after);
+    compareSessions(log.session(), *opened);
+    QCOMPARE(log.commands().size(), file.size() + after.size()); // what Save writes
+
     log.undo();
-    compareSessions(opened.session(), log.session());
+    log.undo();
+    compareSessions(log.session(), *replayed(file));
+    QVERIFY(log.commands() == file);
+    log.undo();
+    QCOMPARE(log.path(), QString());
+    compareSessions(log.session(), *replayed(before.first(before.size() - 1)));
+    log.undo();
+    compareSessions(log.session(), *replayed(before.first(before.size() - 2)));
+
+    log.redo(); // a command of the earlier log
+    log.redo(); // the Open
+    QCOMPARE(log.path(), QStringLiteral("lesson.script"));
+    compareSessions(log.session(), *replayed(file));
+    log.redo();
+    log.redo(); // the commands given after it
+    QVERIFY(!log.canRedo());
+    compareSessions(log.session(), *opened);
+
+    while (log.canUndo())
+        log.undo();
+    compareSessions(log.session(), model::Session());
+    log.redo();
+    log.run(parsed("draw")); // the Open no longer comes back
+    QVERIFY(!log.canRedo());
+    QCOMPARE(log.commands().size(), 2);
 }
 
 QTEST_MAIN(TestCommandLog)
