@@ -49,7 +49,9 @@ bash scripts/compare-renders.sh build/src/render/splinepad-render build-mpfr/src
 [ "${SKIP_SANITIZERS:-0}" = 1 ] && finish
 [ "$failed" -eq 0 ] || finish
 export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
-export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp
+# print_suppressions=0: the summary of suppressed leaks would otherwise end every run on
+# stderr, which the end-to-end tests require to stay empty.
+export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 echo "== sanitizer build (build-asan)"
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPLINEPAD_SANITIZE=ON >/dev/null
