@@ -45,17 +45,12 @@ form_text() {
     sed -n "s/^inline constexpr char $1\[\] = \"\([^\"]*\)\";.*/\1/p" "$form_header"
 }
 
-# A zombie still answers kill -0: look at the state the kernel reports instead.
-running() {
-    local state
-    read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" || return 1
-    [ "$state" != Z ]
-}
-
 fail() {
     echo "FAIL [$name]: $*" >&2
     exit 1
 }
+# shellcheck source=e2e_common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 
 # Sets the array named $1 to the rectangle named $2.
 read_rect() {
@@ -92,37 +87,13 @@ shown_size=$(((drawing_rect[2] * scale_num + scale_den - 1) / scale_den))
 # Where the panel goes: clear of the drawing window, to its right (in device pixels).
 panel_parking=($(($(device $((drawing_rect[0] + drawing_rect[2]))) + 40)) "$(device "${drawing_rect[1]}")")
 
-for tool in Xvfb xdotool import compare convert timeout; do
-    if ! command -v "$tool" >/dev/null; then
-        [ "${CI:-}" = true ] && fail "$tool is not installed (scripts/install-deps.sh)"
-        echo "SKIP [$name]: $tool is not installed" >&2
-        exit 77
-    fi
-done
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/splinepad-e2e.XXXXXX")
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
+require_tools "$name" Xvfb xdotool import compare convert timeout
+make_work_folder splinepad-e2e
 
 # As in CI: no login session, so no runtime directory; the program makes its own (here
 # in the test's folder), and its log must stay empty.
 unset XDG_RUNTIME_DIR
 
-# Polls a command until it succeeds, for at most wait_seconds.
-wait_until() {
-    local deadline=$((SECONDS + wait_seconds))
-    until "$@"; do
-        [ $SECONDS -ge $deadline ] && return 1
-        sleep 0.1
-    done
-}
 
 # --- The reference: the renderer's image and messages ----------------------------------
 "$renderer" "$script" -o "$work/expected.png" 2>"$work/render.err" ||
@@ -133,16 +104,7 @@ expected_messages=$(sed -n 's/^.*#[[:space:]]*message:[[:space:]]*//p' "$script"
 $(cat "$work/render.err")"
 
 # --- A display of our own -------------------------------------------------------------
-# -displayfd lets the server pick a free display number and write it when it accepts
-# connections, so parallel tests never collide. -noreset: without it a start now and
-# then fails.
-Xvfb -displayfd 3 -screen 0 "$(device 1280)x$(device 1024)x24" -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display_written() { [ -s "$work/display" ] || ! running "$xvfb_pid"; }
-wait_until display_written
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
+start_xvfb "$(device 1280)x$(device 1024)"
 
 # --- The program ----------------------------------------------------------------------
 # On the X server, whatever platform the calling environment asks for.
@@ -154,9 +116,6 @@ else
 fi
 app_pid=$!
 
-find_window() {
-    timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1
-}
 drawing=$(find_window "^$drawing_title\$")
 [ -n "$drawing" ] || fail "no window \"$drawing_title\": $(cat "$work/app.log")"
 panel=$(find_window "^$panel_title\$")

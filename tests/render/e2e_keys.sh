@@ -25,57 +25,20 @@ fail() {
     echo "FAIL [keys]: $*" >&2
     exit 1
 }
+# shellcheck source=e2e_common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/e2e_common.sh"
 
-for tool in Xvfb xdotool import compare timeout; do
-    if ! command -v "$tool" >/dev/null; then
-        [ "${CI:-}" = true ] && fail "$tool is not installed (scripts/install-deps.sh)"
-        echo "SKIP [keys]: $tool is not installed" >&2
-        exit 77
-    fi
-done
-
-running() {
-    local state
-    read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" || return 1
-    [ "$state" != Z ]
-}
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/splinepad-e2e-keys.XXXXXX")
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
+require_tools keys Xvfb xdotool import compare timeout
+make_work_folder splinepad-e2e-keys
 mkdir -m 700 "$work/xdg"
 export XDG_RUNTIME_DIR=$work/xdg
 
-wait_until() {
-    local deadline=$((SECONDS + wait_seconds))
-    until "$@"; do
-        [ $SECONDS -ge $deadline ] && return 1
-        sleep 0.1
-    done
-}
-
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display_written() { [ -s "$work/display" ] || ! running "$xvfb_pid"; }
-wait_until display_written
-[ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-DISPLAY=:$(head -n1 "$work/display")
-export DISPLAY
+start_xvfb 1280x1024
 
 unset QT_QPA_PLATFORM
 (cd "$work" && exec "$gui") >"$work/app.log" 2>&1 &
 app_pid=$!
 
-find_window() {
-    timeout "$wait_seconds" xdotool search --sync --onlyvisible --name "$1" 2>/dev/null | head -n1
-}
 drawing=$(find_window '^Interpolation$')
 [ -n "$drawing" ] || fail "no window \"Interpolation\": $(cat "$work/app.log")"
 panel=$(find_window '^Control Panel$')
