@@ -1,5 +1,7 @@
 #include "outputfile.h"
 
+#include "standardstreams.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -34,36 +36,18 @@ QString systemError(int error)
     return QString::fromLocal8Bit(std::strerror(error));
 }
 
-// Writes every byte, resuming after signals and short writes; errno is set on failure.
-bool writeAll(int fd, const QByteArray &bytes)
-{
-    const char *next = bytes.constData();
-    qsizetype left = bytes.size();
-    while (left > 0) {
-        const ssize_t written = ::write(fd, next, size_t(left));
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            return false;
-        }
-        next += written;
-        left -= written;
-    }
-    return true;
-}
-
 } // namespace
 
-bool OutputFile::isSameFileAs(const QString &scriptPath) const
+bool OutputFile::isSameFileAs(const QString &scriptPath, int standardInput) const
 {
-    const std::optional<struct stat> out = identify(m_path, STDOUT_FILENO);
-    const std::optional<struct stat> script = identify(scriptPath, STDIN_FILENO);
+    const std::optional<struct stat> out = identify(m_path, m_standardOutput);
+    const std::optional<struct stat> script = identify(scriptPath, standardInput);
     return out && script && S_ISREG(script->st_mode) && out->st_dev == script->st_dev && out->st_ino == script->st_ino;
 }
 
 std::optional<QString> OutputFile::write(const QByteArray &bytes) const
 {
-    const std::optional<struct stat> existing = identify(m_path, STDOUT_FILENO);
+    const std::optional<struct stat> existing = identify(m_path, m_standardOutput);
     if (isStandardStream(m_path) || (existing && !S_ISREG(existing->st_mode)))
         return writeThrough(bytes);
     return replace(bytes);
@@ -72,7 +56,7 @@ std::optional<QString> OutputFile::write(const QByteArray &bytes) const
 std::optional<QString> OutputFile::writeThrough(const QByteArray &bytes) const
 {
     if (isStandardStream(m_path)) {
-        if (!writeAll(STDOUT_FILENO, bytes))
+        if (!StandardStreams::writeAll(m_standardOutput, bytes))
             return failure(systemError(errno));
         return std::nullopt;
     }
@@ -80,7 +64,7 @@ std::optional<QString> OutputFile::writeThrough(const QByteArray &bytes) const
     const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         return failure(systemError(errno));
-    const bool written = writeAll(fd, bytes);
+    const bool written = StandardStreams::writeAll(fd, bytes);
     const int writeError = errno;
     if (::close(fd) != 0 && written)
         return failure(systemError(errno));

@@ -21,12 +21,13 @@ namespace render {
 class OutputFile
 {
 public:
-    explicit OutputFile(QString path) : m_path(std::move(path)) {}
+    // standardOutput: the descriptor that "-" stands for.
+    OutputFile(QString path, int standardOutput) : m_path(std::move(path)), m_standardOutput(standardOutput) {}
 
-    // True when the output and the script (a path, or "-" for standard input) are one
+    // True when the output and the script (a path, or "-" for standardInput) are one
     // regular file: the same device and inode, whatever names, links or streams lead to
     // it. (A device such as /dev/null may well be both.)
-    bool isSameFileAs(const QString &scriptPath) const;
+    bool isSameFileAs(const QString &scriptPath, int standardInput) const;
 
     const QString &path() const { return m_path; }
 
@@ -39,6 +40,7 @@ private:
     QString failure(const QString &reason) const;
 
     QString m_path;
+    int m_standardOutput;
 };
 
 } // namespace render

@@ -1,5 +1,7 @@
 #include "standardstreams.h"
 
+#include <QByteArray>
+
 #include <cerrno>
 #include <csignal>
 
@@ -34,6 +36,23 @@ StandardStreams StandardStreams::claim()
     streams.errorClosed = reopenIfClosed(STDERR_FILENO, O_WRONLY);
     std::signal(SIGPIPE, SIG_IGN);
     return streams;
+}
+
+bool StandardStreams::writeAll(int fd, const QByteArray &bytes)
+{
+    const char *next = bytes.constData();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(fd, next, size_t(left));
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        next += written;
+        left -= written;
+    }
+    return true;
 }
 
 std::optional<QString> StandardStreams::closedStreamError(const QString &scriptPath, const QString &outPath) const

@@ -14,13 +14,23 @@ namespace render {
 // read as the script. It also ignores SIGPIPE, so that a closed pipe on the other end of
 // stderr or stdout makes a write fail (EPIPE) instead of ending the process before the
 // image is written.
+//
+// input, output and error are the descriptors the renderer uses as its standard streams:
+// 0, 1 and 2 in the program; the fuzz target gives it files of its own.
 struct StandardStreams
 {
+    int input = 0;
+    int output = 1;
+    int error = 2;
     bool inputClosed = false;
     bool outputClosed = false;
     bool errorClosed = false;
 
     static StandardStreams claim();
+
+    // Writes every byte to fd, resuming after signals and short writes; on failure
+    // returns false with errno set.
+    static bool writeAll(int fd, const QByteArray &bytes);
 
     // Why the script at scriptPath ("-" for stdin) cannot be read or the image at outPath
     // ("-" for stdout) cannot be written, when that is a closed stream; nullopt otherwise.

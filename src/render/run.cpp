@@ -1,0 +1,209 @@
+#include "run.h"
+
+#include "outputfile.h"
+
+#include "script/script.h"
+#include "script/scriptplayer.h"
+
+#include "model/session.h"
+#include "model/splinereport.h"
+#include "plot/overlaypainter.h"
+
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+
+namespace render {
+namespace {
+
+// Where the messages and errors of one run go: the error stream, one line each.
+class Diagnostics
+{
+public:
+    explicit Diagnostics(int fd) : m_fd(fd) {}
+
+    // A closed or broken stream loses the line; that changes nothing else.
+    void line(const QString &text) const { StandardStreams::writeAll(m_fd, text.toUtf8().append('\n')); }
+
+    void error(const QString &text) const { line(QLatin1StringView(ProgramName) + QStringLiteral(": ") + text); }
+
+private:
+    int m_fd;
+};
+
+// The script's bytes from a file, or from the standard input for "-"; nullopt (after a
+// message) when it cannot be read.
+std::optional<QByteArray> readScript(const QString &path, const StandardStreams &streams, const Diagnostics &say)
+{
+    QFile file;
+    bool opened = false;
+    if (path == QLatin1String("-"))
+        opened = file.open(streams.input, QIODevice::ReadOnly);
+    else {
+        file.setFileName(path);
+        opened = file.open(QIODevice::ReadOnly);
+    }
+    if (!opened) {
+        say.error(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        say.error(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        return std::nullopt;
+    }
+    return text;
+}
+
+// Writes the bytes to the file, or says why it cannot.
+bool writeFile(const OutputFile &file, const QByteArray &bytes, const Diagnostics &say)
+{
+    if (const std::optional<QString> error = file.write(bytes)) {
+        say.error(*error);
+        return false;
+    }
+    return true;
+}
+
+// The surface with the overlays painted over it, as the drawing window shows them.
+QImage withOverlays(const model::Session &session, plot::Overlays overlays)
+{
+    QImage image = session.Draw2D().surface().convertToFormat(QImage::Format_RGB32);
+    const core::TCurve &P = session.Points();
+    QPainter painter(&image);
+    plot::OverlayPainter::paint(painter, session.Draw2D().viewport(), image.size(),
+                                {P.begin(), P.begin() + session.PointCount()}, overlays);
+    return image;
+}
+
+// The image as an 8-bit RGB PNG.
+QByteArray encodePng(const QImage &image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.convertToFormat(QImage::Format_RGB888).save(&buffer, "PNG");
+    return png;
+}
+
+} // namespace
+
+int run(const QStringList &arguments, const StandardStreams &streams)
+{
+    const Diagnostics say(streams.error);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Replays a splinepad script with no display and writes the 500x500 surface as a PNG.\n"
+        "Script commands, one a line ('#' starts a comment):\n"
+        "  click X Y [left|right|middle]   mouse press at column X, row Y (0..499)\n"
+        "  point X Y                       a point at world coordinates X, Y (decimals)\n"
+        "  draw                            the Draw button\n"
+        "  clear                           the Clear button\n"
+        "  color R G B                     Curve Color, accepted with R G B (0..255)\n"
+        "  color cancel                    Curve Color, cancelled\n"
+        "--overlays draws comparison curves through the points over the image: any of\n"
+        "exact (the exact natural spline), polynomial (the interpolating polynomial) and\n"
+        "linear (the broken line), separated by commas. --report writes the numbers behind\n"
+        "the script's last Draw as JSON.\n"
+        "Messages go to stderr, one a line. Exit status: 0 when the script ran to its end,\n"
+        "1 when the script cannot be read or the image not written, 2 for a usage error\n"
+        "(bad arguments or a malformed script; no image is written)."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addPositionalArgument(QStringLiteral("SCRIPT"),
+                                 QStringLiteral("The script to replay; standard input when absent or \"-\"."),
+                                 QStringLiteral("[SCRIPT]"));
+    const QCommandLineOption outputOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
+                                          QStringLiteral("Write the image to <OUT.png> (required; \"-\" for standard output)."),
+                                          QStringLiteral("OUT.png"));
+    parser.addOption(outputOption);
+    const QCommandLineOption overlaysOption(
+        QStringLiteral("overlays"),
+        QStringLiteral("Draw the comparison curves in <LIST> over the image: exact,polynomial,linear."),
+        QStringLiteral("LIST"));
+    parser.addOption(overlaysOption);
+    const QCommandLineOption reportOption(
+        QStringLiteral("report"), QStringLiteral("Write the numbers behind the last Draw to <FILE.json>."),
+        QStringLiteral("FILE.json"));
+    parser.addOption(reportOption);
+
+    if (!parser.parse(arguments)) {
+        say.error(parser.errorText() + QStringLiteral(" (try --help)"));
+        return ExitUsage;
+    }
+    // What QCommandLineParser's showHelp() and showVersion() print, without their exit().
+    if (parser.isSet(QStringLiteral("help"))) {
+        StandardStreams::writeAll(streams.output, parser.helpText().toLocal8Bit());
+        return ExitSuccess;
+    }
+    if (parser.isSet(QStringLiteral("version"))) {
+        StandardStreams::writeAll(streams.output, (QCoreApplication::applicationName() + QLatin1Char(' ')
+                                                   + QCoreApplication::applicationVersion() + QLatin1Char('\n'))
+                                                      .toLocal8Bit());
+        return ExitSuccess;
+    }
+    const QStringList positional = parser.positionalArguments();
+    if (positional.size() > 1) {
+        say.error(QStringLiteral("only one SCRIPT may be given (try --help)"));
+        return ExitUsage;
+    }
+    if (!parser.isSet(outputOption) || parser.value(outputOption).isEmpty()) {
+        say.error(QStringLiteral("the output image is required: -o OUT.png (try --help)"));
+        return ExitUsage;
+    }
+    const QString scriptPath = positional.isEmpty() ? QStringLiteral("-") : positional.first();
+    const QString outPath = parser.value(outputOption);
+    plot::Overlays overlays;
+    if (parser.isSet(overlaysOption)) {
+        const std::optional<plot::Overlays> parsed = plot::Overlays::parse(parser.value(overlaysOption));
+        if (!parsed) {
+            say.error(QStringLiteral("--overlays takes a comma-separated list of %1, each at most once (try --help)")
+                          .arg(plot::Overlays::names().join(QStringLiteral(", "))));
+            return ExitUsage;
+        }
+        overlays = *parsed;
+    }
+    if (parser.isSet(reportOption) && parser.value(reportOption).isEmpty()) {
+        say.error(QStringLiteral("--report needs a file name (try --help)"));
+        return ExitUsage;
+    }
+    const OutputFile image(outPath, streams.output);
+    const OutputFile report(parser.value(reportOption), streams.output);
+    for (const OutputFile *file : {&image, &report}) {
+        if (!file->path().isEmpty() && file->isSameFileAs(scriptPath, streams.input)) {
+            say.error(QStringLiteral("the output %1 is the script itself; choose another").arg(file->path()));
+            return ExitUsage;
+        }
+    }
+    if (const std::optional<QString> closed = streams.closedStreamError(scriptPath, outPath)) {
+        say.error(*closed);
+        return ExitIoError;
+    }
+
+    const std::optional<QByteArray> text = readScript(scriptPath, streams, say);
+    if (!text)
+        return ExitIoError;
+    const script::Script script = script::parseScript(*text);
+    if (!script.ok()) {
+        const QString where = scriptPath == QLatin1String("-") ? QStringLiteral("<stdin>") : scriptPath;
+        say.error(where + QStringLiteral(", ") + script.error->toString());
+        return ExitUsage;
+    }
+
+    model::Session session;
+    script::ScriptPlayer player(session, [&say](const script::Command &, const model::Message &message) {
+        say.line(message.text);
+    });
+    player.play(script.commands);
+
+    if (parser.isSet(reportOption) && !writeFile(report, model::SplineReport::build(session).toJson(), say))
+        return ExitIoError;
+    const QImage shown = overlays.any() ? withOverlays(session, overlays) : session.Draw2D().surface();
+    return writeFile(image, encodePng(shown), say) ? ExitSuccess : ExitIoError;
+}
+
+} // namespace render
