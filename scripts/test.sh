@@ -59,18 +59,25 @@ cmake --build build-asan -j "$jobs"
 run_suite build-asan
 [ "$failed" -eq 0 ] || finish
 
-# A short fuzzing run of the script parser and command runner (libFuzzer, clang, with
-# ASan and UBSan), from the committed seed corpus; what it adds to the corpus stays in
-# build-fuzz/corpus. A crash, a broken invariant or a hang fails the run and leaves the
-# input in build-fuzz/.
-echo "== fuzzing (build-fuzz, ${FUZZ_SECONDS:-60} s)"
+# A short fuzzing run of each libFuzzer target (clang, with ASan and UBSan), from its
+# committed seed corpus: the script parser and command runner, then splinepad-render's
+# command line and files. What a run adds to the corpus stays in build-fuzz/corpus*. A
+# crash, a broken invariant or a hang fails the run and leaves the input in build-fuzz/.
+echo "== fuzzing (build-fuzz, ${FUZZ_SECONDS:-60} s a target)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSPLINEPAD_FUZZ=ON -DSPLINEPAD_TESTS=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs" --target splinepad-fuzz-script
-mkdir -p build-fuzz/corpus
-build-fuzz/fuzz/splinepad-fuzz-script -max_total_time="${FUZZ_SECONDS:-60}" -timeout=30 \
-    -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=build-fuzz/ \
-    build-fuzz/corpus fuzz/corpus 2>&1 | { grep -v -e '^INFO:' -e '^#[0-9]*.*\(NEW\|REDUCE\)' || true; }
+cmake --build build-fuzz -j "$jobs" --target splinepad-fuzz-script splinepad-fuzz-render
+for target in script render; do
+    case $target in
+        script) corpus=corpus ;;
+        render) corpus=corpus-render ;;
+    esac
+    mkdir -p "build-fuzz/$corpus"
+    echo "-- splinepad-fuzz-$target"
+    build-fuzz/fuzz/splinepad-fuzz-$target -max_total_time="${FUZZ_SECONDS:-60}" -timeout=30 \
+        -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=build-fuzz/ \
+        "build-fuzz/$corpus" "fuzz/$corpus" 2>&1 | { grep -v -e '^INFO:' -e '^#[0-9]*.*\(NEW\|REDUCE\)' || true; }
+done
 
 # One closing line for the three suites (the fuzzing run has its own final stats above).
 finish

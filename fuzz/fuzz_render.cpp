@@ -1,0 +1,519 @@
+// splinepad-fuzz-render: libFuzzer target for splinepad-render's command line and the
+// files it reads and writes. Each input runs render::run in-process, in a fresh
+// temporary folder laid out like this (W is the folder):
+//
+//   W/script           the script, the input's own bytes
+//   W/hard             a hard link to it
+//   W/sym              a symbolic link to it
+//   W/input            the same bytes again, as standard input ("-")
+//   W/other.png        an unrelated regular file
+//   W/sym-other        a symbolic link to other.png
+//   W/dangling         a symbolic link to gone.png, which does not exist
+//   W/loop             a symbolic link to itself
+//   W/dir/             an empty directory
+//
+// The input is decoded with FuzzedDataProvider: a few argument units (a positional
+// path, -o and --report with a path in one of their spellings, --overlays with a list,
+// --help, --version, unknown options, "--"), whether stdin and stdout count as closed,
+// and the script's bytes last. Every path is "-", "" or an absolute path inside W: one of
+// the entries above, a new name, a name in a missing folder, the script by another name,
+// or a fuzzed name (no '/', no line break) in W. A value-taking option is always followed
+// by its value, and after "--" only paths follow, so that no other argument can ever be
+// taken as a file to write; nothing names a FIFO or a device, so that nothing blocks.
+// Standard output and error are anonymous in-memory files.
+//
+// Checked for every input, aborting when broken:
+//  - the status is 0, 1 or 2;
+//  - the file the script was read from is unchanged, under every name it has;
+//  - nothing in W changes but the targets of -o and --report (through their links),
+//    and then only on success (the report also on status 1): no temporary file is left;
+//    a usage error (2), --help and --version change nothing and write no image;
+//  - on status 0 (without --help/--version) the image is a 500 × 500 PNG where -o says
+//    (a file, or standard output after the report's JSON when that is "-" too), and
+//    the report, if asked for elsewhere, is JSON;
+//  - stderr holds only the program's own errors, each prefixed "splinepad-render: "
+//    (at least one when the status is not 0, none when it is 0), and messages the
+//    program has;
+//  - no argument, taken as a name in the working directory, has become a file there.
+// That the run ends is checked by libFuzzer's -timeout.
+// SPLINEPAD_FUZZ_TRACE=1 in the environment prints every call, its status and its stderr.
+#include "render/run.h"
+
+#include "core/fault.h"
+#include "model/message.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QJsonDocument>
+#include <QMap>
+#include <QSet>
+#include <QTemporaryDir>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+[[noreturn]] void broken(const char *what, const QString &detail = QString())
+{
+    std::fprintf(stderr, "invariant broken: %s %s\n", what, qPrintable(detail));
+    std::abort();
+}
+
+// Scripts longer than this add run time and nothing the script target does not reach.
+constexpr std::size_t MaxScriptBytes = 2048;
+constexpr int MaxUnits = 8;
+const QByteArray PngSignature("\x89PNG\r\n\x1a\n", 8);
+
+// One entry of the folder as lstat sees it, with its bytes or link target.
+struct Entry
+{
+    mode_t type = 0;
+    ino_t inode = 0;
+    QByteArray content;
+
+    friend bool operator==(const Entry &, const Entry &) = default;
+};
+
+using Snapshot = QMap<QString, Entry>; // by path relative to the folder
+
+Snapshot snapshot(const QString &folder)
+{
+    Snapshot entries;
+    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        struct stat st;
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+            broken("an entry vanished while the folder was read:", path);
+        Entry e{st.st_mode & S_IFMT, st.st_ino, {}};
+        if (S_ISREG(st.st_mode)) {
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                broken("cannot read back", path);
+            e.content = file.readAll();
+        } else if (S_ISLNK(st.st_mode)) {
+            e.content = QFile::encodeName(QFileInfo(path).symLinkTarget());
+        }
+        entries.insert(QDir(folder).relativeFilePath(path), e);
+    }
+    return entries;
+}
+
+// An anonymous in-memory file, standing in for a standard stream.
+int memoryFile(const char *name)
+{
+    const int fd = ::memfd_create(name, MFD_CLOEXEC);
+    if (fd < 0)
+        broken("memfd_create failed");
+    return fd;
+}
+
+QByteArray readBack(int fd)
+{
+    QByteArray bytes;
+    ::lseek(fd, 0, SEEK_SET);
+    char buffer[65536];
+    ssize_t n;
+    while ((n = ::read(fd, buffer, sizeof buffer)) > 0)
+        bytes.append(buffer, n);
+    return bytes;
+}
+
+bool isImage(const QByteArray &bytes)
+{
+    if (!bytes.startsWith(PngSignature))
+        return false;
+    QImage image;
+    return image.loadFromData(bytes, "PNG") && image.width() == 500 && image.height() == 500;
+}
+
+bool isJson(const QByteArray &bytes)
+{
+    QJsonParseError error;
+    QJsonDocument::fromJson(bytes, &error);
+    return error.error == QJsonParseError::NoError;
+}
+
+// The lines a script can make the program say.
+const QSet<QString> &programMessages()
+{
+    static const QSet<QString> texts = [] {
+        QSet<QString> t{model::messages::PointListFull, model::messages::TooFewPoints,
+                        model::messages::TooManyPoints, model::messages::PointsOutOfOrder};
+        for (core::FaultKind kind : {core::FaultKind::DivisionByZero, core::FaultKind::Overflow,
+                                     core::FaultKind::InvalidOperation})
+            t.insert(model::faultMessageText(core::Fault::faultText(kind)));
+        return t;
+    }();
+    return texts;
+}
+
+// The names in the working directory that an argument could stand for if it were
+// taken as a relative path, whole or after an option's "=" or "-o", and that exist: a
+// run must create none of them.
+QStringList relativeNamesThatExist(const QStringList &arguments)
+{
+    QStringList found;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &a = arguments[i];
+        for (const QString &name : {a, a.mid(a.indexOf(QLatin1Char('=')) + 1), a.mid(2)})
+            if (!name.isEmpty() && name != QLatin1String("-") && !name.startsWith(QLatin1Char('/'))
+                && QFileInfo::exists(name))
+                found << name;
+    }
+    return found;
+}
+
+// The argument list of one input, and what it asks for.
+struct Arguments
+{
+    QStringList list{QString::fromLatin1(render::ProgramName)};
+    QString image;          // the last -o value, as given
+    QString report;         // the last --report value
+    bool helpAsked = false; // --help or --version in some spelling
+};
+
+class Builder
+{
+public:
+    Builder(FuzzedDataProvider &in, const QString &folder) : m_in(in), m_folder(folder) {}
+
+    Arguments build()
+    {
+        const int units = m_in.ConsumeIntegralInRange<int>(0, MaxUnits);
+        bool positionalOnly = false;
+        for (int i = 0; i < units; ++i) {
+            if (positionalOnly) {
+                m_args.list << path();
+                continue;
+            }
+            switch (m_in.ConsumeIntegralInRange<int>(0, 7)) {
+            case 0:
+            case 1:
+                m_args.list << path();
+                break;
+            case 2:
+            case 3:
+                output();
+                break;
+            case 4:
+                report();
+                break;
+            case 5:
+                overlays();
+                break;
+            case 6:
+                flag();
+                break;
+            case 7:
+                m_args.list << QStringLiteral("--");
+                positionalOnly = true;
+                break;
+            }
+        }
+        return m_args;
+    }
+
+private:
+    QString inFolder(const QString &name) const { return m_folder + QLatin1Char('/') + name; }
+
+    // "-", "" or a path inside the folder.
+    QString path()
+    {
+        static const char *const names[] = {
+            "script",     "hard",      "sym",         "./script",      "dir/../script",   "input",
+            "other.png",  "sym-other", "dangling",    "loop",          "new.png",         "dir",
+            "dir/",       ".",         "dir/new.png", "missing/x.png", "script/x.png",
+        };
+        constexpr int count = int(std::size(names));
+        const int pick = m_in.ConsumeIntegralInRange<int>(0, count + 2);
+        if (pick < count)
+            return inFolder(QString::fromLatin1(names[pick]));
+        if (pick == count)
+            return QStringLiteral("-");
+        if (pick == count + 1)
+            return QString();
+        // A fuzzed name: kept in the folder, on one line.
+        QString name = QString::fromUtf8(m_in.ConsumeRandomLengthString(16));
+        for (QChar &c : name)
+            if (c == QLatin1Char('/') || c == QLatin1Char('\n') || c == QLatin1Char('\r') || c.isNull())
+                c = QLatin1Char('_');
+        if (name.isEmpty() || name == QLatin1String(".."))
+            name = QStringLiteral("odd");
+        return inFolder(name);
+    }
+
+    void output()
+    {
+        const QString target = path();
+        m_args.image = target;
+        switch (m_in.ConsumeIntegralInRange<int>(0, 5)) {
+        case 0:
+            m_args.list << QStringLiteral("-o") << target;
+            break;
+        case 1:
+            m_args.list << QStringLiteral("--output") << target;
+            break;
+        case 2:
+            // Attached: "-o" alone would take the next argument.
+            m_args.list << QStringLiteral("-o=") + target;
+            break;
+        case 3:
+            m_args.list << QStringLiteral("--output=") + target;
+            break;
+        case 4:
+            m_args.list << QStringLiteral("-ho") << target;
+            m_args.helpAsked = true;
+            break;
+        case 5:
+            m_args.list << (target.isEmpty() ? QStringLiteral("-o=") : QStringLiteral("-o") + target);
+            break;
+        }
+    }
+
+    void report()
+    {
+        const QString target = path();
+        m_args.report = target;
+        if (m_in.ConsumeBool())
+            m_args.list << QStringLiteral("--report") << target;
+        else
+            m_args.list << QStringLiteral("--report=") + target;
+    }
+
+    void overlays()
+    {
+        static const char *const lists[] = {"exact", "polynomial", "linear", "exact,polynomial,linear",
+                                            "linear,exact", "exact,exact", "", ",", "Exact"};
+        constexpr int count = int(std::size(lists));
+        const int pick = m_in.ConsumeIntegralInRange<int>(0, count);
+        const QString list = pick < count ? QString::fromLatin1(lists[pick])
+                                          : QString::fromUtf8(m_in.ConsumeRandomLengthString(24));
+        m_args.list << QStringLiteral("--overlays") << list;
+    }
+
+    void flag()
+    {
+        struct Flag
+        {
+            const char *text;
+            bool help;
+        };
+        static const Flag flags[] = {
+            {"-h", true},      {"--help", true}, {"-v", true},     {"--version", true}, {"-hv", true},
+            {"--help-all", false}, {"-?", false},  {"--bogus", false}, {"-x", false},  {"---", false},
+        };
+        const Flag &f = flags[m_in.ConsumeIntegralInRange<std::size_t>(0, std::size(flags) - 1)];
+        m_args.list << QString::fromLatin1(f.text);
+        m_args.helpAsked = m_args.helpAsked || f.help;
+    }
+
+    FuzzedDataProvider &m_in;
+    QString m_folder;
+    Arguments m_args;
+};
+
+// The names in the folder that a run may write through path: the path itself and, for
+// a symbolic link, where it leads.
+QSet<QString> writable(const QString &folder, const QString &path)
+{
+    if (path.isEmpty() || path == QLatin1String("-"))
+        return {};
+    const QDir dir(folder);
+    QSet<QString> names{dir.relativeFilePath(QDir::cleanPath(path))};
+    QFileInfo info(path);
+    for (int depth = 0; depth < 8 && info.isSymLink(); ++depth) {
+        info.setFile(info.symLinkTarget());
+        names.insert(dir.relativeFilePath(QDir::cleanPath(info.filePath())));
+    }
+    return names;
+}
+
+// The snapshot entry the path leads to now, following links.
+std::optional<Entry> entryAt(const Snapshot &after, const QSet<QString> &names)
+{
+    for (const QString &name : names) {
+        const auto it = after.constFind(name);
+        if (it != after.cend() && it->type == S_IFREG)
+            return *it;
+    }
+    return std::nullopt;
+}
+
+void checkStderr(const QByteArray &bytes, int status)
+{
+    const QString prefix = QLatin1StringView(render::ProgramName) + QStringLiteral(": ");
+    int errors = 0;
+    for (const QByteArray &line : bytes.split('\n')) {
+        if (line.isEmpty())
+            continue;
+        const QString text = QString::fromUtf8(line);
+        if (text.startsWith(prefix))
+            ++errors;
+        else if (!programMessages().contains(text))
+            broken("a line on stderr that is neither an error nor a message:", text);
+    }
+    if (!bytes.isEmpty() && !bytes.endsWith('\n'))
+        broken("stderr does not end with a line break");
+    if ((status == render::ExitSuccess) != (errors == 0))
+        broken("errors on stderr do not match the status:", QString::number(status));
+}
+
+const bool traceCalls = qEnvironmentVariableIsSet("SPLINEPAD_FUZZ_TRACE");
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int *, char ***)
+{
+    // As in splinepad-fuzz-script: the application lives until the process ends.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    static int argc = 1;
+    static char name[] = "splinepad-fuzz-render";
+    static char *argv[] = {name, nullptr};
+    static QGuiApplication *app = new QGuiApplication(argc, argv);
+    QGuiApplication::setApplicationName(QLatin1StringView(render::ProgramName));
+    QGuiApplication::setApplicationVersion(QStringLiteral("0"));
+    Q_UNUSED(app);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    QTemporaryDir temporary;
+    if (!temporary.isValid())
+        broken("cannot make a temporary folder");
+    const QString folder = temporary.path();
+
+    FuzzedDataProvider in(data, size);
+    const Arguments args = Builder(in, folder).build();
+    render::StandardStreams streams;
+    streams.inputClosed = in.ConsumeBool();
+    streams.outputClosed = in.ConsumeBool();
+    QByteArray script = QByteArray::fromStdString(in.ConsumeRemainingBytesAsString());
+    script.truncate(qsizetype(MaxScriptBytes));
+
+    const auto write = [&](const char *name, const QByteArray &bytes) {
+        QFile file(folder + QLatin1Char('/') + QLatin1String(name));
+        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+            broken("cannot lay out the folder");
+    };
+    write("script", script);
+    write("input", script);
+    write("other.png", "not an image\n");
+    const QByteArray base = QFile::encodeName(folder) + '/';
+    if (::link(base + "script", base + "hard") != 0 || ::symlink("script", base + "sym") != 0
+        || ::symlink("other.png", base + "sym-other") != 0 || ::symlink("gone.png", base + "dangling") != 0
+        || ::symlink("loop", base + "loop") != 0 || ::mkdir(base + "dir", 0700) != 0)
+        broken("cannot lay out the folder");
+
+    streams.input = ::open(base + "input", O_RDONLY | O_CLOEXEC);
+    streams.output = memoryFile("stdout");
+    streams.error = memoryFile("stderr");
+    if (streams.input < 0)
+        broken("cannot open the input");
+
+    // The file the script comes from, by its inode: every name of it must stay as it is.
+    const QStringList positional = [&] {
+        QStringList p;
+        bool options = true;
+        for (qsizetype i = 1; i < args.list.size(); ++i) {
+            const QString &a = args.list[i];
+            if (options && a == QLatin1String("--"))
+                options = false;
+            else if (!options || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-"))
+                p << a;
+            else if (a == QLatin1String("-o") || a == QLatin1String("--output") || a == QLatin1String("-ho")
+                     || a == QLatin1String("--report") || a == QLatin1String("--overlays"))
+                ++i; // its value
+        }
+        return p;
+    }();
+    struct stat scriptStat{};
+    const QString scriptPath = positional.isEmpty() ? QStringLiteral("-") : positional.constLast();
+    const bool scriptFound = scriptPath == QLatin1String("-")
+                                 ? ::fstat(streams.input, &scriptStat) == 0
+                                 : ::stat(QFile::encodeName(scriptPath).constData(), &scriptStat) == 0;
+
+    const QSet<QString> imageNames = writable(folder, args.image);
+    const QSet<QString> reportNames = writable(folder, args.report);
+    const Snapshot before = snapshot(folder);
+    const QStringList relativeBefore = relativeNamesThatExist(args.list);
+
+    const int status = render::run(args.list, streams);
+
+    const Snapshot after = snapshot(folder);
+    const QByteArray out = readBack(streams.output);
+    const QByteArray err = readBack(streams.error);
+    ::close(streams.input);
+    ::close(streams.output);
+    ::close(streams.error);
+    const QString call = args.list.join(QLatin1Char(' '));
+    if (traceCalls)
+        std::fprintf(stderr, "%s\n  status %d, stdout %lld bytes, stderr:\n%s", qPrintable(call), status,
+                     static_cast<long long>(out.size()), err.constData());
+
+    if (status != render::ExitSuccess && status != render::ExitIoError && status != render::ExitUsage)
+        broken("exit status out of 0, 1, 2:", QString::number(status));
+    checkStderr(err, status);
+
+    if (scriptFound && S_ISREG(scriptStat.st_mode))
+        for (auto it = before.cbegin(); it != before.cend(); ++it)
+            if (it->inode == scriptStat.st_ino && after.value(it.key()) != *it)
+                broken("the script was changed:", it.key() + QStringLiteral(" in ") + call);
+
+    const bool onlyHelp = status == render::ExitSuccess && args.helpAsked;
+    QSet<QString> mayChange;
+    if (status == render::ExitSuccess && !onlyHelp)
+        mayChange = imageNames + reportNames;
+    else if (status == render::ExitIoError)
+        mayChange = reportNames;
+    QSet<QString> names(before.keyBegin(), before.keyEnd());
+    names.unite(QSet<QString>(after.keyBegin(), after.keyEnd()));
+    for (const QString &name : names)
+        if (!mayChange.contains(name) && (before.value(name) != after.value(name) || before.contains(name) != after.contains(name)))
+            broken("an entry changed that the run was not asked to write:", name + QStringLiteral(" in ") + call);
+
+    if (onlyHelp) {
+        if (out.isEmpty() || out.contains(PngSignature))
+            broken("--help or --version printed no text, or an image:", call);
+    } else if (status == render::ExitSuccess) {
+        const bool reportToStdout = args.report == QLatin1String("-");
+        if (args.image == QLatin1String("-")) {
+            const qsizetype png = out.indexOf(PngSignature);
+            if (png < 0 || !isImage(out.mid(png)) || (png > 0) != reportToStdout || (png > 0 && !isJson(out.left(png))))
+                broken("standard output is not the report and the image:", call);
+        } else {
+            const std::optional<Entry> image = entryAt(after, imageNames);
+            if (!image || !isImage(image->content))
+                broken("no 500 x 500 PNG where -o said:", call);
+            if (reportToStdout ? !isJson(out) : !out.isEmpty())
+                broken("standard output holds more than the report:", call);
+        }
+        if (!args.report.isEmpty() && !reportToStdout && (reportNames & imageNames).isEmpty()) {
+            const std::optional<Entry> report = entryAt(after, reportNames);
+            if (!report || !isJson(report->content))
+                broken("no JSON where --report said:", call);
+        }
+    } else if (out.contains(PngSignature)) {
+        broken("an image on standard output although the run failed:", call);
+    }
+
+    if (relativeNamesThatExist(args.list) != relativeBefore)
+        broken("a file appeared in the working directory:", call);
+    return 0;
+}
