@@ -165,7 +165,7 @@ const QSet<QString> &programMessages()
 
 // The names in the working directory that an argument could stand for if it were
 // taken as a relative path, whole or after an option's "=" or "-o", and that exist: a
-// run must create none of them.
+// run must create none of them. (A name with a NUL in it is no file name.)
 QStringList relativeNamesThatExist(const QStringList &arguments)
 {
     QStringList found;
@@ -173,7 +173,7 @@ QStringList relativeNamesThatExist(const QStringList &arguments)
         const QString &a = arguments[i];
         for (const QString &name : {a, a.mid(a.indexOf(QLatin1Char('=')) + 1), a.mid(2)})
             if (!name.isEmpty() && name != QLatin1String("-") && !name.startsWith(QLatin1Char('/'))
-                && QFileInfo::exists(name))
+                && !name.contains(QChar(0)) && QFileInfo::exists(name))
                 found << name;
     }
     return found;
