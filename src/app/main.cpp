@@ -1,6 +1,7 @@
 #include "appicon.h"
 #include "controlpanel.h"
 #include "drawingwindow.h"
+#include "unusedmemory.h"
 
 #include "shell/runtimedirectory.h"
 #include "shell/version.h"
@@ -55,6 +56,7 @@ int main(int argc, char *argv[])
         return 0;
     }
 
+    app::mapLargeBlocksApart();
     shell::provideRuntimeDirectory();
     QApplication app(argc, argv);
     parser.process(app);

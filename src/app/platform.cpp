@@ -2,6 +2,7 @@
 
 #include "formlayout.h"
 #include "pointdialog.h"
+#include "unusedmemory.h"
 
 #include <QColorDialog>
 #include <QCoreApplication>
@@ -11,16 +12,27 @@
 namespace app {
 namespace {
 
+// Declared before a dialog, so that it runs once the dialog is gone.
+struct ReleaseAfterDialog
+{
+    ReleaseAfterDialog() = default;
+    ReleaseAfterDialog(const ReleaseAfterDialog &) = delete;
+    ReleaseAfterDialog &operator=(const ReleaseAfterDialog &) = delete;
+    ~ReleaseAfterDialog() { releaseUnusedMemory(); }
+};
+
 void showMessageBox(QWidget *parent, const model::Message &message)
 {
     const QMessageBox::Icon icon =
         message.kind == model::Message::Kind::Error ? QMessageBox::Critical : QMessageBox::Information;
+    const ReleaseAfterDialog release;
     QMessageBox box(icon, QString::fromUtf8(form::MessageTitle), message.text, QMessageBox::Ok, parent);
     box.exec();
 }
 
 std::optional<plot::Rgb> runColorDialog(QWidget *parent, plot::Rgb initial)
 {
+    const ReleaseAfterDialog release;
     QColorDialog dialog(QColor(initial.r, initial.g, initial.b), parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)
@@ -31,6 +43,7 @@ std::optional<plot::Rgb> runColorDialog(QWidget *parent, plot::Rgb initial)
 
 QString runFileDialog(QWidget *parent, const FileRequest &request)
 {
+    const ReleaseAfterDialog release;
     QFileDialog dialog(parent, request.title, request.suggested, request.nameFilter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (request.mode == FileRequest::Mode::Save) {
@@ -48,6 +61,7 @@ QString runFileDialog(QWidget *parent, const FileRequest &request)
 
 std::optional<QPointF> runPointDialog(QWidget *parent)
 {
+    const ReleaseAfterDialog release;
     PointDialog dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -56,6 +70,7 @@ std::optional<QPointF> runPointDialog(QWidget *parent)
 
 void showHelpBox(QWidget *parent, const QString &html)
 {
+    const ReleaseAfterDialog release;
     QMessageBox box(QMessageBox::NoIcon, QStringLiteral("splinepad Help"), html, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::RichText);
     box.exec();

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace script {
@@ -30,22 +31,26 @@ namespace script {
 // that is wrong; it never stops half-way with part of a script accepted.
 
 // One command of a script, with the line (counted from 1) it came from.
+//
+// A session's command log keeps one for every command given, for as long as the program
+// runs, so the members go widest first and the enums take a byte: 40 bytes a command.
 struct Command
 {
-    enum class Kind { Click, Point, Draw, Clear, Color, ColorCancel };
-    enum class Button { Left, Right, Middle };
+    enum class Kind : std::uint8_t { Click, Point, Draw, Clear, Color, ColorCancel };
+    enum class Button : std::uint8_t { Left, Right, Middle };
 
-    Kind kind = Kind::Draw;
     qsizetype line = 0;
-    int col = 0; // Click: surface column, 0 … 499, 0 at the left
-    int row = 0; // Click: surface row, 0 … 499, 0 at the top
-    Button button = Button::Left; // Click: every button sets a point, like the GUI's
     double x = 0.0; // Point: world coordinates, finite
     double y = 0.0;
+    int col = 0; // Click: surface column, 0 … 499, 0 at the left
+    int row = 0; // Click: surface row, 0 … 499, 0 at the top
+    Kind kind = Kind::Draw;
+    Button button = Button::Left; // Click: every button sets a point, like the GUI's
     plot::Rgb color; // Color: the colour accepted in the dialog
 
     friend bool operator==(const Command &, const Command &) = default;
 };
+static_assert(sizeof(Command) <= 40);
 
 // Why a script was refused: the line (counted from 1) and what is wrong with it, in
 // printable ASCII (a word quoted from the script is shortened and its unprintable
