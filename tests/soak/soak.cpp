@@ -62,6 +62,10 @@ constexpr int SettledLooks = 20;
 // The height of a message box's button row (with its margin) at the bottom of the box.
 constexpr int ButtonRowHeight = 48;
 constexpr int PanelParkY = 100;
+// Resident memory is also reported from the first sample at or after this many events:
+// by then every kind of dialog has been shown, and what the program loads once (fonts,
+// the dialogs' code and styles) is in.
+constexpr int WarmUpEvents = 500;
 
 long residentKb(pid_t pid)
 {
@@ -136,7 +140,7 @@ private:
     Window m_drawing = 0, m_panel = 0;
     QList<Entry> m_log, m_redo;
     QFile m_events, m_rss;
-    long m_firstRss = -1, m_lastRss = -1;
+    long m_firstRss = -1, m_warmRss = -1, m_lastRss = -1;
     int m_messages = 0;
     QHash<QString, QImage> m_boxes; // every message box picture seen, by its name
 };
@@ -160,6 +164,8 @@ void Soak::sampleRss(int handled)
     const long kb = residentKb(m_app);
     if (m_firstRss < 0)
         m_firstRss = kb;
+    if (m_warmRss < 0 && handled >= WarmUpEvents)
+        m_warmRss = kb;
     m_lastRss = kb;
     m_rss.write(QStringLiteral("%1\t%2\n").arg(handled).arg(kb).toUtf8());
     m_rss.flush();
@@ -438,6 +444,9 @@ bool Soak::check()
                 differing ? "differ" : "equal");
     std::printf("soak: resident memory %ld kB at the start, %ld kB at the end (%+ld kB)\n", m_firstRss, m_lastRss,
                 m_lastRss - m_firstRss);
+    if (m_warmRss >= 0)
+        std::printf("soak: resident memory %ld kB after %d events, %ld kB at the end (%+ld kB)\n", m_warmRss,
+                    WarmUpEvents, m_lastRss, m_lastRss - m_warmRss);
     return ok;
 }
 
