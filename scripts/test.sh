@@ -75,7 +75,7 @@ for target in script render; do
     mkdir -p "build-fuzz/$corpus"
     echo "-- splinepad-fuzz-$target"
     build-fuzz/fuzz/splinepad-fuzz-$target -max_total_time="${FUZZ_SECONDS:-60}" -timeout=30 \
-        -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=build-fuzz/ \
+        -max_len=4096 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=build-fuzz/ \
         "build-fuzz/$corpus" "fuzz/$corpus" 2>&1 | { grep -v -e '^INFO:' -e '^#[0-9]*.*\(NEW\|REDUCE\)' || true; }
 done
 
