@@ -316,7 +316,7 @@ private:
         };
         static const Flag flags[] = {
             {"-h", true},      {"--help", true}, {"-v", true},     {"--version", true}, {"-hv", true},
-            {"--help-all", false}, {"-?", false},  {"--bogus", false}, {"-x", false},  {"---", false},
+            {"--help-all", true}, {"-?", false}, {"--bogus", false}, {"-x", false}, {"---", false},
         };
         const Flag &f = flags[m_in.ConsumeIntegralInRange<std::size_t>(0, std::size(flags) - 1)];
         m_args.list << QString::fromLatin1(f.text);

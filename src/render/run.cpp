@@ -136,7 +136,9 @@ int run(const QStringList &arguments, const StandardStreams &streams)
         return ExitUsage;
     }
     // What QCommandLineParser's showHelp() and showVersion() print, without their exit().
-    if (parser.isSet(QStringLiteral("help"))) {
+    // --help-all, which the help lists, gives the same text: Qt's own options for a
+    // display do not apply to a program that never opens one.
+    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
         StandardStreams::writeAll(streams.output, parser.helpText().toLocal8Bit());
         return ExitSuccess;
     }

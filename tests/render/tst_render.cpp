@@ -243,14 +243,18 @@ void TestRender::commandLine()
 
 void TestRender::help()
 {
-    Run run = render(Arch, {QStringLiteral("--help")});
-    QCOMPARE(run.exitCode, 0);
-    const QString usage = QString::fromUtf8(run.out);
-    QVERIFY2(usage.contains(QStringLiteral("[SCRIPT]")) && usage.contains(QStringLiteral("-o, --output <OUT.png>"))
-                 && usage.contains(QStringLiteral("click X Y [left|right|middle]"))
-                 && usage.contains(QStringLiteral("--version")),
-             qPrintable(usage));
-    QVERIFY(!run.written);
+    Run run;
+    // --help lists --help-all, so that must answer too.
+    for (const QString &option : {QStringLiteral("--help"), QStringLiteral("--help-all")}) {
+        run = render(Arch, {option});
+        QCOMPARE(run.exitCode, 0);
+        const QString usage = QString::fromUtf8(run.out);
+        QVERIFY2(usage.contains(QStringLiteral("[SCRIPT]")) && usage.contains(QStringLiteral("-o, --output <OUT.png>"))
+                     && usage.contains(QStringLiteral("click X Y [left|right|middle]"))
+                     && usage.contains(QStringLiteral("--version")) && usage.contains(QStringLiteral("--help-all")),
+                 qPrintable(option + QStringLiteral(": ") + usage));
+        QVERIFY(!run.written);
+    }
 
     run = render(Arch, {QStringLiteral("--version")});
     QCOMPARE(run.exitCode, 0);
