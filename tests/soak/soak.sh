@@ -11,11 +11,15 @@ set -uo pipefail
 soak=$1 gui=$2 renderer=$3
 shift 3
 
-if ! command -v Xvfb >/dev/null; then
-    [ "${CI:-}" = true ] && { echo "FAIL [soak]: Xvfb is not installed (scripts/install-deps.sh)" >&2; exit 1; }
-    echo "SKIP [soak]: Xvfb is not installed" >&2
-    exit 77
-fi
+readonly wait_seconds=30
+fail() {
+    echo "FAIL [soak]: $*" >&2
+    exit 1
+}
+# The tool check and the private Xvfb display of the end-to-end tests.
+# shellcheck source=../render/e2e_common.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../render/e2e_common.sh"
+require_tools soak Xvfb
 
 work=${SOAK_DIR:-$(mktemp -d "${TMPDIR:-/tmp}/splinepad-soak.XXXXXX")}
 mkdir -p "$work"
@@ -28,14 +32,7 @@ trap 'exit 1' INT TERM HUP
 
 mkdir -p -m 700 "$work/xdg"
 export XDG_RUNTIME_DIR=$work/xdg
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -noreset -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 300); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || { echo "FAIL [soak]: Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+start_xvfb 1280x1024
 unset QT_QPA_PLATFORM
 
 "$soak" "$gui" "$renderer" "$work" "$@"
