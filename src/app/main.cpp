@@ -1,6 +1,7 @@
 #include "appicon.h"
 #include "controlpanel.h"
 #include "drawingwindow.h"
+#include "sharedicons.h"
 #include "unusedmemory.h"
 
 #include "shell/runtimedirectory.h"
@@ -60,6 +61,7 @@ int main(int argc, char *argv[])
     shell::provideRuntimeDirectory();
     QApplication app(argc, argv);
     parser.process(app);
+    app::shareStandardIcons();
     QApplication::setWindowIcon(app::appIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.splinepad.splinepad"));
 

@@ -2,13 +2,17 @@
 // help) are released once answered: after many of them the object trees hold no more
 // dialogs, and no more widgets, than before. A dialog made with new and a parent, and
 // never deleted, would stay a child of the panel for the life of the program.
+// And they draw the same icons each time: Qt keeps a key for good for every new icon
+// pixmap it draws.
 #include "app/controlpanel.h"
 #include "app/platform.h"
+#include "app/sharedicons.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QDialog>
 #include <QMessageBox>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -46,8 +50,15 @@ class TestDialogs : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void dialogsAreReleased();
+    void dialogsShareTheirIcons();
 };
+
+void TestDialogs::initTestCase()
+{
+    app::shareStandardIcons(); // as the program does
+}
 
 void TestDialogs::dialogsAreReleased()
 {
@@ -94,6 +105,24 @@ void TestDialogs::dialogsAreReleased()
     QCOMPARE(after.topLevels, before.topLevels);
     QCOMPARE(after.widgets, before.widgets);
     QCOMPARE(after.panelDescendants, before.panelDescendants);
+}
+
+void TestDialogs::dialogsShareTheirIcons()
+{
+    const auto boxIcon = [] {
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Error"), QStringLiteral("text"), QMessageBox::Ok);
+        return box.iconPixmap();
+    };
+    const QPixmap first = boxIcon();
+    QVERIFY(!first.isNull());
+    QCOMPARE(boxIcon().cacheKey(), first.cacheKey());
+
+    QStyle *style = QApplication::style();
+    for (const auto icon : {QStyle::SP_MessageBoxWarning, QStyle::SP_DialogOkButton, QStyle::SP_DialogCancelButton}) {
+        QCOMPARE(style->standardIcon(icon).cacheKey(), style->standardIcon(icon).cacheKey());
+        // What QDialogButtonBox and QMessageBox draw comes from the same pixmaps each time.
+        QCOMPARE(style->standardIcon(icon).pixmap(16).cacheKey(), style->standardIcon(icon).pixmap(16).cacheKey());
+    }
 }
 
 QTEST_MAIN(TestDialogs)
