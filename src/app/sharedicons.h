@@ -25,6 +25,7 @@ public:
 
 private:
     mutable QHash<StandardPixmap, QIcon> m_icons; // those asked for without a style option
+    mutable QString m_iconTheme;                  // the desktop's icon theme they come from
 };
 
 // Puts a SharedIconStyle over the style the application has chosen. Call once, after the

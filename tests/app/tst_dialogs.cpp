@@ -123,6 +123,13 @@ void TestDialogs::dialogsShareTheirIcons()
         // What QDialogButtonBox and QMessageBox draw comes from the same pixmaps each time.
         QCOMPARE(style->standardIcon(icon).pixmap(16).cacheKey(), style->standardIcon(icon).pixmap(16).cacheKey());
     }
+
+    // Until the desktop switches icon themes.
+    const qint64 before = style->standardIcon(QStyle::SP_DialogOkButton).cacheKey();
+    const QString theme = QIcon::themeName();
+    QIcon::setThemeName(QStringLiteral("splinepad-test-theme"));
+    QVERIFY(style->standardIcon(QStyle::SP_DialogOkButton).cacheKey() != before);
+    QIcon::setThemeName(theme);
 }
 
 QTEST_MAIN(TestDialogs)
