@@ -16,7 +16,8 @@ void mapLargeBlocksApart();
 //   dialog is made afresh with a palette of its own, so its pixmaps serve no later
 //   widget, yet they stay until the cache reaches its limit (10 MB): some 2 kB for a
 //   message box, 4 kB for the colour dialog. The cache is emptied; the windows that
-//   stay render theirs again at their next repaint, in microseconds.
+//   stay render theirs again at their next repaint, in microseconds. (Qt 6.4 keeps the
+//   emptied entries' string keys: see SharedIconStyle for why icons must not add new ones.)
 // - The heap's free pages go back to the system (glibc keeps them otherwise).
 // Call it after the dialog is destroyed, with no paint under way.
 void releaseUnusedMemory();
