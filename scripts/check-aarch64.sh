@@ -17,8 +17,18 @@ start=$(date +%s)
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-packages=(g++-aarch64-linux-gnu qemu-user-static
-          qt6-base-dev:arm64 libgl-dev:arm64 libmpfr-dev:arm64 libgtest-dev:arm64)
+# The host's cross tools, then the target's libraries in their arm64 form: every library
+# the core, the model and the renderer link (scripts/install-deps.sh lists the host's),
+# one a line.
+packages=(
+    g++-aarch64-linux-gnu
+    qemu-user-static
+    qt6-base-dev:arm64
+    qt6-svg-dev:arm64
+    libgl-dev:arm64
+    libmpfr-dev:arm64
+    libgtest-dev:arm64
+)
 update=0
 if ! dpkg --print-foreign-architectures | grep -qx arm64; then
     $sudo dpkg --add-architecture arm64
