@@ -9,9 +9,37 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <iomanip>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
+
+// How GoogleTest shows the probe's results in a failure: fields and bit patterns in hex,
+// where it would otherwise print the objects' bytes, padding and pointers included.
+namespace probe {
+
+void PrintTo(const Bits80 &b, std::ostream *os)
+{
+    *os << std::hex << std::setfill('0') << std::setw(4) << b.signExponent << ' ' << std::setw(16) << b.significand
+        << std::dec << std::setfill(' ');
+}
+
+void PrintTo(const Result &r, std::ostream *os)
+{
+    PrintTo(r.value, os);
+    *os << ", fault " << r.fault;
+}
+
+void PrintTo(const Drawn &d, std::ostream *os)
+{
+    *os << "moments {" << std::hex;
+    for (size_t j = 0; j < d.moments.size(); ++j)
+        *os << (j ? " " : "") << d.moments[j];
+    *os << std::dec << "}, " << d.sampleY.size() << " samples, fault " << d.fault;
+}
+
+} // namespace probe
 
 using probe::Backend;
 using probe::Bits80;

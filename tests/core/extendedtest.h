@@ -3,7 +3,9 @@
 #include "core/extended.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <limits>
+#include <ostream>
 
 // Helpers of the core tests that build Extended values by their bits, the same way on
 // every backend.
@@ -85,3 +87,20 @@ inline Fields fieldsOf(Extended x)
 }
 
 } // namespace coretest
+
+namespace core {
+
+// How GoogleTest shows an Extended in a failure: the nearest double, then the 80-bit
+// fields (sign and biased exponent, significand), which tell apart values that share
+// their nearest double. Without it GoogleTest prints the object's bytes, which on MPFR
+// include a pointer and so differ from run to run.
+inline void PrintTo(const Extended &x, std::ostream *os)
+{
+    const coretest::Fields f = coretest::fieldsOf(x);
+    char text[64];
+    std::snprintf(text, sizeof text, "%.17g [%04x %016llx]", x.toNearestDouble(),
+                  unsigned(f.biasedExponent | (f.negative ? 0x8000 : 0)), (unsigned long long)f.significand);
+    *os << text;
+}
+
+} // namespace core

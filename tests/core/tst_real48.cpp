@@ -8,6 +8,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <random>
 
 using core::Extended;
@@ -24,6 +25,11 @@ struct NarrowCase
     Extended in;
     Extended out;
 };
+
+void PrintTo(const NarrowCase &c, std::ostream *os)
+{
+    *os << c.name << ": " << testing::PrintToString(c.in) << " to " << testing::PrintToString(c.out);
+}
 
 class Real48Narrowing : public testing::TestWithParam<NarrowCase>
 {
