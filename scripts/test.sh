@@ -2,10 +2,31 @@
 # Installs what is missing, builds splinepad and runs the whole test suite.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
 
 jobs=$(nproc)
-passed=0 failed=0 skipped=0
+passed=0 failed=0 skipped=0 finished=0
+
+# The closing line, on every path: after finish(), or when a failed step (an install, a
+# configuration, a build) stops the script under set -e, which counts as one failure.
+closing_line() {
+    local status=$?
+    if [ "$finished" = 0 ]; then
+        failed=$((failed + 1))
+        [ "$status" -ne 0 ] || status=1
+    fi
+    echo "$passed passed, $failed failed, $skipped skipped"
+    exit "$status"
+}
+trap closing_line EXIT
+
+# The status: 1 if anything failed.
+finish() {
+    finished=1
+    [ "$failed" -eq 0 ] || exit 1
+    exit 0
+}
+
+bash scripts/install-deps.sh
 
 # Runs the suite of a build directory and adds its tests to the counts: a test that
 # CTest reports as skipped (exit status 77 of an end-to-end test) counts as skipped, one
@@ -20,13 +41,6 @@ run_suite() {
     passed=$((passed + p)) failed=$((failed + f)) skipped=$((skipped + s))
     # No test at all means CTest itself failed.
     [ $((p + f + s)) -gt 0 ] || failed=$((failed + 1))
-}
-
-# The closing line, and the status: 1 if anything failed.
-finish() {
-    echo "$passed passed, $failed failed, $skipped skipped"
-    [ "$failed" -eq 0 ] || exit 1
-    exit 0
 }
 
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -62,7 +76,8 @@ run_suite build-asan
 # A short fuzzing run of each libFuzzer target (clang, with ASan and UBSan), from its
 # committed seed corpus: the script parser and command runner, then splinepad-render's
 # command line and files. What a run adds to the corpus stays in build-fuzz/corpus*. A
-# crash, a broken invariant or a hang fails the run and leaves the input in build-fuzz/.
+# crash, a broken invariant or a hang fails the run, counts as one failure and leaves
+# the input in build-fuzz/; the other target still runs.
 echo "== fuzzing (build-fuzz, ${FUZZ_SECONDS:-60} s a target)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSPLINEPAD_FUZZ=ON -DSPLINEPAD_TESTS=OFF >/dev/null
@@ -74,10 +89,15 @@ for target in script render; do
     esac
     mkdir -p "build-fuzz/$corpus"
     echo "-- splinepad-fuzz-$target"
-    build-fuzz/fuzz/splinepad-fuzz-$target -max_total_time="${FUZZ_SECONDS:-60}" -timeout=30 \
+    if ! build-fuzz/fuzz/splinepad-fuzz-$target -max_total_time="${FUZZ_SECONDS:-60}" -timeout=30 \
         -max_len=4096 -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix=build-fuzz/ \
         "build-fuzz/$corpus" "fuzz/$corpus" 2>&1 | { grep -v -e '^INFO:' -e '^#[0-9]*.*\(NEW\|REDUCE\)' || true; }
+    then
+        echo "splinepad-fuzz-$target failed"
+        failed=$((failed + 1))
+    fi
 done
 
-# One closing line for the three suites (the fuzzing run has its own final stats above).
+# One closing line for the three suites and the fuzzing (each run has its own final
+# stats above).
 finish
