@@ -26,7 +26,6 @@ public:
     void setLines(const QList<QPolygonF> &lines);
     void setNote(const QString &note); // shown in place of the plot when there are no lines
 
-    const QList<QPolygonF> &lines() const { return m_lines; }
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 

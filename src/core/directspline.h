@@ -84,18 +84,12 @@ struct PowerPiece
     Real c{};
     std::optional<Real> d;
 
-    // s, s' and s'' at t; s and s' only where b and d are set.
+    // s_i(t), in Horner's form; only where b and d are set.
     Real value(Real t) const
     {
         const Real u = t - from;
         return a + u * (*b + u * (c + u * *d));
     }
-    Real slope(Real t) const
-    {
-        const Real u = t - from;
-        return *b + u * (Real(2) * c + u * Real(3) * *d);
-    }
-    Real curvature(Real t) const { return Real(2) * c + Real(6) * *d * (t - from); }
 };
 
 // Piece i (1 … n) for nodes x, y, widths h (h_(i−1) is piece i's) and moments M.
