@@ -103,19 +103,21 @@ private:
     bool saveTo(const QString &path);
     QString helpText() const;
 
-    // Declared before the log and the drawing window, which borrow it.
     const Platform m_platform;
+    // The drawing window reads the session from the log on every paint: the log is
+    // declared first, so that it outlives the window.
     script::CommandLog m_log;
     std::unique_ptr<TDraw2D> m_draw2D;
 
-    QLabel *StaticText1 = nullptr;
-    QPushButton *Button1 = nullptr;
-    QPushButton *Button2 = nullptr;
-    QPushButton *Button3 = nullptr;
-    QLabel *StaticText9 = nullptr;
-    QLabel *StaticText10 = nullptr;
-    QLabel *ColorIndicator = nullptr;
-    QPushButton *Button4 = nullptr;
+    // The form's controls, by the names the design gives them (formlayout.h places them).
+    QLabel *StaticText1 = nullptr; // the instruction "Set Points with Mouse"
+    QPushButton *Button1 = nullptr; // Clear
+    QPushButton *Button2 = nullptr; // Draw
+    QPushButton *Button3 = nullptr; // Exit
+    QLabel *StaticText9 = nullptr; // the credit line: "©"
+    QLabel *StaticText10 = nullptr; // the credit line: "splinepad"
+    QLabel *ColorIndicator = nullptr; // a swatch of the curve colour
+    QPushButton *Button4 = nullptr; // Curve Color
 
     SplineDetails *m_details = nullptr; // a window of its own, owned as the panel's child
     QAction *m_undo = nullptr;

@@ -26,8 +26,9 @@ struct FileRequest
 
 // What the windows ask of the desktop beyond drawing: a modal message box, the colour
 // dialog, the file dialogs, the point dialog, the help and the end of the process. The
-// control panel holds the one instance and the drawing window borrows it; tests hand in
-// their own members, so that no test opens a modal dialog or ends the test runner.
+// control panel holds the one instance and is the only window that calls it (the
+// drawing window reports its presses and drops to the panel); tests hand in their own
+// members, so that no test opens a modal dialog or ends the test runner.
 struct Platform
 {
     // Shows the message modally over parent: an error icon for Error, an information
