@@ -96,7 +96,7 @@ void BM_Startup(benchmark::State &state)
 {
     for (auto _ : state) {
         model::Session session;
-        benchmark::DoNotOptimize(session.Draw2D().surface().constBits());
+        benchmark::DoNotOptimize(session.Draw2D().surface().bits());
     }
 }
 BENCHMARK(BM_Startup);

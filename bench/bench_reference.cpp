@@ -17,12 +17,12 @@ void drawReference(benchmark::State &state)
     bench::clickPoints(session, N);
     const core::TCurve points = session.Points();
     const plot::Viewport viewport = session.Draw2D().viewport();
-    QImage surface = session.Draw2D().surface().copy();
+    plot::Raster surface = session.Draw2D().surface();
 
     bench::PlainDraw<Float> draw;
     for (auto _ : state) {
         draw.Cubic_Spline(points, N, viewport, surface, plot::colors::DefaultCurve);
-        benchmark::DoNotOptimize(surface.constBits());
+        benchmark::DoNotOptimize(surface.bits());
         benchmark::ClobberMemory();
     }
 }

@@ -5,9 +5,6 @@
 #include "plot/rgb.h"
 #include "plot/viewport.h"
 
-#include <QImage>
-#include <QPoint>
-
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -33,7 +30,7 @@ public:
     std::array<Float, MaxNodes> SplineM{};
 
     void Cubic_Spline(const core::TCurve &Points, int PointCount, const plot::Viewport &v,
-                      QImage &surface, plot::Rgb c)
+                      plot::Raster &surface, plot::Rgb c)
     {
         const int n = PointCount - 1;
         core::TCurve Curve{};
@@ -93,16 +90,16 @@ public:
     }
 
     static void DrawCurve(const core::TCurve &Curve, int Count, const plot::Viewport &v,
-                          QImage &surface, plot::Rgb c)
+                          plot::Raster &surface, plot::Rgb c)
     {
         const auto toPixel = [&v](const core::TPoint3D &p) {
-            return QPoint(int(std::lrint(Float(v.KX) * Float(p.x) + Float(v.QX))),
-                          int(std::lrint(Float(v.QY) - Float(v.KY) * Float(p.y))));
+            return plot::Point{int(std::lrint(Float(v.KX) * Float(p.x) + Float(v.QX))),
+                               int(std::lrint(Float(v.QY) - Float(v.KY) * Float(p.y)))};
         };
-        const QRect bounds = surface.rect();
-        QPoint P = toPixel(Curve[0]);
+        const plot::Rect bounds = surface.rect();
+        plot::Point P = toPixel(Curve[0]);
         for (int j = 1; j < Count; ++j) {
-            const QPoint Q = toPixel(Curve[j]);
+            const plot::Point Q = toPixel(Curve[j]);
             if (bounds.contains(P) && bounds.contains(Q))
                 plot::PixelLine(surface, P, Q, c);
             P = Q;

@@ -87,10 +87,10 @@ void checkSession(const model::Session &session)
 {
     if (session.PointCount() < 0 || session.PointCount() > core::CurveCapacity)
         broken("PointCount out of the list:", QString::number(session.PointCount()));
-    const QImage &surface = session.Draw2D().surface();
+    const plot::Raster &surface = session.Draw2D().surface();
     if (surface.width() != model::Session::SurfaceSize || surface.height() != model::Session::SurfaceSize
-        || surface.format() != QImage::Format_BGR888 || surface.constBits() == nullptr)
-        broken("surface is no longer 500 x 500 BGR888");
+        || surface.bytesPerLine() != 3 * model::Session::SurfaceSize || surface.bits() == nullptr)
+        broken("surface is no longer 500 x 500 in 24 bits");
 }
 
 // SPLINEPAD_FUZZ_TRACE=1 prints every message, to see what an input (a crash, a corpus)
@@ -104,9 +104,9 @@ constexpr int MaxClears = 8;
 constexpr int MaxDraws = 64;
 
 // The surface right after start-up, made once.
-const QImage &startUpSurface()
+const plot::Raster &startUpSurface()
 {
-    static const QImage surface = model::Session().Draw2D().surface().copy();
+    static const plot::Raster surface = model::Session().Draw2D().surface();
     return surface;
 }
 
@@ -138,7 +138,7 @@ public:
     }
 
     const QStringList &messages() const { return m_messages; }
-    const QImage &surface() const { return m_session.Draw2D().surface(); }
+    const plot::Raster &surface() const { return m_session.Draw2D().surface(); }
 
 private:
     void checkPointCount(const script::Command &command, int before, const model::Outcome &outcome) const

@@ -9,6 +9,7 @@
 #include "splinedetails.h"
 
 #include "plot/canvas.h"
+#include "qtplot/surfaceimage.h"
 #include "script/sessionfile.h"
 
 #include <QAction>
@@ -236,12 +237,12 @@ void TControl_Panel::showDetails()
 // Pen and brush in the indicator colour, one rectangle over the whole indicator.
 void TControl_Panel::paintIndicator()
 {
-    QImage indicator(ColorIndicator->size(), QImage::Format_BGR888);
+    plot::Raster indicator(ColorIndicator->width(), ColorIndicator->height());
     plot::Canvas canvas(indicator);
     canvas.penColor = session().curveColor();
     canvas.brushColor = session().curveColor();
     canvas.Rectangle(0, 0, indicator.width(), indicator.height());
-    ColorIndicator->setPixmap(QPixmap::fromImage(indicator));
+    ColorIndicator->setPixmap(QPixmap::fromImage(qtplot::surfaceImage(indicator)));
 }
 
 model::Outcome TControl_Panel::run(const script::Command &command)
@@ -414,13 +415,13 @@ void TControl_Panel::exportImage()
     const QString path = m_platform.chooseFile(this, request);
     if (path.isEmpty())
         return;
-    if (const std::optional<QString> error = exportPng(session().Draw2D().surface(), path))
+    if (const std::optional<QString> error = exportPng(qtplot::surfaceImage(session().Draw2D().surface()), path))
         m_platform.showMessage(this, model::Message{model::Message::Kind::Error, *error});
 }
 
 void TControl_Panel::copyImage()
 {
-    QGuiApplication::clipboard()->setImage(exportedImage(session().Draw2D().surface()));
+    QGuiApplication::clipboard()->setImage(exportedImage(qtplot::surfaceImage(session().Draw2D().surface())));
 }
 
 void TControl_Panel::showPanel()

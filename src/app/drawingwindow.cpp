@@ -4,6 +4,8 @@
 #include "formlayout.h"
 #include "surfacescaling.h"
 
+#include "qtplot/overlaypainter.h"
+#include "qtplot/surfaceimage.h"
 #include "script/commandlog.h"
 
 #include <QCloseEvent>
@@ -36,14 +38,14 @@ void TDraw2D::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const model::Session &session = m_log.session();
-    const QImage &surface = session.Draw2D().surface();
+    const QImage surface = qtplot::surfaceImage(session.Draw2D().surface());
     if (devicePixelRatioF() == 1)
         painter.drawImage(event->rect(), surface, event->rect());
     else
         painter.drawImage(QPointF(0, 0), SurfaceScaling(devicePixelRatioF()).scaled(surface));
     if (m_overlays.any()) {
         const core::TCurve &P = session.Points();
-        plot::OverlayPainter::paint(painter, session.Draw2D().viewport(), session.Draw2D().surface().size(),
+        qtplot::OverlayPainter::paint(painter, session.Draw2D().viewport(), surface.size(),
                                     {P.begin(), P.begin() + session.PointCount()}, m_overlays);
     }
 }

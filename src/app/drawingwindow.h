@@ -1,6 +1,6 @@
 #pragma once
 
-#include "plot/overlaypainter.h"
+#include "plot/overlays.h"
 
 #include <QPointF>
 #include <QWidget>

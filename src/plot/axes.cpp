@@ -4,6 +4,8 @@
 
 #include "core/checked.h"
 
+#include <string>
+
 namespace plot {
 namespace {
 
@@ -46,13 +48,13 @@ void PlotImage::XAxis(double Lo, double Hi, double Y, Rgb c)
         const int px = m_viewport.ToPixelX(v);
         m_canvas.MoveTo(px, py - TickHalfLength);
         m_canvas.LineTo(px, py + TickHalfLength);
-        m_canvas.TextOut(px + 3, py + 5, QString::number(i));
+        m_canvas.TextOut(px + 3, py + 5, std::to_string(i));
         ++i;
     } while (Extended(i + 1) * d.step <= Hi);
 
     const int right = m_viewport.ToPixelX(Hi);
-    m_canvas.TextOut(right - 40, py + 5, QStringLiteral("*10"));
-    m_canvas.TextOut(right - 20, py + 1, QString::number(d.exponent));
+    m_canvas.TextOut(right - 40, py + 5, "*10");
+    m_canvas.TextOut(right - 20, py + 1, std::to_string(d.exponent));
 }
 
 void PlotImage::YAxis(double Lo, double Hi, double X, Rgb c)
@@ -66,14 +68,14 @@ void PlotImage::YAxis(double Lo, double Hi, double X, Rgb c)
         const int py = m_viewport.ToPixelY(core::toDouble(Extended(i) * d.step));
         m_canvas.MoveTo(px - TickHalfLength, py);
         m_canvas.LineTo(px + TickHalfLength, py);
-        m_canvas.TextOut(px - 25, py - 15, QString::number(i));
+        m_canvas.TextOut(px - 25, py - 15, std::to_string(i));
         ++i;
     } while (Extended(i + 1) * d.step <= Hi);
 
     const int top = m_viewport.ToPixelY(Hi);
-    m_canvas.TextOut(px + 5, top + 10, QStringLiteral("    ")); // blanks the spot
-    m_canvas.TextOut(px + 5, top + 10, QStringLiteral("*10"));
-    m_canvas.TextOut(px + 25, top + 3, QString::number(d.exponent));
+    m_canvas.TextOut(px + 5, top + 10, "    "); // blanks the spot
+    m_canvas.TextOut(px + 5, top + 10, "*10");
+    m_canvas.TextOut(px + 25, top + 3, std::to_string(d.exponent));
 }
 
 } // namespace plot

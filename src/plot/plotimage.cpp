@@ -4,7 +4,7 @@ namespace plot {
 
 void PlotImage::SetupImage(int W, int H)
 {
-    m_surface = QImage(W, H, QImage::Format_BGR888);
+    m_surface = Raster(W, H);
 }
 
 void PlotImage::FillImage(std::uint8_t R, std::uint8_t G, std::uint8_t B)

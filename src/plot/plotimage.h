@@ -1,21 +1,20 @@
 #pragma once
 
 #include "canvas.h"
+#include "point.h"
+#include "raster.h"
 #include "rgb.h"
 #include "viewport.h"
 
 #include "core/curve.h"
 
-#include <QImage>
-#include <QPoint>
-
 #include <cstdint>
 
 namespace plot {
 
-// The drawing window's surface without the window: a 24-bit bitmap (Format_BGR888,
-// row 0 at the top), the world window with its mapping, and the drawing operations.
-// Runs without a display; the widgets only show surface().
+// The drawing window's surface without the window: a 24-bit bitmap (Raster, row 0 at the
+// top), the world window with its mapping, and the drawing operations. Standard C++: the
+// desktop and the renderer only show or write surface().
 //
 // Markers and curves are written straight into the bitmap's rows (PixelLine, DrawCross,
 // DrawCurve, see raster.h); fills and axes go through the canvas (Canvas). Neither
@@ -38,11 +37,11 @@ public:
 
     Viewport &viewport() { return m_viewport; }
     const Viewport &viewport() const { return m_viewport; }
-    const QImage &surface() const { return m_surface; }
+    const Raster &surface() const { return m_surface; }
     int width() const { return m_surface.width(); }
     int height() const { return m_surface.height(); }
 
-    void PixelLine(QPoint P1, QPoint P2, Rgb c);
+    void PixelLine(Point P1, Point P2, Rgb c);
     // A plus sign with arms of S pixels at P, drawn only if it fits whole.
     void DrawCross(const core::TPoint3D &P, std::uint8_t S, Rgb c);
     // Joins samples 0 … Count−1 of Curve; a segment with an end off the surface is dropped.
@@ -55,9 +54,9 @@ public:
     void YAxis(double Lo, double Hi, double X, Rgb c);
 
 private:
-    bool contains(QPoint p) const { return m_surface.rect().contains(p); }
+    bool contains(Point p) const { return m_surface.contains(p); }
 
-    QImage m_surface;
+    Raster m_surface;
     Viewport m_viewport;
     Canvas m_canvas{m_surface};
 };

@@ -4,7 +4,7 @@
 
 namespace plot {
 
-// A colour triple. Written straight into the surface (Format_BGR888) its bytes go, in
+// A colour triple. Written straight into a Raster its bytes go, in
 // address order, blue, green, red.
 struct Rgb
 {

@@ -7,7 +7,8 @@
 
 #include "model/session.h"
 #include "model/splinereport.h"
-#include "plot/overlaypainter.h"
+#include "qtplot/overlaypainter.h"
+#include "qtplot/surfaceimage.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -71,10 +72,10 @@ bool writeFile(const OutputFile &file, const QByteArray &bytes, const Diagnostic
 // The surface with the overlays painted over it, as the drawing window shows them.
 QImage withOverlays(const model::Session &session, plot::Overlays overlays)
 {
-    QImage image = session.Draw2D().surface().convertToFormat(QImage::Format_RGB32);
+    QImage image = qtplot::surfaceImage(session.Draw2D().surface()).convertToFormat(QImage::Format_RGB32);
     const core::TCurve &P = session.Points();
     QPainter painter(&image);
-    plot::OverlayPainter::paint(painter, session.Draw2D().viewport(), image.size(),
+    qtplot::OverlayPainter::paint(painter, session.Draw2D().viewport(), image.size(),
                                 {P.begin(), P.begin() + session.PointCount()}, overlays);
     return image;
 }
@@ -161,10 +162,13 @@ int run(const QStringList &arguments, const StandardStreams &streams)
     const QString outPath = parser.value(outputOption);
     plot::Overlays overlays;
     if (parser.isSet(overlaysOption)) {
-        const std::optional<plot::Overlays> parsed = plot::Overlays::parse(parser.value(overlaysOption));
+        const std::optional<plot::Overlays> parsed = plot::Overlays::parse(parser.value(overlaysOption).toStdString());
         if (!parsed) {
+            QStringList names;
+            for (const std::string_view name : plot::Overlays::names())
+                names << QString::fromLatin1(name.data(), qsizetype(name.size()));
             say.error(QStringLiteral("--overlays takes a comma-separated list of %1, each at most once (try --help)")
-                          .arg(plot::Overlays::names().join(QStringLiteral(", "))));
+                          .arg(names.join(QStringLiteral(", "))));
             return ExitUsage;
         }
         overlays = *parsed;
@@ -204,7 +208,7 @@ int run(const QStringList &arguments, const StandardStreams &streams)
 
     if (parser.isSet(reportOption) && !writeFile(report, model::SplineReport::build(session).toJson(), say))
         return ExitIoError;
-    const QImage shown = overlays.any() ? withOverlays(session, overlays) : session.Draw2D().surface();
+    const QImage shown = overlays.any() ? withOverlays(session, overlays) : qtplot::surfaceImage(session.Draw2D().surface());
     return writeFile(image, encodePng(shown), say) ? ExitSuccess : ExitIoError;
 }
 

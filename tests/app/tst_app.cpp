@@ -7,6 +7,7 @@
 #include "app/keys.h"
 #include "app/splinedetails.h"
 #include "app/surfacescaling.h"
+#include "qtplot/surfaceimage.h"
 
 #include "model/message.h"
 #include "script/sessionfile.h"
@@ -98,7 +99,8 @@ private slots:
 private:
     app::Platform fakePlatform();
     QPushButton *button(const char *name) const;
-    const QImage &surface() const { return m_panel->session().Draw2D().surface(); }
+    // A copy: the session may change or be replaced after the call.
+    QImage surface() const { return qtplot::surfaceImage(m_panel->session().Draw2D().surface()).copy(); }
     QImage shown() const;
     QColor indicatorShown() const;
     void press(QPoint pixel, Qt::MouseButton button = Qt::LeftButton);

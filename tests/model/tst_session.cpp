@@ -35,7 +35,7 @@ constexpr Rgb Red{255, 0, 0};
 
 Rgb pixel(const Session &s, int col, int row)
 {
-    const uchar *p = s.Draw2D().surface().constScanLine(row) + 3 * col;
+    const uchar *p = s.Draw2D().surface().scanLine(row) + 3 * col;
     return {p[2], p[1], p[0]};
 }
 
@@ -79,7 +79,8 @@ private slots:
         const Session s;
         QCOMPARE(s.PointCount(), 0);
         QCOMPARE(s.curveColor(), Blue);
-        QCOMPARE(s.Draw2D().surface().size(), QSize(500, 500));
+        QCOMPARE(s.Draw2D().surface().width(), 500);
+        QCOMPARE(s.Draw2D().surface().height(), 500);
         QCOMPARE(pixel(s, 250, 250), plot::colors::Axes);
         QCOMPARE(pixel(s, 0, 0), plot::colors::Surface);
     }
@@ -123,7 +124,7 @@ private slots:
         QFETCH(double, y);
         QFETCH(QPoint, cross);
         Session s;
-        const QImage before = s.Draw2D().surface();
+        const plot::Raster before = s.Draw2D().surface();
         QTEST(s.SetWorldPoint(x, y), "outcome");
         QFETCH(Outcome, outcome);
         QCOMPARE(s.PointCount(), outcome ? 0 : 1);
@@ -166,7 +167,7 @@ private slots:
         Session s;
         for (int i = 0; i < core::CurveCapacity; ++i)
             QCOMPARE(s.SetPoint(5, 5), Outcome());
-        const QImage before = s.Draw2D().surface();
+        const plot::Raster before = s.Draw2D().surface();
         QCOMPARE(s.SetPoint(250, 250), information(model::messages::PointListFull));
         QCOMPARE(s.SetWorldPoint(0, 0), information(model::messages::PointListFull));
         QCOMPARE(s.PointCount(), core::CurveCapacity);
@@ -188,7 +189,7 @@ private slots:
         QCOMPARE(pixel(s, 250, 125), Blue);
         QCOMPARE(s.spline().SplineX[2].toDouble(), 4.0);
 
-        const QImage once = s.Draw2D().surface();
+        const plot::Raster once = s.Draw2D().surface();
         QCOMPARE(s.Cubic_Spline(), Outcome());
         QCOMPARE(s.Draw2D().surface(), once);
     }
@@ -234,7 +235,7 @@ private slots:
         QFETCH(bool, drawsNothing);
         Session s;
         click(s, clicks);
-        const QImage before = s.Draw2D().surface();
+        const plot::Raster before = s.Draw2D().surface();
         QTEST(s.Cubic_Spline(), "outcome");
         if (drawsNothing)
             QCOMPARE(s.Draw2D().surface(), before);
@@ -261,7 +262,7 @@ private slots:
         Session s;
         for (int i = 0; i < count; ++i)
             s.SetPoint(20 + 9 * i, 250 + ((i * 37) % 90) - 45);
-        const QImage before = s.Draw2D().surface();
+        const plot::Raster before = s.Draw2D().surface();
         QTEST(s.Cubic_Spline(), "outcome");
         const bool drawn = s.Draw2D().surface() != before;
         QCOMPARE(drawn, count == 51);

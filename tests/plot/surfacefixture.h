@@ -2,10 +2,21 @@
 
 #include "plot/plotimage.h"
 
-#include <QList>
-#include <QPoint>
-
 #include <algorithm>
+#include <ostream>
+#include <vector>
+
+namespace plot {
+// Readable failures.
+inline void PrintTo(Point p, std::ostream *os)
+{
+    *os << '(' << p.x << ", " << p.y << ')';
+}
+inline void PrintTo(Rgb c, std::ostream *os)
+{
+    *os << "rgb(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ')';
+}
+} // namespace plot
 
 // A white 500 × 500 surface with the program's default world window, and ways to read it.
 struct SurfaceFixture
@@ -19,27 +30,23 @@ struct SurfaceFixture
         image.SetWindow(-5, 5, -6, 6);
     }
 
-    plot::Rgb pixel(int col, int row) const
-    {
-        const uchar *p = image.surface().constScanLine(row) + 3 * col;
-        return {p[2], p[1], p[0]};
-    }
+    plot::Rgb pixel(int col, int row) const { return image.surface().pixel(col, row); }
 
     // Every pixel that is no longer white, in row-major order.
-    QList<QPoint> painted() const
+    std::vector<plot::Point> painted() const
     {
-        QList<QPoint> out;
+        std::vector<plot::Point> out;
         for (int row = 0; row < image.height(); ++row)
             for (int col = 0; col < image.width(); ++col)
                 if (pixel(col, row) != plot::colors::Surface)
-                    out.append(QPoint(col, row));
+                    out.push_back({col, row});
         return out;
     }
 
-    static QList<QPoint> sorted(QList<QPoint> points)
+    static std::vector<plot::Point> sorted(std::vector<plot::Point> points)
     {
-        std::sort(points.begin(), points.end(), [](QPoint a, QPoint b) {
-            return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+        std::sort(points.begin(), points.end(), [](plot::Point a, plot::Point b) {
+            return a.y != b.y ? a.y < b.y : a.x < b.x;
         });
         return points;
     }

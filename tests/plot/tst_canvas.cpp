@@ -1,9 +1,16 @@
 #include "plot/canvas.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 using plot::Canvas;
+using plot::Point;
+using plot::Raster;
+using plot::Rect;
 using plot::Rgb;
+using Picture = std::vector<std::string>;
 
 namespace {
 
@@ -12,83 +19,77 @@ constexpr Rgb Brush{9, 8, 7};
 constexpr Rgb Blank{255, 255, 255};
 
 // A small surface drawn as text, one letter a pixel: p pen, b brush, . untouched.
-QStringList picture(const QImage &image)
+Picture picture(const Raster &image)
 {
-    QStringList rows;
+    Picture rows;
     for (int y = 0; y < image.height(); ++y) {
-        QString row;
+        std::string row;
         for (int x = 0; x < image.width(); ++x) {
-            const uchar *p = image.constScanLine(y) + 3 * x;
-            const Rgb c{p[2], p[1], p[0]};
-            row += c == Pen ? QLatin1Char('p') : c == Brush ? QLatin1Char('b') : QLatin1Char('.');
+            const Rgb c = image.pixel(x, y);
+            row += c == Pen ? 'p' : c == Brush ? 'b' : '.';
         }
-        rows << row;
+        rows.push_back(row);
     }
     return rows;
 }
 
-QImage blank(int w, int h)
+Raster blank(int w, int h)
 {
-    QImage image(w, h, QImage::Format_BGR888);
-    image.fill(Qt::white);
+    Raster image(w, h);
+    Canvas canvas(image);
+    canvas.penColor = canvas.brushColor = Blank;
+    canvas.Rectangle(0, 0, w, h);
     return image;
 }
 
-} // namespace
-
-class TestCanvas : public QObject
+TEST(Canvas, RectangleIsOutlinedAndFilled)
 {
-    Q_OBJECT
+    Raster image = blank(7, 5);
+    Canvas canvas(image);
+    canvas.penColor = Pen;
+    canvas.brushColor = Brush;
+    canvas.Rectangle(1, 0, 6, 4); // right and bottom edges excluded
+    EXPECT_EQ(picture(image), (Picture{".ppppp.", ".pbbbp.", ".pbbbp.", ".ppppp.", "......."}));
+    canvas.Rectangle(-2, 3, 3, 9); // clipped: only what lies on the surface
+    const Picture clipped = picture(image);
+    EXPECT_EQ(Picture(clipped.begin() + 3, clipped.end()), (Picture{"pppppp.", "bbp...."}));
+}
 
-private slots:
-    void rectangleIsOutlinedAndFilled()
-    {
-        QImage image = blank(7, 5);
-        Canvas canvas(image);
-        canvas.penColor = Pen;
-        canvas.brushColor = Brush;
-        canvas.Rectangle(1, 0, 6, 4); // right and bottom edges excluded
-        QCOMPARE(picture(image), QStringList({".ppppp.", ".pbbbp.", ".pbbbp.", ".ppppp.", "......."}));
-        canvas.Rectangle(-2, 3, 3, 9); // clipped: only what lies on the surface
-        QCOMPARE(picture(image).mid(3), QStringList({"pppppp.", "bbp...."}));
-    }
+TEST(Canvas, LineLeavesOutItsLastPixelAndClips)
+{
+    Raster image = blank(6, 3);
+    Canvas canvas(image);
+    canvas.penColor = Pen;
+    canvas.MoveTo(1, 1);
+    canvas.LineTo(4, 1);
+    EXPECT_EQ(picture(image), (Picture{"......", ".ppp..", "......"}));
+    EXPECT_EQ(canvas.penPosition(), (Point{4, 1}));
+    canvas.MoveTo(5, 7); // from below the surface up to row 0, which is not set
+    canvas.LineTo(5, 0);
+    EXPECT_EQ(picture(image), (Picture{"......", ".ppp.p", ".....p"}));
+}
 
-    void lineLeavesOutItsLastPixelAndClips()
-    {
-        QImage image = blank(6, 3);
-        Canvas canvas(image);
-        canvas.penColor = Pen;
-        canvas.MoveTo(1, 1);
-        canvas.LineTo(4, 1);
-        QCOMPARE(picture(image), QStringList({"......", ".ppp..", "......"}));
-        QCOMPARE(canvas.penPosition(), QPoint(4, 1));
-        canvas.MoveTo(5, 7); // from below the surface up to row 0, which is not set
-        canvas.LineTo(5, 0);
-        QCOMPARE(picture(image), QStringList({"......", ".ppp.p", ".....p"}));
-    }
-
-    void textSitsInAnOpaqueBox()
-    {
-        QImage image = blank(60, 30);
-        Canvas canvas(image);
-        canvas.fontColor = Pen;
-        canvas.brushColor = Brush;
-        canvas.TextOut(5, 4, QStringLiteral("-42"));
-        const QRect box = Canvas::textBox(5, 4, QStringLiteral("-42"));
-        QCOMPARE(box.topLeft(), QPoint(5, 4));
-        QVERIFY(box.height() >= 11 && box.height() <= 16);
-        const QStringList drawn = picture(image);
-        int ink = 0;
-        for (int y = 0; y < image.height(); ++y) {
-            for (int x = 0; x < image.width(); ++x) {
-                const char c = drawn[y][x].toLatin1();
-                QCOMPARE(c != '.', box.contains(x, y)); // only the box is touched, all of it
-                ink += c == 'p';
-            }
+TEST(Canvas, TextSitsInAnOpaqueBox)
+{
+    Raster image = blank(60, 30);
+    Canvas canvas(image);
+    canvas.fontColor = Pen;
+    canvas.brushColor = Brush;
+    canvas.TextOut(5, 4, "-42");
+    const Rect box = Canvas::textBox(5, 4, "-42");
+    EXPECT_EQ(box.left, 5);
+    EXPECT_EQ(box.top, 4);
+    EXPECT_TRUE(box.height >= 11 && box.height <= 16) << box.height;
+    const Picture drawn = picture(image);
+    int ink = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const char c = drawn[y][x];
+            EXPECT_EQ(c != '.', box.contains(x, y)) << "at (" << x << ", " << y << ')'; // only the box, all of it
+            ink += c == 'p';
         }
-        QVERIFY(ink > 10); // glyphs in the font colour, one colour: no antialiasing
     }
-};
+    EXPECT_GT(ink, 10); // glyphs in the font colour, one colour: no antialiasing
+}
 
-QTEST_MAIN(TestCanvas)
-#include "tst_canvas.moc"
+} // namespace

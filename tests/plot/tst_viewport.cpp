@@ -1,74 +1,75 @@
 #include "core/fault.h"
 #include "plot/viewport.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
 using plot::Viewport;
 
+namespace {
+
 // The mapping of the program's default window: [−5, 5] × [−6, 6] on 500 × 500 pixels.
-class TestViewport : public QObject
+Viewport defaults()
 {
-    Q_OBJECT
+    Viewport v;
+    v.SetWindow(500, 500, -5, 5, -6, 6);
+    return v;
+}
 
-private:
-    static Viewport defaults()
-    {
-        Viewport v;
-        v.SetWindow(500, 500, -5, 5, -6, 6);
-        return v;
-    }
+TEST(Viewport, Coefficients)
+{
+    const Viewport v = defaults();
+    EXPECT_EQ(v.KX, 50.0);
+    EXPECT_EQ(v.QX, 250.0);
+    EXPECT_EQ(v.KY, 41.666666666666664); // 500/12 as a double
+    EXPECT_EQ(v.QY, 250.0);
+}
 
-private slots:
-    void coefficients()
-    {
-        const Viewport v = defaults();
-        QCOMPARE(v.KX, 50.0);
-        QCOMPARE(v.QX, 250.0);
-        QCOMPARE(v.KY, 41.666666666666664); // 500/12 as a double
-        QCOMPARE(v.QY, 250.0);
-    }
-
-    void toPixel_data()
-    {
-        QTest::addColumn<double>("x");
-        QTest::addColumn<double>("y");
-        QTest::addColumn<int>("col");
-        QTest::addColumn<int>("row");
-        QTest::newRow("origin") << 0.0 << 0.0 << 250 << 250;
-        QTest::newRow("top-left corner") << -5.0 << 6.0 << 0 << 0;
-        QTest::newRow("one past bottom-right") << 5.0 << -6.0 << 500 << 500;
-        QTest::newRow("half rounds down to even") << 0.25 << 3.0 << 262 << 125;
-        QTest::newRow("half rounds up to even") << 0.75 << -3.0 << 288 << 375;
-    }
-
-    void toPixel()
-    {
-        QFETCH(double, x);
-        QFETCH(double, y);
-        const Viewport v = defaults();
-        QTEST(v.ToPixelX(x), "col");
-        QTEST(v.ToPixelY(y), "row");
-    }
-
-    void roundTripEveryColumnAndRow()
-    {
-        const Viewport v = defaults();
-        QCOMPARE(v.ToWorldX(300), 1.0);
-        for (int i = 0; i < 500; ++i) {
-            QCOMPARE(v.ToPixelX(v.ToWorldX(i)), i);
-            QCOMPARE(v.ToPixelY(v.ToWorldY(i)), i);
-        }
-    }
-
-    void faults()
-    {
-        const Viewport v = defaults();
-        QVERIFY_THROWS_EXCEPTION(core::Fault, v.ToPixelX(1e8)); // 5e9 pixels: beyond int32
-        QVERIFY_THROWS_EXCEPTION(core::Fault, v.ToPixelY(-1e300));
-        Viewport empty;
-        QVERIFY_THROWS_EXCEPTION(core::Fault, empty.SetWindow(500, 500, 1, 1, -6, 6));
-    }
+struct ToPixelCase
+{
+    const char *name;
+    double x;
+    double y;
+    int col;
+    int row;
 };
 
-QTEST_GUILESS_MAIN(TestViewport)
-#include "tst_viewport.moc"
+class ViewportToPixel : public testing::TestWithParam<ToPixelCase>
+{
+};
+
+TEST_P(ViewportToPixel, RoundsHalfToEven)
+{
+    const ToPixelCase &c = GetParam();
+    const Viewport v = defaults();
+    EXPECT_EQ(v.ToPixelX(c.x), c.col);
+    EXPECT_EQ(v.ToPixelY(c.y), c.row);
+}
+
+INSTANTIATE_TEST_SUITE_P(DefaultWindow, ViewportToPixel,
+                         testing::Values(ToPixelCase{"origin", 0.0, 0.0, 250, 250},
+                                         ToPixelCase{"topLeftCorner", -5.0, 6.0, 0, 0},
+                                         ToPixelCase{"onePastBottomRight", 5.0, -6.0, 500, 500},
+                                         ToPixelCase{"halfRoundsDownToEven", 0.25, 3.0, 262, 125},
+                                         ToPixelCase{"halfRoundsUpToEven", 0.75, -3.0, 288, 375}),
+                         [](const testing::TestParamInfo<ToPixelCase> &info) { return info.param.name; });
+
+TEST(Viewport, RoundTripEveryColumnAndRow)
+{
+    const Viewport v = defaults();
+    EXPECT_EQ(v.ToWorldX(300), 1.0);
+    for (int i = 0; i < 500; ++i) {
+        EXPECT_EQ(v.ToPixelX(v.ToWorldX(i)), i);
+        EXPECT_EQ(v.ToPixelY(v.ToWorldY(i)), i);
+    }
+}
+
+TEST(Viewport, Faults)
+{
+    const Viewport v = defaults();
+    EXPECT_THROW(v.ToPixelX(1e8), core::Fault); // 5e9 pixels: beyond int32
+    EXPECT_THROW(v.ToPixelY(-1e300), core::Fault);
+    Viewport empty;
+    EXPECT_THROW(empty.SetWindow(500, 500, 1, 1, -6, 6), core::Fault);
+}
+
+} // namespace

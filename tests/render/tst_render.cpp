@@ -6,6 +6,7 @@
 #include "model/message.h"
 #include "model/session.h"
 #include "model/splinereport.h"
+#include "qtplot/surfaceimage.h"
 
 #include <QFile>
 #include <QDir>
@@ -88,6 +89,8 @@ private slots:
     void curveColor();
     void clearRestoresStartUp();
     void imageEqualsModel();
+    void goldenSurfaces_data();
+    void goldenSurfaces();
     void reportAndOverlays();
 
 private:
@@ -582,9 +585,38 @@ void TestRender::imageEqualsModel()
     QVERIFY(script.ok());
     model::Session session;
     script::ScriptPlayer(session).play(script.commands);
-    const QImage expected = session.Draw2D().surface().convertToFormat(QImage::Format_RGB32);
+    const QImage expected = qtplot::surfaceImage(session.Draw2D().surface()).convertToFormat(QImage::Format_RGB32);
 
     QCOMPARE(run.image().convertToFormat(QImage::Format_RGB32), expected);
+}
+
+// The surfaces the program has always drawn, labels included (tests/data/golden: the
+// start-up surface and one for each script in tests/data), pixel for pixel: the same
+// pictures whatever draws the labels or holds the surface.
+void TestRender::goldenSurfaces_data()
+{
+    QTest::addColumn<QString>("name");
+    const QDir golden(QStringLiteral(SPLINEPAD_SOURCE_DIR "/tests/data/golden"));
+    const QStringList pictures = golden.entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+    QVERIFY(pictures.contains(QStringLiteral("startup.png")));
+    for (const QString &picture : pictures)
+        QTest::newRow(qPrintable(picture)) << QFileInfo(picture).completeBaseName();
+}
+
+void TestRender::goldenSurfaces()
+{
+    QFETCH(QString, name);
+    QByteArray text;
+    if (name != QLatin1String("startup")) {
+        QFile script(QStringLiteral(SPLINEPAD_SOURCE_DIR "/tests/data/%1.script").arg(name));
+        QVERIFY2(script.open(QIODevice::ReadOnly), qPrintable(script.fileName()));
+        text = script.readAll();
+    }
+    const QImage expected(QStringLiteral(SPLINEPAD_SOURCE_DIR "/tests/data/golden/%1.png").arg(name), "PNG");
+    QVERIFY(!expected.isNull());
+    const Run run = render(text);
+    QVERIFY(run.written);
+    QCOMPARE(run.image().convertToFormat(QImage::Format_RGB32), expected.convertToFormat(QImage::Format_RGB32));
 }
 
 // --report writes the report of the script's last Draw, as the model builds it; the

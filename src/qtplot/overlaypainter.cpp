@@ -1,6 +1,6 @@
 #include "overlaypainter.h"
 
-#include "canvas.h"
+#include "labelfont.h"
 
 #include "core/directspline.h"
 #include "core/newtonpolynomial.h"
@@ -11,9 +11,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
-namespace plot {
+namespace qtplot {
 namespace {
+
+using plot::Viewport;
 
 struct Style
 {
@@ -170,7 +173,7 @@ struct LegendEntry
 
 void paintLegend(QPainter &painter, const std::vector<LegendEntry> &entries)
 {
-    const QFont &font = Canvas::labelFont();
+    const QFont &font = labelFont();
     const QFontMetrics metrics(font);
     const int lineHeight = metrics.height() + 2;
     int textWidth = 0;
@@ -198,29 +201,8 @@ void paintLegend(QPainter &painter, const std::vector<LegendEntry> &entries)
 
 } // namespace
 
-QStringList Overlays::names()
-{
-    return {QStringLiteral("exact"), QStringLiteral("polynomial"), QStringLiteral("linear")};
-}
-
-std::optional<Overlays> Overlays::parse(const QString &list)
-{
-    Overlays o;
-    const QStringList words = list.split(QLatin1Char(','));
-    for (const QString &word : words) {
-        bool *flag = word == QLatin1String("exact")        ? &o.exact
-                   : word == QLatin1String("polynomial") ? &o.polynomial
-                   : word == QLatin1String("linear")     ? &o.linear
-                                                         : nullptr;
-        if (!flag || *flag)
-            return std::nullopt;
-        *flag = true;
-    }
-    return o;
-}
-
 void OverlayPainter::paint(QPainter &painter, const Viewport &view, QSize surface,
-                           const std::vector<core::TPoint3D> &points, Overlays which)
+                           const std::vector<core::TPoint3D> &points, plot::Overlays which)
 {
     if (!which.any())
         return;
@@ -270,4 +252,4 @@ void OverlayPainter::paint(QPainter &painter, const Viewport &view, QSize surfac
     painter.restore();
 }
 
-} // namespace plot
+} // namespace qtplot
