@@ -37,7 +37,6 @@
 
 #include <QFile>
 #include <QGuiApplication>
-#include <QImage>
 #include <QTemporaryDir>
 
 #include <cmath>
