@@ -18,7 +18,8 @@ namespace plot {
 //    colour.
 // The font is the baked label font (labelglyphs.h): the pixels Qt draws for DejaVu Sans,
 // 11 pixels to the em, without antialiasing, the same on every machine and without Qt.
-// Text is made of the label characters only (digits, '-', '*', space).
+// Text is made of the label characters only (digits, '-', '*', space); any other is a
+// programmer's mistake, asserted, and left out (no ink, no advance) in a release build.
 class Canvas
 {
 public:

@@ -29,7 +29,7 @@ public:
     PlotImage(const PlotImage &) = delete;
     PlotImage &operator=(const PlotImage &) = delete;
 
-    // A new W × H surface (its content undefined until filled).
+    // A new W × H surface, black until filled.
     void SetupImage(int W, int H);
     void FillImage(std::uint8_t R, std::uint8_t G, std::uint8_t B);
     // Sets the mapping for the current surface size (see Viewport).

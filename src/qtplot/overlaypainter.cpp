@@ -2,8 +2,7 @@
 
 #include "labelfont.h"
 
-#include "core/directspline.h"
-#include "core/newtonpolynomial.h"
+#include "plot/overlaycurves.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -16,7 +15,7 @@
 namespace qtplot {
 namespace {
 
-using plot::Viewport;
+using plot::OverlayCurves;
 
 struct Style
 {
@@ -29,7 +28,6 @@ const Style ExactStyle{QColor(200, 0, 120), 1.5, Qt::DashLine};
 const Style PolynomialStyle{QColor(230, 110, 0), 1.5, Qt::SolidLine};
 const Style LinearStyle{QColor(110, 110, 110), 1.0, Qt::DashDotLine};
 
-constexpr qreal SamplesPerPixel = 4; // along x, for the curves
 constexpr int ClipMargin = 4; // pixels beyond the surface where segments are cut
 constexpr int LegendInset = 6;
 constexpr int LegendPadding = 5;
@@ -39,13 +37,6 @@ QPen pen(const Style &style)
 {
     QPen p(style.color, style.width, style.dashes, Qt::FlatCap, Qt::RoundJoin);
     return p;
-}
-
-// World to the painter's continuous coordinates: the centre of the pixel the Draw
-// command would round the point to.
-QPointF toPainter(const Viewport &view, double x, double y)
-{
-    return {view.KX * x + view.QX + 0.5, view.QY - view.KY * y + 0.5};
 }
 
 // Cuts the segment p–q to the rectangle (Liang–Barsky); false when nothing is left. The
@@ -102,65 +93,13 @@ QPainterPath clippedPath(const std::vector<QPointF> &line, const QRectF &r)
     return path;
 }
 
-template<typename F>
-std::vector<QPointF> sampled(const Viewport &view, double from, double to, F &&f)
-{
-    const int steps = std::max(1, int(std::ceil(std::fabs(to - from) * view.KX * SamplesPerPixel)));
-    std::vector<QPointF> line;
-    line.reserve(steps + 1);
-    for (int k = 0; k <= steps; ++k) {
-        const double x = k == steps ? to : from + (to - from) * k / steps;
-        line.push_back(toPainter(view, x, f(x)));
-    }
-    return line;
-}
-
-// Each piece over its own interval, in the order of the points.
-std::optional<QPainterPath> exactSpline(const Viewport &view, const std::vector<core::TPoint3D> &points,
-                                        const QRectF &r)
-{
-    const int n = int(points.size()) - 1;
-    if (n < 1)
-        return std::nullopt;
-    std::vector<double> x, y, h;
-    for (const core::TPoint3D &p : points) {
-        x.push_back(p.x);
-        y.push_back(p.y);
-    }
-    for (int i = 0; i < n; ++i)
-        h.push_back(x[i + 1] - x[i]);
-    const std::optional<std::vector<double>> M = core::directMoments(h, y);
-    if (!M)
-        return std::nullopt;
-    QPainterPath path;
-    for (int i = 1; i <= n; ++i) {
-        const core::PowerPiece<double> piece = core::powerPiece(x, y, h, *M, i);
-        path.addPath(clippedPath(sampled(view, piece.from, piece.to, [&](double t) { return piece.value(t); }), r));
-    }
-    return path;
-}
-
-std::optional<QPainterPath> polynomial(const Viewport &view, const std::vector<core::TPoint3D> &points,
-                                       const QRectF &r, int &degree)
-{
-    std::vector<double> x, y;
-    for (const core::TPoint3D &p : points) {
-        x.push_back(p.x);
-        y.push_back(p.y);
-    }
-    const std::optional<core::NewtonPolynomial> p = core::NewtonPolynomial::through(x, y);
-    if (!p || points.size() < 2)
-        return std::nullopt;
-    degree = p->degree();
-    const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
-    return clippedPath(sampled(view, *lo, *hi, *p), r);
-}
-
-QPainterPath brokenLine(const Viewport &view, const std::vector<core::TPoint3D> &points, const QRectF &r)
+// The polyline in the painter's coordinates, cut to the rectangle.
+QPainterPath clippedPath(const plot::Polyline &polyline, const QRectF &r)
 {
     std::vector<QPointF> line;
-    for (const core::TPoint3D &p : points)
-        line.push_back(toPainter(view, p.x, p.y));
+    line.reserve(polyline.size());
+    for (const plot::PixelPointF &p : polyline)
+        line.emplace_back(p.x, p.y);
     return clippedPath(line, r);
 }
 
@@ -201,7 +140,7 @@ void paintLegend(QPainter &painter, const std::vector<LegendEntry> &entries)
 
 } // namespace
 
-void OverlayPainter::paint(QPainter &painter, const Viewport &view, QSize surface,
+void OverlayPainter::paint(QPainter &painter, const plot::Viewport &view, QSize surface,
                            const std::vector<core::TPoint3D> &points, plot::Overlays which)
 {
     if (!which.any())
@@ -217,35 +156,38 @@ void OverlayPainter::paint(QPainter &painter, const Viewport &view, QSize surfac
         const bool drawn = points.size() >= 2;
         if (drawn) {
             painter.setPen(pen(LinearStyle));
-            painter.drawPath(brokenLine(view, points, cut));
+            painter.drawPath(clippedPath(OverlayCurves::brokenLine(view, points), cut));
         }
         legend.push_back({&LinearStyle, drawn ? QStringLiteral("broken line") : QStringLiteral("broken line: needs two points"),
                           drawn});
     }
     if (which.polynomial) {
         int degree = 0;
-        const std::optional<QPainterPath> path = polynomial(view, points, cut, degree);
-        if (path) {
+        const std::optional<plot::Polyline> curve = OverlayCurves::polynomial(view, points, degree);
+        if (curve) {
             painter.setPen(pen(PolynomialStyle));
-            painter.drawPath(*path);
+            painter.drawPath(clippedPath(*curve, cut));
         }
         legend.push_back({&PolynomialStyle,
-                          path ? QStringLiteral("interpolating polynomial, degree %1").arg(degree)
+                          curve ? QStringLiteral("interpolating polynomial, degree %1").arg(degree)
                                : points.size() < 2 ? QStringLiteral("interpolating polynomial: needs two points")
                                                    : QStringLiteral("interpolating polynomial: none, points share x"),
-                          path.has_value()});
+                          curve.has_value()});
     }
     if (which.exact) {
-        const std::optional<QPainterPath> path = exactSpline(view, points, cut);
-        if (path) {
+        const std::optional<std::vector<plot::Polyline>> pieces = OverlayCurves::exactSpline(view, points);
+        if (pieces) {
+            QPainterPath path;
+            for (const plot::Polyline &piece : *pieces)
+                path.addPath(clippedPath(piece, cut));
             painter.setPen(pen(ExactStyle));
-            painter.drawPath(*path);
+            painter.drawPath(path);
         }
         legend.push_back({&ExactStyle,
-                          path ? QStringLiteral("exact natural spline")
+                          pieces ? QStringLiteral("exact natural spline")
                                : points.size() < 2 ? QStringLiteral("exact natural spline: needs two points")
                                                    : QStringLiteral("exact natural spline: none, the system is singular"),
-                          path.has_value()});
+                          pieces.has_value()});
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintLegend(painter, legend);

@@ -76,7 +76,7 @@ QImage withOverlays(const model::Session &session, plot::Overlays overlays)
     const core::TCurve &P = session.Points();
     QPainter painter(&image);
     qtplot::OverlayPainter::paint(painter, session.Draw2D().viewport(), image.size(),
-                                {P.begin(), P.begin() + session.PointCount()}, overlays);
+                                  {P.begin(), P.begin() + session.PointCount()}, overlays);
     return image;
 }
 

@@ -1,0 +1,82 @@
+#include "overlaycurves.h"
+
+#include "core/directspline.h"
+#include "core/newtonpolynomial.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace plot {
+namespace {
+
+constexpr double SamplesPerPixel = 4; // along x
+
+PixelPointF toPixelF(const Viewport &view, double x, double y)
+{
+    return {view.KX * x + view.QX + 0.5, view.QY - view.KY * y + 0.5};
+}
+
+template<typename F>
+Polyline sampled(const Viewport &view, double from, double to, F &&f)
+{
+    const int steps = std::max(1, int(std::ceil(std::fabs(to - from) * view.KX * SamplesPerPixel)));
+    Polyline line;
+    line.reserve(steps + 1);
+    for (int k = 0; k <= steps; ++k) {
+        const double x = k == steps ? to : from + (to - from) * k / steps;
+        line.push_back(toPixelF(view, x, f(x)));
+    }
+    return line;
+}
+
+} // namespace
+
+std::optional<std::vector<Polyline>> OverlayCurves::exactSpline(const Viewport &view,
+                                                                const std::vector<core::TPoint3D> &points)
+{
+    const int n = int(points.size()) - 1;
+    if (n < 1)
+        return std::nullopt;
+    std::vector<double> x, y, h;
+    for (const core::TPoint3D &p : points) {
+        x.push_back(p.x);
+        y.push_back(p.y);
+    }
+    for (int i = 0; i < n; ++i)
+        h.push_back(x[i + 1] - x[i]);
+    const std::optional<std::vector<double>> M = core::directMoments(h, y);
+    if (!M)
+        return std::nullopt;
+    std::vector<Polyline> pieces;
+    for (int i = 1; i <= n; ++i) {
+        const core::PowerPiece<double> piece = core::powerPiece(x, y, h, *M, i);
+        pieces.push_back(sampled(view, piece.from, piece.to, [&](double t) { return piece.value(t); }));
+    }
+    return pieces;
+}
+
+std::optional<Polyline> OverlayCurves::polynomial(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                                                  int &degree)
+{
+    std::vector<double> x, y;
+    for (const core::TPoint3D &p : points) {
+        x.push_back(p.x);
+        y.push_back(p.y);
+    }
+    const std::optional<core::NewtonPolynomial> p = core::NewtonPolynomial::through(x, y);
+    if (!p || points.size() < 2)
+        return std::nullopt;
+    degree = p->degree();
+    const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
+    return sampled(view, *lo, *hi, *p);
+}
+
+Polyline OverlayCurves::brokenLine(const Viewport &view, const std::vector<core::TPoint3D> &points)
+{
+    Polyline line;
+    for (const core::TPoint3D &p : points)
+        line.push_back(toPixelF(view, p.x, p.y));
+    return line;
+}
+
+} // namespace plot

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "viewport.h"
+
+#include "core/curve.h"
+
+#include <optional>
+#include <vector>
+
+namespace plot {
+
+// A point in continuous pixel coordinates: pixel (column, row) covers [column, column + 1)
+// × [row, row + 1), so its centre is (column + ½, row + ½).
+struct PixelPointF
+{
+    double x = 0.0;
+    double y = 0.0;
+};
+
+using Polyline = std::vector<PixelPointF>;
+
+// The comparison curves through the points (see Overlays), in double precision and in
+// continuous pixel coordinates, ready for a painter to clip and stroke: a world point
+// goes to the centre of the pixel the Draw command would round it to. The points are
+// taken in the order they were set, as Draw takes them. A curve is sampled four times a
+// pixel along x; the polynomial may run far outside the surface, by design.
+struct OverlayCurves
+{
+    // The exact natural spline, one polyline a piece, each over its own interval; nullopt
+    // for fewer than two points or a singular system (points sharing x).
+    static std::optional<std::vector<Polyline>> exactSpline(const Viewport &view,
+                                                            const std::vector<core::TPoint3D> &points);
+    // The interpolating polynomial from the least x to the greatest, and its degree;
+    // nullopt for fewer than two points or points sharing x.
+    static std::optional<Polyline> polynomial(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                                              int &degree);
+    // The broken line through the points.
+    static Polyline brokenLine(const Viewport &view, const std::vector<core::TPoint3D> &points);
+};
+
+} // namespace plot
