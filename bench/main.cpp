@@ -1,15 +1,9 @@
-// splinepad-bench: Google Benchmark's main with the QGuiApplication that a Session
-// needs (the axis labels' font). Without a display it runs on the offscreen platform.
-#include <QGuiApplication>
-
+// splinepad-bench: Google Benchmark's main. Nothing here needs a Qt application: a
+// Session draws its labels from the plot layer's baked glyphs.
 #include <benchmark/benchmark.h>
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -380,7 +380,10 @@ const bool traceCalls = qEnvironmentVariableIsSet("SPLINEPAD_FUZZ_TRACE");
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***)
 {
-    // As in splinepad-fuzz-script: the application lives until the process ends.
+    // The renderer runs in a QGuiApplication (the overlay legend's font, --version);
+    // nothing is shown. It lives until the process ends and is never destroyed: libFuzzer
+    // leaves through exit(), after Qt's thread-local storage, which its destructor still
+    // needs, is gone.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static int argc = 1;
     static char name[] = "splinepad-fuzz-render";

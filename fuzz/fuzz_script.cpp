@@ -36,7 +36,6 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QFile>
-#include <QGuiApplication>
 #include <QTemporaryDir>
 
 #include <cmath>
@@ -294,20 +293,6 @@ QList<script::Command> parseChecked(const std::uint8_t *data, std::size_t size)
 }
 
 } // namespace
-
-extern "C" int LLVMFuzzerInitialize(int *, char ***)
-{
-    // A Session needs a QGuiApplication for its label font; nothing is shown. It lives
-    // until the process ends and is never destroyed: libFuzzer leaves through exit(),
-    // after Qt's thread-local storage, which its destructor still needs, is gone.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "splinepad-fuzz-script";
-    static char *argv[] = {name, nullptr};
-    static QGuiApplication *app = new QGuiApplication(argc, argv);
-    Q_UNUSED(app);
-    return 0;
-}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
