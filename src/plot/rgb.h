@@ -4,8 +4,8 @@
 
 namespace plot {
 
-// A colour triple. Written straight into a Raster its bytes go, in
-// address order, blue, green, red.
+// A colour triple. Written straight into a Raster its bytes go, in address order, blue,
+// green, red.
 struct Rgb
 {
     std::uint8_t r = 0;
