@@ -56,7 +56,7 @@ public:
     const model::Session &session() const { return m_log.session(); }
     const script::CommandLog &log() const { return m_log; }
     // The session file the session was last opened from or saved to, if any.
-    QString sessionPath() const { return m_log.path(); }
+    QString sessionPath() const;
     // The Details window, or nullptr before it was first asked for.
     SplineDetails *details() const { return m_details; }
 

@@ -26,7 +26,7 @@ Outcome guarded(Command &&command)
     }
 }
 
-Message information(const QString &text)
+Message information(const std::string &text)
 {
     return Message{Message::Kind::Information, text};
 }

@@ -31,7 +31,6 @@ class Session
 public:
     static constexpr int SurfaceSize = 500;
     static constexpr int MarkerArm = 10;
-    static constexpr int Samples = model::Samples;
 
     Session();
 

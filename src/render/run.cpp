@@ -189,20 +189,20 @@ int run(const QStringList &arguments, const StandardStreams &streams)
     const std::optional<QByteArray> text = readScript(scriptPath, streams, say);
     if (!text)
         return ExitIoError;
-    const script::Script script = script::parseScript(*text);
+    const script::Script script = script::parseScript(std::string_view(text->constData(), std::size_t(text->size())));
     if (!script.ok()) {
         const QString where = scriptPath == QLatin1String("-") ? QStringLiteral("<stdin>") : scriptPath;
-        say.error(where + QStringLiteral(", ") + script.error->toString());
+        say.error(where + QStringLiteral(", ") + QString::fromStdString(script.error->toString()));
         return ExitUsage;
     }
 
     model::Session session;
     script::ScriptPlayer player(session, [&say](const script::Command &, const model::Message &message) {
-        say.line(message.text);
+        say.line(QString::fromStdString(message.text));
     });
     player.play(script.commands);
 
-    if (parser.isSet(reportOption) && !writeFile(report, model::SplineReport::build(session).toJson(), say))
+    if (parser.isSet(reportOption) && !writeFile(report, QByteArray::fromStdString(model::SplineReport::build(session).toJson()), say))
         return ExitIoError;
     const QImage shown = overlays.any() ? withOverlays(session, overlays) : session.Draw2D().surface();
     return writeFile(image, encodePng(shown), say) ? ExitSuccess : ExitIoError;

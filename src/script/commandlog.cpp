@@ -2,14 +2,24 @@
 
 #include "scriptplayer.h"
 
+#include <string_view>
 #include <utility>
 
 namespace script {
 namespace {
 
-const QString SessionHeader = QStringLiteral(
+constexpr std::string_view SessionHeader =
     "splinepad session: open it in splinepad, or render it with\n"
-    "splinepad-render FILE -o FILE.png");
+    "splinepad-render FILE -o FILE.png";
+
+// The last element, taken off the list.
+template<typename T>
+T takeLast(std::vector<T> &list)
+{
+    T last = std::move(list.back());
+    list.pop_back();
+    return last;
+}
 
 } // namespace
 
@@ -20,8 +30,8 @@ CommandLog::~CommandLog() = default;
 model::Outcome CommandLog::run(const Command &command)
 {
     Command recorded = command;
-    recorded.line = m_commands.size() + 1;
-    m_commands.append(recorded);
+    recorded.line = std::ptrdiff_t(m_commands.size()) + 1;
+    m_commands.push_back(recorded);
     m_redo.clear();
     m_later.clear();
     return ScriptPlayer(*m_session).step(recorded);
@@ -30,10 +40,10 @@ model::Outcome CommandLog::run(const Command &command)
 void CommandLog::undo()
 {
     if (m_commands.size() > m_opened) {
-        m_redo.append(m_commands.takeLast());
-    } else if (!m_earlier.isEmpty()) {
-        m_later.append(take());
-        put(m_earlier.takeLast());
+        m_redo.push_back(takeLast(m_commands));
+    } else if (!m_earlier.empty()) {
+        m_later.push_back(take());
+        put(takeLast(m_earlier));
     } else {
         return;
     }
@@ -42,26 +52,26 @@ void CommandLog::undo()
 
 void CommandLog::redo()
 {
-    if (!m_redo.isEmpty()) {
-        m_commands.append(m_redo.takeLast());
-        ScriptPlayer(*m_session).step(m_commands.last());
-    } else if (!m_later.isEmpty()) {
-        m_earlier.append(take());
-        put(m_later.takeLast());
+    if (!m_redo.empty()) {
+        m_commands.push_back(takeLast(m_redo));
+        ScriptPlayer(*m_session).step(m_commands.back());
+    } else if (!m_later.empty()) {
+        m_earlier.push_back(take());
+        put(takeLast(m_later));
         replay();
     }
 }
 
-void CommandLog::restart(const QList<Command> &commands, const QString &path)
+void CommandLog::restart(const std::vector<Command> &commands, const std::filesystem::path &path)
 {
     Kept opened{commands, commands.size(), {}, path};
-    for (qsizetype i = 0; i < opened.commands.size(); ++i)
-        opened.commands[i].line = i + 1;
+    for (std::size_t i = 0; i < opened.commands.size(); ++i)
+        opened.commands[i].line = std::ptrdiff_t(i) + 1;
     auto fresh = std::make_unique<model::Session>();
     ScriptPlayer(*fresh).play(opened.commands);
     m_redo.clear(); // an Open is a new step: what was undone before it is gone
     m_later.clear();
-    m_earlier.append(take());
+    m_earlier.push_back(take());
     put(std::move(opened));
     m_session = std::move(fresh);
 }
@@ -88,7 +98,7 @@ void CommandLog::replay()
     m_session = std::move(fresh);
 }
 
-QByteArray CommandLog::toScript() const
+std::string CommandLog::toScript() const
 {
     return writeScript(m_commands, SessionHeader);
 }

@@ -2,12 +2,12 @@
 
 #include "plot/rgb.h"
 
-#include <QByteArrayView>
-#include <QList>
-#include <QString>
-
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace script {
 
@@ -25,8 +25,8 @@ namespace script {
 // Commands and button names are lower case. Numbers are decimal digits with an optional
 // leading "-" (so that "-1" is reported as off the surface rather than as not a number);
 // no "+", no blanks inside, no other bases. The world coordinates of point are decimal
-// numbers as std::from_chars reads a double ("0.2", "-1e-3", "7"): no "+", no hex, and
-// finite ("inf", "nan" and magnitudes beyond a double are refused). The parser takes any bytes (NULs, invalid
+// numbers as model::readNumber reads a double ("0.2", "-1e-3", "7"): no "+", no hex,
+// and finite ("inf", "nan" and magnitudes beyond a double are refused). The parser takes any bytes (NULs, invalid
 // UTF-8, lines of any length) and either accepts the whole text or names the first line
 // that is wrong; it never stops half-way with part of a script accepted.
 
@@ -39,7 +39,7 @@ struct Command
     enum class Kind : std::uint8_t { Click, Point, Draw, Clear, Color, ColorCancel };
     enum class Button : std::uint8_t { Left, Right, Middle };
 
-    qsizetype line = 0;
+    std::ptrdiff_t line = 0;
     double x = 0.0; // Point: world coordinates, finite
     double y = 0.0;
     int col = 0; // Click: surface column, 0 … 499, 0 at the left
@@ -57,11 +57,11 @@ static_assert(sizeof(Command) <= 40);
 // bytes escaped as \xNN).
 struct ScriptError
 {
-    qsizetype line = 0;
-    QString what;
+    std::ptrdiff_t line = 0;
+    std::string what;
 
     // "line N: what", the form the renderer prints.
-    QString toString() const;
+    std::string toString() const;
     friend bool operator==(const ScriptError &, const ScriptError &) = default;
 };
 
@@ -69,24 +69,24 @@ struct ScriptError
 // When error is set, commands is empty.
 struct Script
 {
-    QList<Command> commands;
+    std::vector<Command> commands;
     std::optional<ScriptError> error;
 
     bool ok() const { return !error.has_value(); }
 };
 
-// Parses the whole text. Needs no QGuiApplication; never throws (short of running out
-// of memory).
-Script parseScript(QByteArrayView text);
+// Parses the whole text. Never throws (short of running out of memory).
+Script parseScript(std::string_view text);
 
 // A world coordinate as the point command reads it, or nullopt (with why, when asked).
-std::optional<double> parseWorldCoordinate(QByteArrayView word, QString *why = nullptr);
+std::optional<double> parseWorldCoordinate(std::string_view word, std::string *why = nullptr);
 
 // The writer: one command as its script line, without the line end. Coordinates of a
-// point are written in the shortest form that reads back to the same double, so that
-// parseScript(writeScript(commands)) gives the same commands (their line numbers apart).
-QByteArray formatCommand(const Command &command);
-// The commands, one a line, after the header written as "# " comment lines.
-QByteArray writeScript(const QList<Command> &commands, const QString &header = QString());
+// point are written by model::numberText, in the shortest form that reads back to the
+// same double, so that parseScript(writeScript(commands)) gives the same commands (their
+// line numbers apart).
+std::string formatCommand(const Command &command);
+// The commands, one a line, after the header (UTF-8) written as "# " comment lines.
+std::string writeScript(const std::vector<Command> &commands, std::string_view header = {});
 
 } // namespace script

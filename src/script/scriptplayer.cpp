@@ -38,7 +38,7 @@ model::Outcome ScriptPlayer::step(const Command &command)
     return outcome;
 }
 
-void ScriptPlayer::play(const QList<Command> &commands)
+void ScriptPlayer::play(const std::vector<Command> &commands)
 {
     for (const Command &command : commands)
         step(command);

@@ -5,9 +5,8 @@
 #include "model/message.h"
 #include "model/session.h"
 
-#include <QList>
-
 #include <functional>
+#include <vector>
 
 namespace script {
 
@@ -20,9 +19,6 @@ namespace script {
 // goes to the handler, in the order the commands ran, together with the command that
 // caused it. As in the GUI, a message does not stop the replay: the next command runs
 // on whatever state the interrupted one left.
-//
-// Constructing a Session needs a QGuiApplication (its label font); under no display,
-// use the offscreen platform (QT_QPA_PLATFORM=offscreen).
 class ScriptPlayer
 {
 public:
@@ -34,7 +30,7 @@ public:
     // Runs one command and returns its outcome (also handed to the handler).
     model::Outcome step(const Command &command);
     // Runs the commands in order, to the end.
-    void play(const QList<Command> &commands);
+    void play(const std::vector<Command> &commands);
 
 private:
     model::Session &m_session;
