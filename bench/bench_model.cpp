@@ -3,7 +3,7 @@
 
 #include "model/session.h"
 #include "model/splinereport.h"
-#include "script/commandlog.h"
+#include "model/commandlog.h"
 
 #include <benchmark/benchmark.h>
 
@@ -110,7 +110,7 @@ void BM_Undo(benchmark::State &state)
 {
     constexpr int Commands = 10'000;
     const int N = int(state.range(0));
-    script::CommandLog log;
+    model::CommandLog log;
     script::Command c;
     for (int i = 0; log.commands().size() < Commands; ++i) {
         const int step = i % (N + 3);

@@ -409,7 +409,7 @@ void TControl_Panel::saveSessionAs()
 
 bool TControl_Panel::saveTo(const QString &path)
 {
-    if (const std::optional<std::string> error = script::writeSessionFile(filePath(path), m_log.toScript())) {
+    if (const std::optional<std::string> error = script::writeSessionFile(filePath(path), script::sessionText(m_log.commands()))) {
         m_platform.showMessage(this, model::Message{model::Message::Kind::Error, *error});
         return false;
     }

@@ -5,7 +5,7 @@
 
 #include "model/session.h"
 #include "model/splinereport.h"
-#include "script/commandlog.h"
+#include "model/commandlog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -48,7 +48,7 @@ const model::Session &SplineDetails::session() const
     return m_log.session();
 }
 
-SplineDetails::SplineDetails(const script::CommandLog &log, QWidget *parent)
+SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     : QWidget(parent, Qt::Window), m_log(log)
 {
     setWindowTitle(QStringLiteral("Spline Details"));

@@ -1,5 +1,7 @@
 #include "script.h"
 
+#include "grammar.h"
+
 #include "model/numbertext.h"
 #include "model/session.h"
 
@@ -115,6 +117,30 @@ std::optional<double> parseCoordinate(std::string_view word, const char *name, s
     return v;
 }
 
+// A row whose arguments are a lower-case word (color cancel) is chosen by that word.
+bool isLiteral(std::string_view arguments)
+{
+    return !arguments.empty() && arguments.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
+}
+
+// The grammar row a line's words select: the row of its name whose literal argument it
+// gives, or else the name's first other row; nullptr for a name not in the grammar.
+const CommandSyntax *rowOf(const Words &w)
+{
+    const CommandSyntax *found = nullptr;
+    for (const CommandSyntax &row : Grammar) {
+        if (row.name != w.word[0])
+            continue;
+        if (isLiteral(row.arguments)) {
+            if (w.count == 2 && w.word[1] == row.arguments)
+                return &row;
+        } else if (!found) {
+            found = &row;
+        }
+    }
+    return found;
+}
+
 // Parses the words of one non-blank line into command; on failure fills what.
 bool parseLine(const Words &w, Command &command, std::string &what)
 {
@@ -122,12 +148,21 @@ bool parseLine(const Words &w, Command &command, std::string &what)
     const std::size_t args = w.count - 1;
     constexpr long long Last = model::Session::SurfaceSize - 1;
 
-    if (name == "click") {
-        if (args != 2 && args != 3) {
-            what = "click needs X Y [left|right|middle]";
-            return false;
-        }
-        command.kind = Command::Kind::Click;
+    const CommandSyntax *entry = rowOf(w);
+    if (!entry) {
+        what = fmt::format("unknown command {}", quoted(name));
+        return false;
+    }
+    const auto wrongCount = [&] {
+        what = entry->needs.empty() ? fmt::format("{} takes no arguments", name)
+                                    : fmt::format("{} needs {}", name, entry->needs);
+        return false;
+    };
+    command.kind = entry->kind;
+    switch (entry->kind) {
+    case Command::Kind::Click: {
+        if (args != 2 && args != 3)
+            return wrongCount();
         const auto col = parseInRange(w.word[1], "column", 0, Last, "off the surface", what);
         if (!col)
             return false;
@@ -151,12 +186,9 @@ bool parseLine(const Words &w, Command &command, std::string &what)
         }
         return true;
     }
-    if (name == "point") {
-        if (args != 2) {
-            what = "point needs X Y (world coordinates)";
-            return false;
-        }
-        command.kind = Command::Kind::Point;
+    case Command::Kind::Point: {
+        if (args != 2)
+            return wrongCount();
         const auto x = parseCoordinate(w.word[1], "x", what);
         if (!x)
             return false;
@@ -167,24 +199,14 @@ bool parseLine(const Words &w, Command &command, std::string &what)
         command.y = *y;
         return true;
     }
-    if (name == "draw" || name == "clear") {
-        if (args != 0) {
-            what = fmt::format("{} takes no arguments", name);
-            return false;
-        }
-        command.kind = name == "draw" ? Command::Kind::Draw : Command::Kind::Clear;
-        return true;
-    }
-    if (name == "color") {
-        if (args == 1 && w.word[1] == "cancel") {
-            command.kind = Command::Kind::ColorCancel;
-            return true;
-        }
-        if (args != 3) {
-            what = "color needs R G B or \"cancel\"";
-            return false;
-        }
-        command.kind = Command::Kind::Color;
+    case Command::Kind::Draw:
+    case Command::Kind::Clear:
+        return args == 0 || wrongCount();
+    case Command::Kind::ColorCancel:
+        return true; // chosen by its word
+    case Command::Kind::Color: {
+        if (args != 3)
+            return wrongCount();
         const char *names[] = {"red", "green", "blue"};
         std::uint8_t rgb[3] = {};
         for (int k = 0; k < 3; ++k) {
@@ -196,7 +218,7 @@ bool parseLine(const Words &w, Command &command, std::string &what)
         command.color = plot::Rgb{rgb[0], rgb[1], rgb[2]};
         return true;
     }
-    what = fmt::format("unknown command {}", quoted(name));
+    }
     return false;
 }
 
@@ -221,9 +243,10 @@ std::optional<double> parseWorldCoordinate(std::string_view word, std::string *w
 
 std::string formatCommand(const Command &command)
 {
+    const CommandSyntax &row = syntax(command.kind);
     switch (command.kind) {
     case Command::Kind::Click: {
-        std::string line = fmt::format("click {} {}", command.col, command.row);
+        std::string line = fmt::format("{} {} {}", row.name, command.col, command.row);
         if (command.button == Command::Button::Right)
             line += " right";
         else if (command.button == Command::Button::Middle)
@@ -231,17 +254,27 @@ std::string formatCommand(const Command &command)
         return line;
     }
     case Command::Kind::Point:
-        return "point " + model::numberText(command.x) + ' ' + model::numberText(command.y);
+        return fmt::format("{} {} {}", row.name, model::numberText(command.x), model::numberText(command.y));
     case Command::Kind::Draw:
-        return "draw";
     case Command::Kind::Clear:
-        return "clear";
+        return std::string(row.name);
     case Command::Kind::Color:
-        return fmt::format("color {} {} {}", command.color.r, command.color.g, command.color.b);
+        return fmt::format("{} {} {} {}", row.name, command.color.r, command.color.g, command.color.b);
     case Command::Kind::ColorCancel:
-        return "color cancel";
+        return fmt::format("{} {}", row.name, row.arguments);
     }
     return {};
+}
+
+std::string grammarHelp()
+{
+    std::string text;
+    for (const CommandSyntax &row : Grammar) {
+        const std::string usage = row.arguments.empty() ? std::string(row.name)
+                                                        : fmt::format("{} {}", row.name, row.arguments);
+        text += fmt::format("  {:<32}{}\n", usage, row.help);
+    }
+    return text;
 }
 
 std::string writeScript(const std::vector<Command> &commands, std::string_view header)

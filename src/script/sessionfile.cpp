@@ -59,6 +59,12 @@ File createTemporary(const fs::path &target, fs::path &made)
 
 } // namespace
 
+std::string sessionText(const std::vector<Command> &commands)
+{
+    return writeScript(commands, "splinepad session: open it in splinepad, or render it with\n"
+                                 "splinepad-render FILE -o FILE.png");
+}
+
 std::optional<std::vector<Command>> readSessionFile(const fs::path &path, std::string &error)
 {
     std::error_code ec;

@@ -16,6 +16,10 @@ namespace script {
 // it. Both functions report a failure as one sentence for a message box, naming the file
 // (its path as the file system spells it, UTF-8 on the desktop).
 
+// The log as a session file: the commands after a comment header that says how to open
+// and render it.
+std::string sessionText(const std::vector<Command> &commands);
+
 // Files larger than this are refused unread: a session of clicks takes a few bytes a
 // command, so anything near it is not a session file.
 constexpr std::int64_t MaxSessionFileBytes = std::int64_t(64) * 1024 * 1024;

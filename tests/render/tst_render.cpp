@@ -1,7 +1,7 @@
 // splinepad-render as a user runs it: the real binary through QProcess, its exit status,
 // its stderr lines and the PNG it writes (pixels compared, never PNG bytes).
 #include "script/script.h"
-#include "script/scriptplayer.h"
+#include "model/commandplayer.h"
 
 #include "model/message.h"
 #include "model/session.h"
@@ -581,7 +581,7 @@ void TestRender::imageEqualsModel()
     const script::Script script = script::parseScript(text.toStdString());
     QVERIFY(script.ok());
     model::Session session;
-    script::ScriptPlayer(session).play(script.commands);
+    model::CommandPlayer(session).play(script.commands);
     const QImage expected = session.Draw2D().surface().convertToFormat(QImage::Format_RGB32);
 
     QCOMPARE(run.image().convertToFormat(QImage::Format_RGB32), expected);
@@ -602,7 +602,7 @@ void TestRender::reportAndOverlays()
     QFile file(reportPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     model::Session session;
-    script::ScriptPlayer(session).play(script::parseScript(text.toStdString()).commands);
+    model::CommandPlayer(session).play(script::parseScript(text.toStdString()).commands);
     QCOMPARE(file.readAll(), QByteArray::fromStdString(model::SplineReport::build(session).toJson()));
 
     const Run overlaid = render(text, plain + QStringList{QStringLiteral("--overlays"), QStringLiteral("polynomial,exact,linear")});

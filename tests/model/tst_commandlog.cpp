@@ -1,8 +1,9 @@
 // The command log: undo equals a fresh replay of the shortened log, redo gives back what
 // was undone, a new command empties the redo list, and a session file read back replays
 // to the same session. An Open is undone and redone as one step.
-#include "script/commandlog.h"
-#include "script/scriptplayer.h"
+#include "model/commandlog.h"
+#include "model/commandplayer.h"
+#include "script/sessionfile.h"
 
 #include <QTest>
 
@@ -11,7 +12,7 @@
 #include <vector>
 
 using script::Command;
-using script::CommandLog;
+using model::CommandLog;
 
 Q_DECLARE_METATYPE(script::Command)
 Q_DECLARE_METATYPE(std::optional<QList<script::Command>>)
@@ -68,7 +69,7 @@ void compareSessions(const model::Session &a, const model::Session &b)
 std::unique_ptr<model::Session> replayed(const QList<Command> &commands)
 {
     auto session = std::make_unique<model::Session>();
-    script::ScriptPlayer(*session).play(vec(commands));
+    model::CommandPlayer(*session).play(vec(commands));
     return session;
 }
 
@@ -209,7 +210,7 @@ void TestCommandLog::savedSessionReadsBack()
         log.run(c);
     log.run(parsed("point 0.1 -0.30000000000000004"));
     log.run(parsed("draw"));
-    const std::string file = log.toScript();
+    const std::string file = script::sessionText(log.commands());
     QVERIFY(file.starts_with("# splinepad session"));
 
     const script::Script back = script::parseScript(file);
@@ -219,7 +220,7 @@ void TestCommandLog::savedSessionReadsBack()
     opened.restart(back.commands);
     QVERIFY(!opened.canRedo());
     compareSessions(opened.session(), log.session());
-    QVERIFY(opened.toScript() == file);
+    QVERIFY(script::sessionText(opened.commands()) == file);
 }
 
 // Each log keeps its own history across an Open: the commands given after the Open are

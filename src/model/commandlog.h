@@ -1,20 +1,18 @@
 #pragma once
 
-#include "script.h"
-
-#include "model/message.h"
-#include "model/session.h"
+#include "command.h"
+#include "message.h"
+#include "session.h"
 
 #include <cstddef>
 #include <filesystem>
 #include <memory>
-#include <string>
 #include <vector>
 
-namespace script {
+namespace model {
 
-// A session is its command log: the commands the user gave since start-up, in the
-// script format, and the Session they made. Whatever the log holds, the session equals a
+// A session is its command log: the commands the user gave since start-up, and the
+// Session they made (saved, the log is a session file: script::sessionText). Whatever the log holds, the session equals a
 // fresh start-up with the log's commands replayed on it, pixel for pixel, point for point
 // and colour for colour (the spline's working arrays included, which carry over from
 // one Draw to the next).
@@ -39,12 +37,12 @@ public:
     CommandLog();
     ~CommandLog();
 
-    const model::Session &session() const { return *m_session; }
+    const Session &session() const { return *m_session; }
     const std::vector<Command> &commands() const { return m_commands; }
 
     // Runs the command on the session and records it (whatever its outcome: a command
     // that was refused or faulted is part of the session as much as any other).
-    model::Outcome run(const Command &command);
+    Outcome run(const Command &command);
 
     bool canUndo() const { return m_commands.size() > m_opened || !m_earlier.empty(); }
     bool canRedo() const { return !m_redo.empty() || !m_later.empty(); }
@@ -58,9 +56,6 @@ public:
     // The file the current log was opened from or last saved to (empty if none).
     const std::filesystem::path &path() const { return m_path; }
     void setPath(const std::filesystem::path &path) { m_path = path; }
-
-    // The log as a script with a comment header, the form of a session file.
-    std::string toScript() const;
 
 private:
     // A log other than the current one: replaced by an Open, or an Open undone.
@@ -76,7 +71,7 @@ private:
     void put(Kept log);
     void replay();
 
-    std::unique_ptr<model::Session> m_session;
+    std::unique_ptr<Session> m_session;
     std::vector<Command> m_commands;
     std::size_t m_opened = 0; // how many of m_commands came from the file opened
     std::vector<Command> m_redo; // the last undone command at the end
@@ -85,4 +80,4 @@ private:
     std::vector<Kept> m_later;   // logs whose Open was undone, the next to redo at the end
 };
 
-} // namespace script
+} // namespace model

@@ -1,16 +1,11 @@
 #include "commandlog.h"
 
-#include "scriptplayer.h"
+#include "commandplayer.h"
 
-#include <string_view>
 #include <utility>
 
-namespace script {
+namespace model {
 namespace {
-
-constexpr std::string_view SessionHeader =
-    "splinepad session: open it in splinepad, or render it with\n"
-    "splinepad-render FILE -o FILE.png";
 
 // The last element, taken off the list.
 template<typename T>
@@ -23,18 +18,18 @@ T takeLast(std::vector<T> &list)
 
 } // namespace
 
-CommandLog::CommandLog() : m_session(std::make_unique<model::Session>()) {}
+CommandLog::CommandLog() : m_session(std::make_unique<Session>()) {}
 
 CommandLog::~CommandLog() = default;
 
-model::Outcome CommandLog::run(const Command &command)
+Outcome CommandLog::run(const Command &command)
 {
     Command recorded = command;
     recorded.line = std::ptrdiff_t(m_commands.size()) + 1;
     m_commands.push_back(recorded);
     m_redo.clear();
     m_later.clear();
-    return ScriptPlayer(*m_session).step(recorded);
+    return CommandPlayer(*m_session).step(recorded);
 }
 
 void CommandLog::undo()
@@ -54,7 +49,7 @@ void CommandLog::redo()
 {
     if (!m_redo.empty()) {
         m_commands.push_back(takeLast(m_redo));
-        ScriptPlayer(*m_session).step(m_commands.back());
+        CommandPlayer(*m_session).step(m_commands.back());
     } else if (!m_later.empty()) {
         m_earlier.push_back(take());
         put(takeLast(m_later));
@@ -67,8 +62,8 @@ void CommandLog::restart(const std::vector<Command> &commands, const std::filesy
     Kept opened{commands, commands.size(), {}, path};
     for (std::size_t i = 0; i < opened.commands.size(); ++i)
         opened.commands[i].line = std::ptrdiff_t(i) + 1;
-    auto fresh = std::make_unique<model::Session>();
-    ScriptPlayer(*fresh).play(opened.commands);
+    auto fresh = std::make_unique<Session>();
+    CommandPlayer(*fresh).play(opened.commands);
     m_redo.clear(); // an Open is a new step: what was undone before it is gone
     m_later.clear();
     m_earlier.push_back(take());
@@ -93,14 +88,9 @@ void CommandLog::put(Kept log)
 // The new session is built whole before it replaces the old one.
 void CommandLog::replay()
 {
-    auto fresh = std::make_unique<model::Session>();
-    ScriptPlayer(*fresh).play(m_commands);
+    auto fresh = std::make_unique<Session>();
+    CommandPlayer(*fresh).play(m_commands);
     m_session = std::move(fresh);
 }
 
-std::string CommandLog::toScript() const
-{
-    return writeScript(m_commands, SessionHeader);
-}
-
-} // namespace script
+} // namespace model
