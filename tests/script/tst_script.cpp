@@ -77,6 +77,12 @@ struct Accepted
     Commands expected;
 };
 
+// A row prints as its name.
+void PrintTo(const Accepted &row, std::ostream *os)
+{
+    *os << row.name;
+}
+
 using K = Command::Kind;
 using B = Command::Button;
 const char BinaryComment[] = "draw # \0\xff\xfe end\n";
@@ -133,6 +139,11 @@ struct Coordinates
     double y;
     const char *error;
 };
+
+void PrintTo(const Coordinates &row, std::ostream *os)
+{
+    *os << row.name;
+}
 
 constexpr double Refused = std::numeric_limits<double>::quiet_NaN();
 
