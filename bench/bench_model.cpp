@@ -111,21 +111,21 @@ void BM_Undo(benchmark::State &state)
     constexpr int Commands = 10'000;
     const int N = int(state.range(0));
     model::CommandLog log;
-    script::Command c;
+    model::Command c;
     for (int i = 0; log.commands().size() < Commands; ++i) {
         const int step = i % (N + 3);
         if (step < N) {
             const bench::Click at = bench::clickAt(step, N);
-            c.kind = script::Command::Kind::Click;
+            c.kind = model::Command::Kind::Click;
             c.col = at.col;
             c.row = at.row;
         } else if (step == N) {
-            c.kind = script::Command::Kind::Draw;
+            c.kind = model::Command::Kind::Draw;
         } else if (step == N + 1) {
-            c.kind = script::Command::Kind::Color;
+            c.kind = model::Command::Kind::Color;
             c.color = plot::Rgb{std::uint8_t(i), 0, 200};
         } else {
-            c.kind = script::Command::Kind::Clear;
+            c.kind = model::Command::Kind::Clear;
         }
         log.run(c);
     }
