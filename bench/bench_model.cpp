@@ -3,7 +3,7 @@
 
 #include "model/session.h"
 #include "model/splinereport.h"
-#include "script/commandlog.h"
+#include "model/commandlog.h"
 
 #include <benchmark/benchmark.h>
 
@@ -19,7 +19,7 @@ void BM_Draw(benchmark::State &state)
     model::Session session;
     bench::clickPoints(session, N);
     if (const model::Outcome o = session.Cubic_Spline()) {
-        state.SkipWithError(o->text.toUtf8().constData());
+        state.SkipWithError(o->text.c_str());
         return;
     }
     for (auto _ : state) {
@@ -110,22 +110,22 @@ void BM_Undo(benchmark::State &state)
 {
     constexpr int Commands = 10'000;
     const int N = int(state.range(0));
-    script::CommandLog log;
-    script::Command c;
+    model::CommandLog log;
+    model::Command c;
     for (int i = 0; log.commands().size() < Commands; ++i) {
         const int step = i % (N + 3);
         if (step < N) {
             const bench::Click at = bench::clickAt(step, N);
-            c.kind = script::Command::Kind::Click;
+            c.kind = model::Command::Kind::Click;
             c.col = at.col;
             c.row = at.row;
         } else if (step == N) {
-            c.kind = script::Command::Kind::Draw;
+            c.kind = model::Command::Kind::Draw;
         } else if (step == N + 1) {
-            c.kind = script::Command::Kind::Color;
+            c.kind = model::Command::Kind::Color;
             c.color = plot::Rgb{std::uint8_t(i), 0, 200};
         } else {
-            c.kind = script::Command::Kind::Clear;
+            c.kind = model::Command::Kind::Clear;
         }
         log.run(c);
     }

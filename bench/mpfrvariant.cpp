@@ -5,7 +5,7 @@
 
 #include "model/session.h"
 
-#include <QByteArray>
+#include <string>
 
 namespace bench::mpfr {
 
@@ -23,9 +23,9 @@ DrawBench *makeDrawBench(int N, const char **message)
     b->N = N;
     bench::clickPoints(b->session, N);
     if (const model::Outcome o = b->session.Cubic_Spline()) {
-        static QByteArray text;
-        text = o->text.toUtf8();
-        *message = text.constData();
+        static std::string text;
+        text = o->text;
+        *message = text.c_str();
         delete b;
         return nullptr;
     }

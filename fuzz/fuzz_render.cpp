@@ -153,11 +153,13 @@ bool isJson(const QByteArray &bytes)
 const QSet<QString> &programMessages()
 {
     static const QSet<QString> texts = [] {
-        QSet<QString> t{model::messages::PointListFull, model::messages::TooFewPoints,
-                        model::messages::TooManyPoints, model::messages::PointsOutOfOrder};
+        QSet<QString> t;
+        for (const std::string *text : {&model::messages::PointListFull, &model::messages::TooFewPoints,
+                                        &model::messages::TooManyPoints, &model::messages::PointsOutOfOrder})
+            t.insert(QString::fromStdString(*text));
         for (core::FaultKind kind : {core::FaultKind::DivisionByZero, core::FaultKind::Overflow,
                                      core::FaultKind::InvalidOperation})
-            t.insert(model::faultMessageText(core::Fault::faultText(kind)));
+            t.insert(QString::fromStdString(model::faultMessageText(core::Fault::faultText(kind))));
         return t;
     }();
     return texts;

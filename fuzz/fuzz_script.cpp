@@ -5,9 +5,9 @@
 //
 //  - a script (the first byte is printable ASCII, a tab, CR or LF): the whole input goes
 //    through parseScript, and through readSessionFile from a file, which must agree; if
-//    it parses, every command is run by ScriptPlayer;
+//    it parses, every command is run by CommandPlayer;
 //  - a compact command stream (any other first byte): the bytes after it are decoded
-//    with FuzzedDataProvider straight into commands for the same ScriptPlayer, so that
+//    with FuzzedDataProvider straight into commands for the same CommandPlayer, so that
 //    random bytes become long runs of clicks, typed points, draws, clears and colour
 //    changes instead of a parse error in the first line (see playCompact).
 //
@@ -26,7 +26,7 @@
 // Past 8 Clears and 64 Draws in one input, further ones are skipped (see MaxClears).
 // SPLINEPAD_FUZZ_TRACE=1 in the environment prints every message.
 #include "script/script.h"
-#include "script/scriptplayer.h"
+#include "model/commandplayer.h"
 
 #include "script/sessionfile.h"
 
@@ -43,6 +43,9 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -52,27 +55,32 @@ namespace {
     std::abort();
 }
 
+[[noreturn]] void broken(const char *what, const std::string &detail)
+{
+    broken(what, QString::fromStdString(detail));
+}
+
 void checkMessage(const model::Message &m)
 {
     using Kind = model::Message::Kind;
-    static const QString faults[] = {
-        QStringLiteral("Floating point division by zero."),
-        QStringLiteral("Floating point overflow."),
-        QStringLiteral("Invalid floating point operation."),
+    static const std::string faults[] = {
+        "Floating point division by zero.",
+        "Floating point overflow.",
+        "Invalid floating point operation.",
     };
-    const QString *informations[] = {
+    const std::string *informations[] = {
         &model::messages::PointListFull,
         &model::messages::TooFewPoints,
         &model::messages::TooManyPoints,
         &model::messages::PointsOutOfOrder,
     };
-    for (const QString &f : faults)
+    for (const std::string &f : faults)
         if (m.text == f) {
             if (m.kind != Kind::Error)
                 broken("fault text not shown as an error:", m.text);
             return;
         }
-    for (const QString *i : informations)
+    for (const std::string *i : informations)
         if (m.text == *i) {
             if (m.kind != Kind::Information)
                 broken("information text shown as an error:", m.text);
@@ -122,12 +130,12 @@ public:
             || (command.kind == Kind::Draw && ++m_draws > MaxDraws))
             return;
         const int before = m_session.PointCount();
-        const model::Outcome outcome = script::ScriptPlayer(m_session).step(command);
+        const model::Outcome outcome = model::CommandPlayer(m_session).step(command);
         if (outcome) {
             checkMessage(*outcome);
-            m_messages << outcome->text;
+            m_messages.push_back(outcome->text);
             if (traceMessages)
-                std::fprintf(stderr, "message: %s\n", qPrintable(outcome->text));
+                std::fprintf(stderr, "message: %s\n", outcome->text.c_str());
         }
         checkSession(m_session);
         checkPointCount(command, before, outcome);
@@ -135,7 +143,7 @@ public:
             broken("Clear did not give back the start-up surface");
     }
 
-    const QStringList &messages() const { return m_messages; }
+    const std::vector<std::string> &messages() const { return m_messages; }
     const plot::Raster &surface() const { return m_session.Draw2D().surface(); }
 
 private:
@@ -165,7 +173,7 @@ private:
     }
 
     model::Session m_session;
-    QStringList m_messages;
+    std::vector<std::string> m_messages;
     int m_clears = 0;
     int m_draws = 0;
 };
@@ -181,18 +189,18 @@ private:
 //   7      a burst of up to 255 clicks marching right from the last one with rows from
 //          a small pattern: fills the list past 51 and 801
 //   8      a typed point: any finite double for x and y, or one near the world window
-QList<script::Command> decodeCompact(const std::uint8_t *data, std::size_t size)
+std::vector<script::Command> decodeCompact(const std::uint8_t *data, std::size_t size)
 {
     using Kind = script::Command::Kind;
     FuzzedDataProvider in(data, size);
-    QList<script::Command> commands;
+    std::vector<script::Command> commands;
     int lastCol = 0;
     const auto click = [&](int col, int row) {
         script::Command c;
         c.kind = Kind::Click;
         c.col = col;
         c.row = row;
-        commands << c;
+        commands.push_back(c);
         lastCol = col;
     };
     while (in.remaining_bytes() > 0) {
@@ -212,11 +220,11 @@ QList<script::Command> decodeCompact(const std::uint8_t *data, std::size_t size)
         }
         case 4:
             c.kind = Kind::Draw;
-            commands << c;
+            commands.push_back(c);
             break;
         case 5:
             c.kind = Kind::Clear;
-            commands << c;
+            commands.push_back(c);
             break;
         case 6:
             if (in.ConsumeBool()) {
@@ -226,7 +234,7 @@ QList<script::Command> decodeCompact(const std::uint8_t *data, std::size_t size)
             } else {
                 c.kind = Kind::ColorCancel;
             }
-            commands << c;
+            commands.push_back(c);
             break;
         case 7: {
             const int count = in.ConsumeIntegral<std::uint8_t>();
@@ -246,7 +254,7 @@ QList<script::Command> decodeCompact(const std::uint8_t *data, std::size_t size)
             }
             // The script format takes finite numbers only.
             if (std::isfinite(c.x) && std::isfinite(c.y))
-                commands << c;
+                commands.push_back(c);
             break;
         }
         }
@@ -261,32 +269,33 @@ bool isScriptByte(std::uint8_t b)
 
 // The script's commands, or none when it is refused (after checking the refusal). The
 // session-file reader, given the same bytes in a file, must agree.
-QList<script::Command> parseChecked(const std::uint8_t *data, std::size_t size)
+std::vector<script::Command> parseChecked(const std::uint8_t *data, std::size_t size)
 {
-    const QByteArrayView text(reinterpret_cast<const char *>(data), qsizetype(size));
+    const std::string_view text(reinterpret_cast<const char *>(data), size);
     const script::Script script = script::parseScript(text);
 
     static QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("session.script"));
     QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(text.data(), text.size()) != text.size())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        || file.write(text.data(), qint64(text.size())) != qint64(text.size()))
         broken("cannot write the session file");
     file.close();
-    QString error;
-    const std::optional<QList<script::Command>> read = script::readSessionFile(path, error);
+    std::string error;
+    const std::optional<std::vector<script::Command>> read = script::readSessionFile(path.toStdString(), error);
     if (read.has_value() != script.ok() || (read && *read != script.commands))
         broken("the session-file reader and the parser disagree:", error);
-    if (!read && !error.contains(path))
+    if (!read && error.find(path.toStdString()) == std::string::npos)
         broken("the session-file reader's error does not name the file:", error);
 
     if (!script.ok()) {
         const script::ScriptError &e = *script.error;
-        if (!script.commands.isEmpty())
+        if (!script.commands.empty())
             broken("a refused script kept commands");
-        if (e.line < 1 || e.line > qsizetype(size) + 1)
+        if (e.line < 1 || e.line > std::ptrdiff_t(size) + 1)
             broken("error names a line outside the text:", e.toString());
-        for (const QChar ch : e.what)
-            if (ch.unicode() < 0x20 || ch.unicode() > 0x7e)
+        for (const char ch : e.what)
+            if (ch < 0x20 || ch > 0x7e)
                 broken("error text not printable ASCII:", e.what);
     }
     return script.commands;
@@ -298,7 +307,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const QList<script::Command> commands =
+    const std::vector<script::Command> commands =
         isScriptByte(data[0]) ? parseChecked(data, size) : decodeCompact(data + 1, size - 1);
     Run first;
     for (const script::Command &c : commands)

@@ -19,7 +19,8 @@ sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 # The host's cross tools, then the target's libraries in their arm64 form: every library
 # the core, the model and the renderer link (scripts/install-deps.sh lists the host's),
-# one a line.
+# one a line. fast_float and nlohmann-json are headers for every architecture
+# (Multi-Arch: foreign): the host's packages serve the cross build.
 packages=(
     g++-aarch64-linux-gnu
     qemu-user-static
@@ -28,6 +29,7 @@ packages=(
     libgl-dev:arm64
     libmpfr-dev:arm64
     libgtest-dev:arm64
+    libfmt-dev:arm64
 )
 update=0
 if ! dpkg --print-foreign-architectures | grep -qx arm64; then

@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxtst-dev fonts-dejavu-core
     libgtest-dev libbenchmark-dev libmpfr-dev
+    libfmt-dev libfast-float-dev nlohmann-json3-dev
     clang libclang-rt-14-dev
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev groff-base

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
@@ -30,6 +31,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
 #include <utility>
 
 namespace app {
@@ -349,31 +353,46 @@ void TControl_Panel::openSession()
     request.mode = FileRequest::Mode::Open;
     request.title = QStringLiteral("Open Session");
     request.nameFilter = SessionFilter;
-    request.suggested = m_log.path().isEmpty() ? QDir::currentPath() : QFileInfo(m_log.path()).absolutePath();
+    request.suggested = sessionPath().isEmpty() ? QDir::currentPath() : QFileInfo(sessionPath()).absolutePath();
     const QString path = m_platform.chooseFile(this, request);
     if (!path.isEmpty())
         openFile(path);
 }
 
+namespace {
+
+// The model names files by the bytes the file system knows them by.
+std::filesystem::path filePath(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+QString TControl_Panel::sessionPath() const
+{
+    return QFile::decodeName(QByteArray::fromStdString(m_log.path().string()));
+}
+
 bool TControl_Panel::openFile(const QString &path)
 {
-    QString error;
-    const std::optional<QList<script::Command>> commands = script::readSessionFile(path, error);
+    std::string error;
+    const std::optional<std::vector<script::Command>> commands = script::readSessionFile(filePath(path), error);
     if (!commands) {
         m_platform.showMessage(this, model::Message{model::Message::Kind::Error, error});
         return false;
     }
-    m_log.restart(*commands, path);
+    m_log.restart(*commands, filePath(path));
     refresh();
     return true;
 }
 
 void TControl_Panel::saveSession()
 {
-    if (m_log.path().isEmpty())
+    if (sessionPath().isEmpty())
         saveSessionAs();
     else
-        saveTo(m_log.path());
+        saveTo(sessionPath());
 }
 
 void TControl_Panel::saveSessionAs()
@@ -383,7 +402,7 @@ void TControl_Panel::saveSessionAs()
     request.title = QStringLiteral("Save Session");
     request.nameFilter = SessionFilter;
     request.defaultSuffix = SessionSuffix;
-    request.suggested = m_log.path().isEmpty() ? QDir::current().filePath(DefaultSessionName) : m_log.path();
+    request.suggested = sessionPath().isEmpty() ? QDir::current().filePath(DefaultSessionName) : sessionPath();
     const QString path = m_platform.chooseFile(this, request);
     if (!path.isEmpty())
         saveTo(path);
@@ -391,11 +410,11 @@ void TControl_Panel::saveSessionAs()
 
 bool TControl_Panel::saveTo(const QString &path)
 {
-    if (const std::optional<QString> error = script::writeSessionFile(path, m_log.toScript())) {
+    if (const std::optional<std::string> error = script::writeSessionFile(filePath(path), script::sessionText(m_log.commands()))) {
         m_platform.showMessage(this, model::Message{model::Message::Kind::Error, *error});
         return false;
     }
-    m_log.setPath(path);
+    m_log.setPath(filePath(path));
     return true;
 }
 
@@ -406,17 +425,17 @@ void TControl_Panel::exportImage()
     request.title = QStringLiteral("Export Image");
     request.nameFilter = QStringLiteral("PNG images (*.png);;All files (*)");
     request.defaultSuffix = QStringLiteral("png");
-    if (m_log.path().isEmpty()) {
+    if (sessionPath().isEmpty()) {
         request.suggested = QDir::current().filePath(DefaultImageName);
     } else {
-        const QFileInfo session(m_log.path());
+        const QFileInfo session(sessionPath());
         request.suggested = session.dir().filePath(session.completeBaseName() + QStringLiteral(".png"));
     }
     const QString path = m_platform.chooseFile(this, request);
     if (path.isEmpty())
         return;
     if (const std::optional<QString> error = exportPng(qtplot::surfaceImage(session().Draw2D().surface()), path))
-        m_platform.showMessage(this, model::Message{model::Message::Kind::Error, *error});
+        m_platform.showMessage(this, model::Message{model::Message::Kind::Error, error->toStdString()});
 }
 
 void TControl_Panel::copyImage()

@@ -3,7 +3,7 @@
 #include "platform.h"
 
 #include "model/session.h"
-#include "script/commandlog.h"
+#include "model/commandlog.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -54,9 +54,9 @@ public:
 
     TDraw2D *draw2D() const { return m_draw2D.get(); }
     const model::Session &session() const { return m_log.session(); }
-    const script::CommandLog &log() const { return m_log; }
+    const model::CommandLog &log() const { return m_log; }
     // The session file the session was last opened from or saved to, if any.
-    QString sessionPath() const { return m_log.path(); }
+    QString sessionPath() const;
     // The Details window, or nullptr before it was first asked for.
     SplineDetails *details() const { return m_details; }
 
@@ -97,7 +97,7 @@ private:
     void SetDraw2D();
     void paintIndicator();
     // Runs a command through the log; the views are brought up to date by the caller.
-    model::Outcome run(const script::Command &command);
+    model::Outcome run(const model::Command &command);
     void refresh(bool repaintSurface = true);
     void report(const model::Outcome &outcome, QWidget *parent);
     bool saveTo(const QString &path);
@@ -106,7 +106,7 @@ private:
     const Platform m_platform;
     // The drawing window reads the session from the log on every paint: the log is
     // declared first, so that it outlives the window.
-    script::CommandLog m_log;
+    model::CommandLog m_log;
     std::unique_ptr<TDraw2D> m_draw2D;
 
     // The form's controls, by the names the design gives them (formlayout.h places them).

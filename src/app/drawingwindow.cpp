@@ -6,7 +6,7 @@
 
 #include "qtplot/overlaypainter.h"
 #include "qtplot/surfaceimage.h"
-#include "script/commandlog.h"
+#include "model/commandlog.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -20,7 +20,7 @@
 
 namespace app {
 
-TDraw2D::TDraw2D(const script::CommandLog &log, QWidget *parent) : QWidget(parent), m_log(log)
+TDraw2D::TDraw2D(const model::CommandLog &log, QWidget *parent) : QWidget(parent), m_log(log)
 {
     static_assert(form::Draw2D.width == model::Session::SurfaceSize
                   && form::Draw2D.height == model::Session::SurfaceSize);

@@ -7,7 +7,7 @@
 
 #include <optional>
 
-namespace script {
+namespace model {
 class CommandLog;
 }
 
@@ -32,7 +32,7 @@ class TDraw2D : public QWidget
     Q_OBJECT
 
 public:
-    explicit TDraw2D(const script::CommandLog &log, QWidget *parent = nullptr);
+    explicit TDraw2D(const model::CommandLog &log, QWidget *parent = nullptr);
 
 public slots:
     void setOverlays(plot::Overlays overlays);
@@ -60,7 +60,7 @@ private:
     void SetPoint(const QMouseEvent *event);
     QPoint pixelAt(const QMouseEvent *event);
 
-    const script::CommandLog &m_log;
+    const model::CommandLog &m_log;
     plot::Overlays m_overlays;
     // The position of the mouse event the window is delivering, as the window got it:
     // Qt rounds it to whole logical pixels for the widget, which on a scaled screen

@@ -26,7 +26,8 @@ void showMessageBox(QWidget *parent, const model::Message &message)
     const QMessageBox::Icon icon =
         message.kind == model::Message::Kind::Error ? QMessageBox::Critical : QMessageBox::Information;
     const ReleaseAfterDialog release;
-    QMessageBox box(icon, QString::fromUtf8(form::MessageTitle), message.text, QMessageBox::Ok, parent);
+    QMessageBox box(icon, QString::fromUtf8(form::MessageTitle), QString::fromStdString(message.text), QMessageBox::Ok,
+                    parent);
     box.exec();
 }
 

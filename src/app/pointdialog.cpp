@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <string>
+
 namespace app {
 
 PointDialog::PointDialog(QWidget *parent) : QDialog(parent)
@@ -39,14 +41,14 @@ PointDialog::PointDialog(QWidget *parent) : QDialog(parent)
 
 void PointDialog::check()
 {
-    QString why;
+    std::string why;
     QString problem;
-    const std::optional<double> x = script::parseWorldCoordinate(m_x->text().trimmed().toUtf8(), &why);
+    const std::optional<double> x = script::parseWorldCoordinate(m_x->text().trimmed().toStdString(), &why);
     if (!x)
-        problem = QStringLiteral("x %1.").arg(why);
-    const std::optional<double> y = script::parseWorldCoordinate(m_y->text().trimmed().toUtf8(), &why);
+        problem = QStringLiteral("x %1.").arg(QString::fromStdString(why));
+    const std::optional<double> y = script::parseWorldCoordinate(m_y->text().trimmed().toStdString(), &why);
     if (!y && problem.isEmpty())
-        problem = QStringLiteral("y %1.").arg(why);
+        problem = QStringLiteral("y %1.").arg(QString::fromStdString(why));
     if (x && y)
         m_point = QPointF(*x, *y);
     m_problem->setText(problem);

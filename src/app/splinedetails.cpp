@@ -5,7 +5,7 @@
 
 #include "model/session.h"
 #include "model/splinereport.h"
-#include "script/commandlog.h"
+#include "model/commandlog.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -38,7 +38,7 @@ QString faultHtml(const model::SplineReport::Fault &f)
         ? QStringLiteral("sweep %1 of 100, row %2 of the system (the update of M<sub>%2</sub>)").arg(f.sweep).arg(f.row)
         : QStringLiteral("sample %1 of the curve").arg(f.sample);
     return QStringLiteral("<b>Fault:</b> %1<br><b>Where:</b> %2<br><b>Why:</b> %3")
-        .arg(f.message.toHtmlEscaped(), where, f.why.toHtmlEscaped());
+        .arg(QString::fromStdString(f.message).toHtmlEscaped(), where, QString::fromStdString(f.why).toHtmlEscaped());
 }
 
 } // namespace
@@ -48,7 +48,7 @@ const model::Session &SplineDetails::session() const
     return m_log.session();
 }
 
-SplineDetails::SplineDetails(const script::CommandLog &log, QWidget *parent)
+SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     : QWidget(parent, Qt::Window), m_log(log)
 {
     setWindowTitle(QStringLiteral("Spline Details"));
@@ -145,7 +145,7 @@ void SplineDetails::display(const model::SplineReport &report)
     QList<QPolygonF> sweeps, slope, curvature;
     if (report.draw) {
         const model::SplineReport::Draw &d = *report.draw;
-        m_verdict->setText(d.verdict);
+        m_verdict->setText(QString::fromStdString(d.verdict));
         m_fault->setVisible(d.fault.has_value());
         if (d.fault)
             m_fault->setText(faultHtml(*d.fault));

@@ -9,11 +9,9 @@ class QLabel;
 class QTextBrowser;
 
 namespace model {
+class CommandLog;
 class Session;
 struct SplineReport;
-}
-namespace script {
-class CommandLog;
 }
 
 namespace app {
@@ -37,7 +35,7 @@ public:
     static constexpr int Left = 780;
     static constexpr int Top = 107;
 
-    explicit SplineDetails(const script::CommandLog &log, QWidget *parent = nullptr);
+    explicit SplineDetails(const model::CommandLog &log, QWidget *parent = nullptr);
 
     // What the check boxes ask for while the window is shown; none while it is hidden.
     plot::Overlays overlays() const;
@@ -64,7 +62,7 @@ private:
     // The log replaces its session on undo: ask it every time.
     const model::Session &session() const;
 
-    const script::CommandLog &m_log;
+    const model::CommandLog &m_log;
     QLabel *m_pointer = nullptr;
     QLabel *m_color = nullptr;
     QCheckBox *m_exact = nullptr;

@@ -26,7 +26,7 @@ Outcome guarded(Command &&command)
     }
 }
 
-Message information(const QString &text)
+Message information(const std::string &text)
 {
     return Message{Message::Kind::Information, text};
 }
@@ -58,6 +58,25 @@ void Session::drawAxes()
     const plot::Viewport &v = m_draw2D.viewport();
     m_draw2D.XAxis(v.XMin, v.XMax, 0, plot::colors::Axes);
     m_draw2D.YAxis(v.YMin, v.YMax, 0, plot::colors::Axes);
+}
+
+Outcome Session::run(const Command &command)
+{
+    switch (command.kind) {
+    case Command::Kind::Click:
+        return SetPoint(command.col, command.row);
+    case Command::Kind::Point:
+        return SetWorldPoint(command.x, command.y);
+    case Command::Kind::Draw:
+        return Cubic_Spline();
+    case Command::Kind::Clear:
+        return ClearImage();
+    case Command::Kind::Color:
+        return ChangeColor(command.color);
+    case Command::Kind::ColorCancel:
+        return ChangeColor(std::nullopt);
+    }
+    return std::nullopt;
 }
 
 Outcome Session::SetPoint(int col, int row)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "command.h"
 #include "message.h"
 #include "sampling.h"
 
@@ -31,9 +32,13 @@ class Session
 public:
     static constexpr int SurfaceSize = 500;
     static constexpr int MarkerArm = 10;
-    static constexpr int Samples = model::Samples;
 
     Session();
+
+    // Carries out one command as the GUI's handler does: a click is SetPoint(col, row)
+    // whatever the button, point is SetWorldPoint(x, y), draw is Cubic_Spline(), clear is
+    // ClearImage(), color is ChangeColor(colour) and color cancel is ChangeColor(nullopt).
+    Outcome run(const Command &command);
 
     Outcome SetPoint(int col, int row);
     // A point given in world coordinates, handled as a press is once its pixel has been

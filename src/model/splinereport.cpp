@@ -1,6 +1,7 @@
 #include "splinereport.h"
 
 #include "message.h"
+#include "numbertext.h"
 #include "sampling.h"
 #include "session.h"
 #include "sweeprecorder.h"
@@ -9,9 +10,8 @@
 #include "core/directspline.h"
 #include "core/fault.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
+#include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include <climits>
 #include <cstdlib>
@@ -37,74 +37,58 @@ std::optional<double> fitted(Extended x)
 
 // A stored (Real48) value for the user: 13 significant digits, enough to tell apart the
 // 40-bit significands of values that differ, few enough not to show their binary tail.
-QString number(double x)
+std::string number(double x)
 {
-    return QString::number(x, 'g', 13);
+    return fmt::format("{:.13g}", x);
 }
 
 // Why a sweep faulted, from the widths its row divides by: 6/h_(j−1), 6/h_j, then the sum
 // h_(j−1) + h_j, in that order; otherwise a moment outgrew the Real48 range.
-QString sweepFaultCause(const SplineReport::Draw &d, int sweep, int row)
+std::string sweepFaultCause(const SplineReport::Draw &d, int sweep, int row)
 {
     const int j = row;
     const double h0 = d.widths[j - 1];
     const double h1 = d.widths[j];
     if (h0 == 0)
-        return QStringLiteral("Points %1 and %2 share x = %3, so the width h_%1 is zero, and row %2 of the "
-                              "system divides by it.")
-            .arg(j - 1)
-            .arg(j)
-            .arg(number(d.nodes[j].x));
+        return fmt::format("Points {0} and {1} share x = {2}, so the width h_{0} is zero, and row {1} of the "
+                           "system divides by it.",
+                           j - 1, j, number(d.nodes[j].x));
     if (h1 == 0)
-        return QStringLiteral("Points %1 and %2 share x = %3, so the width h_%1 is zero, and row %1 of the "
-                              "system divides by it.")
-            .arg(j)
-            .arg(j + 1)
-            .arg(number(d.nodes[j].x));
+        return fmt::format("Points {0} and {1} share x = {2}, so the width h_{0} is zero, and row {0} of the "
+                           "system divides by it.",
+                           j, j + 1, number(d.nodes[j].x));
     if (h0 + h1 == 0)
-        return QStringLiteral("Points %1 and %2 share x = %3, with point %4 off to one side of both, so the "
-                              "widths h_%1 and h_%4 cancel: row %4 of the system divides by their sum, zero.")
-            .arg(j - 1)
-            .arg(j + 1)
-            .arg(number(d.nodes[j - 1].x))
-            .arg(j);
+        return fmt::format("Points {0} and {1} share x = {2}, with point {3} off to one side of both, so the "
+                           "widths h_{0} and h_{3} cancel: row {3} of the system divides by their sum, zero.",
+                           j - 1, j + 1, number(d.nodes[j - 1].x), j);
     for (size_t k = 0; k < d.widths.size(); ++k)
         if (d.widths[k] < 0)
-            return QStringLiteral("The points do not run from left to right (point %1 lies left of point %2, "
-                                  "so h_%2 = %3 is negative), and the sweeps grow instead of settling: in "
-                                  "sweep %4 the moment M_%5 passed the largest value the Real48 format "
-                                  "holds, about 1.7·10^38.")
-                .arg(k + 1)
-                .arg(k)
-                .arg(number(d.widths[k]))
-                .arg(sweep)
-                .arg(j);
-    return QStringLiteral("In sweep %1 the update of M_%2 went out of range.").arg(sweep).arg(j);
+            return fmt::format("The points do not run from left to right (point {0} lies left of point {1}, "
+                               "so h_{1} = {2} is negative), and the sweeps grow instead of settling: in "
+                               "sweep {3} the moment M_{4} passed the largest value the Real48 format "
+                               "holds, about 1.7·10^38.",
+                               k + 1, k, number(d.widths[k]), sweep, j);
+    return fmt::format("In sweep {} the update of M_{} went out of range.", sweep, j);
 }
 
-QString sampleFaultCause(const SplineReport::Draw &d, const SampleSite &at)
+std::string sampleFaultCause(const SplineReport::Draw &d, const SampleSite &at)
 {
     const int i = at.i;
     if (d.widths[i - 1] == 0)
-        return QStringLiteral("Points %1 and %2 share x = %3, so the width h_%1 is zero, and sample %4 on "
-                              "the interval between them divides by it.")
-            .arg(i - 1)
-            .arg(i)
-            .arg(number(d.nodes[i].x))
-            .arg(at.k);
-    return QStringLiteral("Sample %1, at x = %2, came out beyond the range of the Real48 format: the "
-                          "moments are too large for the spline's value to be stored.")
-        .arg(at.k)
-        .arg(number(at.T.toDouble()));
+        return fmt::format("Points {0} and {1} share x = {2}, so the width h_{0} is zero, and sample {3} on "
+                           "the interval between them divides by it.",
+                           i - 1, i, number(d.nodes[i].x), at.k);
+    return fmt::format("Sample {}, at x = {}, came out beyond the range of the Real48 format: the "
+                       "moments are too large for the spline's value to be stored.",
+                       at.k, number(at.T.toDouble()));
 }
 
-QString pixelFaultCause(const core::TPoint3D &sample, int k)
+std::string pixelFaultCause(const core::TPoint3D &sample, int k)
 {
-    return QStringLiteral("Sample %1 has the value y = %2, too far off the surface for a pixel row (beyond "
-                          "the 32-bit range); the curve stops there, and the segments before it are drawn "
-                          "but not yet shown.")
-        .arg(k)
-        .arg(number(sample.y));
+    return fmt::format("Sample {} has the value y = {}, too far off the surface for a pixel row (beyond "
+                       "the 32-bit range); the curve stops there, and the segments before it are drawn "
+                       "but not yet shown.",
+                       k, number(sample.y));
 }
 
 // The drawn samples against the exact spline (the direct solve's moments on the same
@@ -153,25 +137,25 @@ void compareWithExact(SplineReport::Draw &d, const core::TCurve &P, const plot::
             worstRows = rows;
     }
     if (!anyVisible) {
-        d.verdict = QStringLiteral("No sample of the curve falls on the surface, so there is no drawn curve "
-                                   "to compare with the exact natural spline.");
+        d.verdict = "No sample of the curve falls on the surface, so there is no drawn curve "
+                    "to compare with the exact natural spline.";
         return;
     }
     d.maxRowDifference = worstRows;
     d.maxPixelGap = fitted(worstGap);
-    const QString gap = d.maxPixelGap ? QString::number(*d.maxPixelGap, 'g', 2) : QStringLiteral("∞");
+    const std::string gap = d.maxPixelGap ? fmt::format("{:.2g}", *d.maxPixelGap) : std::string("∞");
     if (worstRows == 0)
-        d.verdict = QStringLiteral("Yes: after 100 sweeps every drawn sample lies on the same pixel row as the "
-                                   "exact natural spline (the largest gap is %1 pixels).")
-                        .arg(gap);
+        d.verdict = fmt::format("Yes: after 100 sweeps every drawn sample lies on the same pixel row as the "
+                                "exact natural spline (the largest gap is {} pixels).",
+                                gap);
     else if (worstRows == 1)
-        d.verdict = QStringLiteral("Yes: after 100 sweeps every drawn sample lies within one pixel row of the "
-                                   "exact natural spline (the largest gap is %1 pixels).")
-                        .arg(gap);
+        d.verdict = fmt::format("Yes: after 100 sweeps every drawn sample lies within one pixel row of the "
+                                "exact natural spline (the largest gap is {} pixels).",
+                                gap);
     else
-        d.verdict = QStringLiteral("No: after 100 sweeps the drawn curve is up to %1 pixel rows away from the "
-                                   "exact natural spline.")
-                        .arg(worstRows == INT_MAX ? QStringLiteral("billions of") : QString::number(worstRows));
+        d.verdict = fmt::format("No: after 100 sweeps the drawn curve is up to {} pixel rows away from the "
+                                "exact natural spline.",
+                                worstRows == INT_MAX ? std::string("billions of") : std::to_string(worstRows));
 }
 
 } // namespace
@@ -296,13 +280,13 @@ SplineReport SplineReport::build(const Session &session)
 
     if (d.fault)
         d.verdict = d.fault->stage == Fault::Stage::Sweeps
-            ? QStringLiteral("The sweeps stopped at a fault, so no curve was drawn to compare with the exact "
-                             "natural spline.")
-            : QStringLiteral("The Draw stopped at a fault while sampling, so its curve cannot be compared with "
-                             "the exact natural spline.");
+            ? "The sweeps stopped at a fault, so no curve was drawn to compare with the exact "
+              "natural spline."
+            : "The Draw stopped at a fault while sampling, so its curve cannot be compared with "
+              "the exact natural spline.";
     else if (!d.exactMoments)
-        d.verdict = QStringLiteral("There is no exact natural spline to compare with: the direct solve of the "
-                                   "system fails (it is singular, or not solvable without pivoting).");
+        d.verdict = "There is no exact natural spline to compare with: the direct solve of the "
+                    "system fails (it is singular, or not solvable without pivoting).";
     else
         compareWithExact(d, P, session.Draw2D().viewport(), session.Draw2D().width());
 
@@ -312,83 +296,168 @@ SplineReport SplineReport::build(const Session &session)
 
 namespace {
 
-// A double as a JSON number. Qt writes the shortest digits that read back as the same
-// double; −0 would come back as the integer 0, so it is written as 0 (none of the
-// report's values is signed zero in meaning).
-QJsonValue json(double x)
+using Json = nlohmann::json;
+
+// A double as a JSON number. −0 would read back as the integer 0, so it is written as 0
+// (none of the report's values is signed zero in meaning).
+Json json(double x)
 {
-    return x == 0 ? QJsonValue(0.0) : QJsonValue(x);
+    return x == 0 ? 0.0 : x;
 }
 
-QJsonValue json(const std::optional<double> &x)
+Json json(const std::optional<double> &x)
 {
-    return x ? json(*x) : QJsonValue(QJsonValue::Null);
+    return x ? json(*x) : Json();
 }
 
-QJsonArray json(const std::vector<double> &values)
+Json json(const std::vector<double> &values)
 {
-    QJsonArray a;
+    Json a = Json::array();
     for (double v : values)
-        a.append(json(v));
+        a.push_back(json(v));
     return a;
 }
 
-QJsonArray jsonPairs(const std::vector<core::TPoint3D> &points)
+Json jsonPairs(const std::vector<core::TPoint3D> &points)
 {
-    QJsonArray a;
+    Json a = Json::array();
     for (const core::TPoint3D &p : points)
-        a.append(QJsonArray{json(p.x), json(p.y)});
+        a.push_back(Json::array({json(p.x), json(p.y)}));
     return a;
 }
 
-QJsonValue orNull(int value, bool set)
+Json orNull(int value, bool set)
 {
-    return set ? QJsonValue(value) : QJsonValue(QJsonValue::Null);
+    return set ? Json(value) : Json();
+}
+
+void writeString(std::string &out, const std::string &s)
+{
+    out += '"';
+    for (const char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (c < 0x20)
+                out += fmt::format("\\u{:04x}", c);
+            else
+                out += ch;
+        }
+    }
+    out += '"';
+}
+
+// The report's one JSON writer: nlohmann's values (objects keep their keys sorted) in
+// the layout the report has always had, one value a line, four spaces an indent, and
+// the numbers from numberText so that every build writes the same bytes.
+void write(std::string &out, const Json &v, int indent)
+{
+    const std::string inner(4 * (indent + 1), ' ');
+    switch (v.type()) {
+    case Json::value_t::null:
+        out += "null";
+        break;
+    case Json::value_t::boolean:
+        out += v.get<bool>() ? "true" : "false";
+        break;
+    case Json::value_t::number_integer:
+        out += std::to_string(v.get<std::int64_t>());
+        break;
+    case Json::value_t::number_unsigned:
+        out += std::to_string(v.get<std::uint64_t>());
+        break;
+    case Json::value_t::number_float:
+        out += numberText(v.get<double>());
+        break;
+    case Json::value_t::string:
+        writeString(out, v.get_ref<const std::string &>());
+        break;
+    case Json::value_t::array: {
+        out += "[\n";
+        std::size_t left = v.size();
+        for (const Json &element : v) {
+            out += inner;
+            write(out, element, indent + 1);
+            out += --left ? ",\n" : "\n";
+        }
+        out += std::string(4 * indent, ' ') + ']';
+        break;
+    }
+    case Json::value_t::object: {
+        out += "{\n";
+        std::size_t left = v.size();
+        for (const auto &[key, element] : v.items()) {
+            out += inner;
+            writeString(out, key);
+            out += ": ";
+            write(out, element, indent + 1);
+            out += --left ? ",\n" : "\n";
+        }
+        out += std::string(4 * indent, ' ') + '}';
+        break;
+    }
+    case Json::value_t::binary:
+    case Json::value_t::discarded:
+        break;
+    }
+}
+
+std::string text(const Json &root)
+{
+    std::string out;
+    write(out, root, 0);
+    return out + '\n';
 }
 
 } // namespace
 
-QByteArray SplineReport::toJson() const
+std::string SplineReport::toJson() const
 {
-    QJsonObject root;
-    root.insert(QStringLiteral("points"), jsonPairs(points));
+    Json root = Json::object();
+    root["points"] = jsonPairs(points);
     if (!draw) {
-        root.insert(QStringLiteral("draw"), QJsonValue::Null);
-        return QJsonDocument(root).toJson(QJsonDocument::Indented);
+        root["draw"] = nullptr;
+        return text(root);
     }
     const Draw &d = *draw;
-    QJsonObject o;
-    o.insert(QStringLiteral("point_count"), d.pointCount);
-    o.insert(QStringLiteral("nodes"), jsonPairs(d.nodes));
-    o.insert(QStringLiteral("widths"), json(d.widths));
-    o.insert(QStringLiteral("moments"), json(d.moments));
-    o.insert(QStringLiteral("sweep_changes"), json(d.sweepChanges));
-    o.insert(QStringLiteral("exact_moments"), d.exactMoments ? QJsonValue(json(*d.exactMoments)) : QJsonValue());
-    o.insert(QStringLiteral("max_moment_error"), json(d.maxMomentError));
-    QJsonArray pieces;
+    Json o = Json::object();
+    o["point_count"] = d.pointCount;
+    o["nodes"] = jsonPairs(d.nodes);
+    o["widths"] = json(d.widths);
+    o["moments"] = json(d.moments);
+    o["sweep_changes"] = json(d.sweepChanges);
+    o["exact_moments"] = d.exactMoments ? json(*d.exactMoments) : Json();
+    o["max_moment_error"] = json(d.maxMomentError);
+    Json pieces = Json::array();
     for (const Piece &p : d.pieces)
-        pieces.append(QJsonObject{{QStringLiteral("from"), json(p.from)},
-                                  {QStringLiteral("to"), json(p.to)},
-                                  {QStringLiteral("a"), json(p.a)},
-                                  {QStringLiteral("b"), json(p.b)},
-                                  {QStringLiteral("c"), json(p.c)},
-                                  {QStringLiteral("d"), json(p.d)}});
-    o.insert(QStringLiteral("pieces"), pieces);
-    o.insert(QStringLiteral("samples"), d.samples);
+        pieces.push_back(Json{{"from", json(p.from)},
+                              {"to", json(p.to)},
+                              {"a", json(p.a)},
+                              {"b", json(p.b)},
+                              {"c", json(p.c)},
+                              {"d", json(p.d)}});
+    o["pieces"] = pieces;
+    o["samples"] = d.samples;
     if (d.fault) {
         const Fault &f = *d.fault;
         const bool sweeps = f.stage == Fault::Stage::Sweeps;
-        o.insert(QStringLiteral("fault"),
-                 QJsonObject{{QStringLiteral("message"), f.message},
-                             {QStringLiteral("stage"), sweeps ? QStringLiteral("sweeps") : QStringLiteral("samples")},
-                             {QStringLiteral("sweep"), orNull(f.sweep, sweeps)},
-                             {QStringLiteral("row"), orNull(f.row, sweeps)},
-                             {QStringLiteral("sample"), orNull(f.sample, !sweeps)}});
+        o["fault"] = Json{{"message", f.message},
+                          {"stage", sweeps ? "sweeps" : "samples"},
+                          {"sweep", orNull(f.sweep, sweeps)},
+                          {"row", orNull(f.row, sweeps)},
+                          {"sample", orNull(f.sample, !sweeps)}};
     } else {
-        o.insert(QStringLiteral("fault"), QJsonValue::Null);
+        o["fault"] = nullptr;
     }
-    root.insert(QStringLiteral("draw"), o);
-    return QJsonDocument(root).toJson(QJsonDocument::Indented);
+    root["draw"] = o;
+    return text(root);
 }
 
 } // namespace model

@@ -2,10 +2,8 @@
 
 #include "core/curve.h"
 
-#include <QByteArray>
-#include <QString>
-
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace model {
@@ -36,12 +34,12 @@ struct SplineReport
     struct Fault
     {
         enum class Stage { Sweeps, Samples };
-        QString message; // as the message box shows it, with its full stop
+        std::string message; // as the message box shows it, with its full stop (UTF-8 here and below)
         Stage stage = Stage::Sweeps;
         int sweep = 0; // Sweeps: where it struck
         int row = 0;
         int sample = -1; // Samples: the sample that faulted (its value, or its pixel)
-        QString why; // the cause in the user's terms, one or two sentences
+        std::string why; // the cause in the user's terms, one or two sentences
     };
 
     struct Draw
@@ -64,7 +62,7 @@ struct SplineReport
         // unrounded pixel positions. Unset after a fault or without an exact solution.
         std::optional<int> maxRowDifference;
         std::optional<double> maxPixelGap;
-        QString verdict; // one sentence: were 100 sweeps enough, to the pixel?
+        std::string verdict; // one sentence: were 100 sweeps enough, to the pixel?
     };
 
     std::vector<core::TPoint3D> points; // the whole point list
@@ -72,9 +70,11 @@ struct SplineReport
 
     static SplineReport build(const Session &session);
 
-    // The report as JSON (keys as README's "--report" section lists them). Every number
-    // is written in the shortest form that reads back as the same double.
-    QByteArray toJson() const;
+    // The report as JSON (keys as README's "--report" section lists them), keys in
+    // alphabetical order, indented by four spaces, a line end after the last brace. Every
+    // number is written by numberText, in the shortest form that reads back as the same
+    // double.
+    std::string toJson() const;
 };
 
 } // namespace model

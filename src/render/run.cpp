@@ -2,13 +2,12 @@
 
 #include "outputfile.h"
 
-#include "script/script.h"
-#include "script/scriptplayer.h"
-
+#include "model/commandplayer.h"
 #include "model/session.h"
 #include "model/splinereport.h"
 #include "qtplot/overlaypainter.h"
 #include "qtplot/surfaceimage.h"
+#include "script/script.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -97,22 +96,17 @@ int run(const QStringList &arguments, const StandardStreams &streams)
     const Diagnostics say(streams.error);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Replays a splinepad script with no display and writes the 500x500 surface as a PNG.\n"
-        "Script commands, one a line ('#' starts a comment):\n"
-        "  click X Y [left|right|middle]   mouse press at column X, row Y (0..499)\n"
-        "  point X Y                       a point at world coordinates X, Y (decimals)\n"
-        "  draw                            the Draw button\n"
-        "  clear                           the Clear button\n"
-        "  color R G B                     Curve Color, accepted with R G B (0..255)\n"
-        "  color cancel                    Curve Color, cancelled\n"
-        "--overlays draws comparison curves through the points over the image: any of\n"
-        "exact (the exact natural spline), polynomial (the interpolating polynomial) and\n"
-        "linear (the broken line), separated by commas. --report writes the numbers behind\n"
-        "the script's last Draw as JSON.\n"
-        "Messages go to stderr, one a line. Exit status: 0 when the script ran to its end,\n"
-        "1 when the script cannot be read or the image not written, 2 for a usage error\n"
-        "(bad arguments or a malformed script; no image is written)."));
+    parser.setApplicationDescription(
+        QStringLiteral("Replays a splinepad script with no display and writes the 500x500 surface as a PNG.\n"
+                       "Script commands, one a line ('#' starts a comment):\n")
+        + QString::fromStdString(script::grammarHelp())
+        + QStringLiteral("--overlays draws comparison curves through the points over the image: any of\n"
+                         "exact (the exact natural spline), polynomial (the interpolating polynomial) and\n"
+                         "linear (the broken line), separated by commas. --report writes the numbers behind\n"
+                         "the script's last Draw as JSON.\n"
+                         "Messages go to stderr, one a line. Exit status: 0 when the script ran to its end,\n"
+                         "1 when the script cannot be read or the image not written, 2 for a usage error\n"
+                         "(bad arguments or a malformed script; no image is written)."));
     parser.addHelpOption();
     parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("SCRIPT"),
@@ -193,20 +187,20 @@ int run(const QStringList &arguments, const StandardStreams &streams)
     const std::optional<QByteArray> text = readScript(scriptPath, streams, say);
     if (!text)
         return ExitIoError;
-    const script::Script script = script::parseScript(*text);
+    const script::Script script = script::parseScript(std::string_view(text->constData(), std::size_t(text->size())));
     if (!script.ok()) {
         const QString where = scriptPath == QLatin1String("-") ? QStringLiteral("<stdin>") : scriptPath;
-        say.error(where + QStringLiteral(", ") + script.error->toString());
+        say.error(where + QStringLiteral(", ") + QString::fromStdString(script.error->toString()));
         return ExitUsage;
     }
 
     model::Session session;
-    script::ScriptPlayer player(session, [&say](const script::Command &, const model::Message &message) {
-        say.line(message.text);
+    model::CommandPlayer player(session, [&say](const script::Command &, const model::Message &message) {
+        say.line(QString::fromStdString(message.text));
     });
     player.play(script.commands);
 
-    if (parser.isSet(reportOption) && !writeFile(report, model::SplineReport::build(session).toJson(), say))
+    if (parser.isSet(reportOption) && !writeFile(report, QByteArray::fromStdString(model::SplineReport::build(session).toJson()), say))
         return ExitIoError;
     const QImage shown = overlays.any() ? withOverlays(session, overlays) : qtplot::surfaceImage(session.Draw2D().surface());
     return writeFile(image, encodePng(shown), say) ? ExitSuccess : ExitIoError;

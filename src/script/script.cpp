@@ -1,23 +1,26 @@
 #include "script.h"
 
+#include "grammar.h"
+
+#include "model/numbertext.h"
 #include "model/session.h"
 
+#include <fmt/format.h>
+
 #include <array>
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 namespace script {
 namespace {
 
 constexpr int MaxColorComponent = 255;
 // A quoted word is cut to this many bytes, so that a huge line gives a short message.
-constexpr qsizetype QuoteLimit = 24;
+constexpr std::size_t QuoteLimit = 24;
 // Magnitudes are clamped here while parsing: any number this large is out of every
 // range the script uses, and the clamp keeps the accumulation from overflowing.
 constexpr long long NumberClamp = 1'000'000'000;
 // A line has at most four words; a fifth is enough to know the count is wrong.
-constexpr qsizetype MaxWords = 5;
+constexpr std::size_t MaxWords = 5;
 
 bool isBlank(char c)
 {
@@ -25,30 +28,30 @@ bool isBlank(char c)
 }
 
 // The word as printable ASCII between double quotes.
-QString quoted(QByteArrayView word)
+std::string quoted(std::string_view word)
 {
-    QString out = QStringLiteral("\"");
-    for (qsizetype i = 0; i < word.size() && i < QuoteLimit; ++i) {
+    std::string out = "\"";
+    for (std::size_t i = 0; i < word.size() && i < QuoteLimit; ++i) {
         const auto c = static_cast<unsigned char>(word[i]);
         if (c == '"' || c == '\\') {
-            out += QLatin1Char('\\');
-            out += QLatin1Char(char(c));
+            out += '\\';
+            out += char(c);
         } else if (c >= 0x20 && c < 0x7f) {
-            out += QLatin1Char(char(c));
+            out += char(c);
         } else {
-            out += QStringLiteral("\\x%1").arg(c, 2, 16, QLatin1Char('0'));
+            out += fmt::format("\\x{:02x}", c);
         }
     }
     if (word.size() > QuoteLimit)
-        out += QStringLiteral("...");
-    return out + QLatin1Char('"');
+        out += "...";
+    return out + '"';
 }
 
 // Strict decimal: an optional "-" and one or more digits, nothing else.
-std::optional<long long> parseNumber(QByteArrayView word)
+std::optional<long long> parseNumber(std::string_view word)
 {
-    qsizetype i = 0;
-    const bool negative = !word.isEmpty() && word[0] == '-';
+    std::size_t i = 0;
+    const bool negative = !word.empty() && word[0] == '-';
     if (negative)
         i = 1;
     if (i == word.size())
@@ -67,68 +70,99 @@ std::optional<long long> parseNumber(QByteArrayView word)
 // The words of one line (comment already removed), at most MaxWords of them.
 struct Words
 {
-    std::array<QByteArrayView, MaxWords> word;
-    qsizetype count = 0;
+    std::array<std::string_view, MaxWords> word;
+    std::size_t count = 0;
 };
 
-Words split(QByteArrayView line)
+Words split(std::string_view line)
 {
     Words w;
-    qsizetype i = 0;
+    std::size_t i = 0;
     while (w.count < MaxWords) {
         while (i < line.size() && isBlank(line[i]))
             ++i;
         if (i == line.size())
             break;
-        const qsizetype start = i;
+        const std::size_t start = i;
         while (i < line.size() && !isBlank(line[i]))
             ++i;
-        w.word[w.count++] = line.sliced(start, i - start);
+        w.word[w.count++] = line.substr(start, i - start);
     }
     return w;
 }
 
 // Parses one number argument in lo … hi; on failure fills what.
-std::optional<int> parseInRange(QByteArrayView word, const char *name, long long lo, long long hi,
-                                const char *rangeNote, QString &what)
+std::optional<int> parseInRange(std::string_view word, const char *name, long long lo, long long hi,
+                                const char *rangeNote, std::string &what)
 {
     const std::optional<long long> v = parseNumber(word);
     if (!v) {
-        what = QStringLiteral("%1 %2 is not a number").arg(QLatin1StringView(name), quoted(word));
+        what = fmt::format("{} {} is not a number", name, quoted(word));
         return std::nullopt;
     }
     if (*v < lo || *v > hi) {
-        what = QStringLiteral("%1 %2 is %3 (%4 to %5)")
-                   .arg(QLatin1StringView(name), quoted(word), QLatin1StringView(rangeNote),
-                        QString::number(lo), QString::number(hi));
+        what = fmt::format("{} {} is {} ({} to {})", name, quoted(word), rangeNote, lo, hi);
         return std::nullopt;
     }
     return int(*v);
 }
 
 // Parses one world coordinate of a point; on failure fills what.
-std::optional<double> parseCoordinate(QByteArrayView word, const char *name, QString &what)
+std::optional<double> parseCoordinate(std::string_view word, const char *name, std::string &what)
 {
-    QString why;
+    std::string why;
     const std::optional<double> v = parseWorldCoordinate(word, &why);
     if (!v)
-        what = QStringLiteral("%1 %2 %3").arg(QLatin1StringView(name), quoted(word), why);
+        what = fmt::format("{} {} {}", name, quoted(word), why);
     return v;
 }
 
-// Parses the words of one non-blank line into command; on failure fills what.
-bool parseLine(const Words &w, Command &command, QString &what)
+// A row whose arguments are a lower-case word (color cancel) is chosen by that word.
+bool isLiteral(std::string_view arguments)
 {
-    const QByteArrayView name = w.word[0];
-    const qsizetype args = w.count - 1;
+    return !arguments.empty() && arguments.find_first_not_of("abcdefghijklmnopqrstuvwxyz") == std::string_view::npos;
+}
+
+// The grammar row a line's words select: the row of its name whose literal argument it
+// gives, or else the name's first other row; nullptr for a name not in the grammar.
+const CommandSyntax *rowOf(const Words &w)
+{
+    const CommandSyntax *found = nullptr;
+    for (const CommandSyntax &row : Grammar) {
+        if (row.name != w.word[0])
+            continue;
+        if (isLiteral(row.arguments)) {
+            if (w.count == 2 && w.word[1] == row.arguments)
+                return &row;
+        } else if (!found) {
+            found = &row;
+        }
+    }
+    return found;
+}
+
+// Parses the words of one non-blank line into command; on failure fills what.
+bool parseLine(const Words &w, Command &command, std::string &what)
+{
+    const std::string_view name = w.word[0];
+    const std::size_t args = w.count - 1;
     constexpr long long Last = model::Session::SurfaceSize - 1;
 
-    if (name == "click") {
-        if (args != 2 && args != 3) {
-            what = QStringLiteral("click needs X Y [left|right|middle]");
-            return false;
-        }
-        command.kind = Command::Kind::Click;
+    const CommandSyntax *entry = rowOf(w);
+    if (!entry) {
+        what = fmt::format("unknown command {}", quoted(name));
+        return false;
+    }
+    const auto wrongCount = [&] {
+        what = entry->needs.empty() ? fmt::format("{} takes no arguments", name)
+                                    : fmt::format("{} needs {}", name, entry->needs);
+        return false;
+    };
+    command.kind = entry->kind;
+    switch (entry->kind) {
+    case Command::Kind::Click: {
+        if (args != 2 && args != 3)
+            return wrongCount();
         const auto col = parseInRange(w.word[1], "column", 0, Last, "off the surface", what);
         if (!col)
             return false;
@@ -138,7 +172,7 @@ bool parseLine(const Words &w, Command &command, QString &what)
         command.col = *col;
         command.row = *row;
         if (args == 3) {
-            const QByteArrayView button = w.word[3];
+            const std::string_view button = w.word[3];
             if (button == "left")
                 command.button = Command::Button::Left;
             else if (button == "right")
@@ -146,18 +180,15 @@ bool parseLine(const Words &w, Command &command, QString &what)
             else if (button == "middle")
                 command.button = Command::Button::Middle;
             else {
-                what = QStringLiteral("unknown button %1 (left, right or middle)").arg(quoted(button));
+                what = fmt::format("unknown button {} (left, right or middle)", quoted(button));
                 return false;
             }
         }
         return true;
     }
-    if (name == "point") {
-        if (args != 2) {
-            what = QStringLiteral("point needs X Y (world coordinates)");
-            return false;
-        }
-        command.kind = Command::Kind::Point;
+    case Command::Kind::Point: {
+        if (args != 2)
+            return wrongCount();
         const auto x = parseCoordinate(w.word[1], "x", what);
         if (!x)
             return false;
@@ -168,24 +199,14 @@ bool parseLine(const Words &w, Command &command, QString &what)
         command.y = *y;
         return true;
     }
-    if (name == "draw" || name == "clear") {
-        if (args != 0) {
-            what = QStringLiteral("%1 takes no arguments").arg(QLatin1StringView(name));
-            return false;
-        }
-        command.kind = name == "draw" ? Command::Kind::Draw : Command::Kind::Clear;
-        return true;
-    }
-    if (name == "color") {
-        if (args == 1 && w.word[1] == "cancel") {
-            command.kind = Command::Kind::ColorCancel;
-            return true;
-        }
-        if (args != 3) {
-            what = QStringLiteral("color needs R G B or \"cancel\"");
-            return false;
-        }
-        command.kind = Command::Kind::Color;
+    case Command::Kind::Draw:
+    case Command::Kind::Clear:
+        return args == 0 || wrongCount();
+    case Command::Kind::ColorCancel:
+        return true; // chosen by its word
+    case Command::Kind::Color: {
+        if (args != 3)
+            return wrongCount();
         const char *names[] = {"red", "green", "blue"};
         std::uint8_t rgb[3] = {};
         for (int k = 0; k < 3; ++k) {
@@ -197,42 +218,35 @@ bool parseLine(const Words &w, Command &command, QString &what)
         command.color = plot::Rgb{rgb[0], rgb[1], rgb[2]};
         return true;
     }
-    what = QStringLiteral("unknown command %1").arg(quoted(name));
+    }
     return false;
 }
 
 } // namespace
 
-std::optional<double> parseWorldCoordinate(QByteArrayView word, QString *why)
+std::optional<double> parseWorldCoordinate(std::string_view word, std::string *why)
 {
-    const char *first = word.data();
-    const char *last = first + word.size();
-    double v = 0.0;
-    const std::from_chars_result r = std::from_chars(first, last, v, std::chars_format::general);
     const auto fail = [why](const char *text) -> std::optional<double> {
         if (why)
-            *why = QLatin1StringView(text);
+            *why = text;
         return std::nullopt;
     };
-    if (word.isEmpty() || r.ec == std::errc::invalid_argument || r.ptr != last)
+    const model::NumberRead r = model::readNumber(word);
+    if (r.status == model::NumberRead::Status::NotANumber)
         return fail("is not a number");
-    if (r.ec == std::errc::result_out_of_range)
+    if (r.status == model::NumberRead::Status::OutOfRange)
         return fail("is out of the range of a double");
-    if (!std::isfinite(v))
+    if (!std::isfinite(r.value))
         return fail("is not a finite number");
-    return v;
+    return r.value;
 }
 
-QByteArray formatCommand(const Command &command)
+std::string formatCommand(const Command &command)
 {
-    const auto number = [](double v) {
-        std::array<char, 32> buffer{};
-        const std::to_chars_result r = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
-        return QByteArray(buffer.data(), r.ptr - buffer.data());
-    };
+    const CommandSyntax &row = syntax(command.kind);
     switch (command.kind) {
     case Command::Kind::Click: {
-        QByteArray line = "click " + QByteArray::number(command.col) + ' ' + QByteArray::number(command.row);
+        std::string line = fmt::format("{} {} {}", row.name, command.col, command.row);
         if (command.button == Command::Button::Right)
             line += " right";
         else if (command.button == Command::Button::Middle)
@@ -240,65 +254,83 @@ QByteArray formatCommand(const Command &command)
         return line;
     }
     case Command::Kind::Point:
-        return "point " + number(command.x) + ' ' + number(command.y);
+        return fmt::format("{} {} {}", row.name, model::numberText(command.x), model::numberText(command.y));
     case Command::Kind::Draw:
-        return "draw";
     case Command::Kind::Clear:
-        return "clear";
+        return std::string(row.name);
     case Command::Kind::Color:
-        return "color " + QByteArray::number(command.color.r) + ' ' + QByteArray::number(command.color.g) + ' '
-               + QByteArray::number(command.color.b);
+        return fmt::format("{} {} {} {}", row.name, command.color.r, command.color.g, command.color.b);
     case Command::Kind::ColorCancel:
-        return "color cancel";
+        return fmt::format("{} {}", row.name, row.arguments);
     }
-    return QByteArray();
+    return {};
 }
 
-QByteArray writeScript(const QList<Command> &commands, const QString &header)
+std::string grammarHelp()
 {
-    QByteArray text;
-    if (!header.isEmpty())
-        for (const QString &line : header.split(QLatin1Char('\n')))
-            text += (line.isEmpty() ? QByteArray("#") : "# " + line.toUtf8()) + '\n';
+    std::string text;
+    for (const CommandSyntax &row : Grammar) {
+        const std::string usage = row.arguments.empty() ? std::string(row.name)
+                                                        : fmt::format("{} {}", row.name, row.arguments);
+        text += fmt::format("  {:<32}{}\n", usage, row.help);
+    }
+    return text;
+}
+
+std::string writeScript(const std::vector<Command> &commands, std::string_view header)
+{
+    std::string text;
+    if (!header.empty()) {
+        std::size_t start = 0;
+        while (true) {
+            const std::size_t end = header.find('\n', start);
+            const std::string_view line = header.substr(start, end - start);
+            text += line.empty() ? "#" : "# " + std::string(line);
+            text += '\n';
+            if (end == std::string_view::npos)
+                break;
+            start = end + 1;
+        }
+    }
     for (const Command &command : commands)
         text += formatCommand(command) + '\n';
     return text;
 }
 
-QString ScriptError::toString() const
+std::string ScriptError::toString() const
 {
-    return QStringLiteral("line %1: %2").arg(QString::number(line), what);
+    return fmt::format("line {}: {}", line, what);
 }
 
-Script parseScript(QByteArrayView text)
+Script parseScript(std::string_view text)
 {
     Script script;
-    qsizetype lineNumber = 0;
-    qsizetype start = 0;
+    std::ptrdiff_t lineNumber = 0;
+    std::size_t start = 0;
     while (start < text.size()) {
         ++lineNumber;
-        qsizetype end = text.indexOf('\n', start);
-        if (end < 0)
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
             end = text.size();
-        QByteArrayView line = text.sliced(start, end - start);
+        std::string_view line = text.substr(start, end - start);
         start = end + 1;
 
-        const qsizetype hash = line.indexOf('#');
-        if (hash >= 0)
-            line = line.first(hash);
+        const std::size_t hash = line.find('#');
+        if (hash != std::string_view::npos)
+            line = line.substr(0, hash);
         const Words words = split(line);
         if (words.count == 0)
             continue;
 
         Command command;
         command.line = lineNumber;
-        QString what;
+        std::string what;
         if (!parseLine(words, command, what)) {
             script.commands.clear();
             script.error = ScriptError{lineNumber, what};
             return script;
         }
-        script.commands.append(command);
+        script.commands.push_back(command);
     }
     return script;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "plot/rgb.h"
+#include "model/command.h"
 
-#include <QByteArrayView>
-#include <QList>
-#include <QString>
-
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace script {
 
@@ -15,53 +15,31 @@ namespace script {
 // words separated by spaces or tabs, "#" starts a comment, blank lines and surrounding
 // white space are ignored. Lines end at "\n"; a "\r" before it counts as white space.
 //
-//     click X Y [left|right|middle]   a mouse press at surface column X, row Y (0 … 499)
-//     point X Y                       a point typed in world coordinates (x right, y up)
-//     draw                            the Draw button
-//     clear                           the Clear button
-//     color R G B                     Curve Color, the dialog accepted with (R, G, B), 0 … 255
-//     color cancel                    Curve Color, the dialog cancelled
+// The commands are the rows of Grammar (grammar.h): click X Y [left|right|middle],
+// point X Y, draw, clear, color R G B, color cancel.
 //
 // Commands and button names are lower case. Numbers are decimal digits with an optional
 // leading "-" (so that "-1" is reported as off the surface rather than as not a number);
 // no "+", no blanks inside, no other bases. The world coordinates of point are decimal
-// numbers as std::from_chars reads a double ("0.2", "-1e-3", "7"): no "+", no hex, and
-// finite ("inf", "nan" and magnitudes beyond a double are refused). The parser takes any bytes (NULs, invalid
-// UTF-8, lines of any length) and either accepts the whole text or names the first line
-// that is wrong; it never stops half-way with part of a script accepted.
+// numbers as model::readNumber reads a double ("0.2", "-1e-3", "7"): no "+", no hex,
+// and finite ("inf", "nan" and magnitudes beyond a double are refused). The parser takes
+// any bytes (NULs, invalid UTF-8, lines of any length) and either accepts the whole text
+// or names the first line that is wrong; it never stops half-way with part of a script
+// accepted.
 
 // One command of a script, with the line (counted from 1) it came from.
-//
-// A session's command log keeps one for every command given, for as long as the program
-// runs, so the members go widest first and the enums take a byte: 40 bytes a command.
-struct Command
-{
-    enum class Kind : std::uint8_t { Click, Point, Draw, Clear, Color, ColorCancel };
-    enum class Button : std::uint8_t { Left, Right, Middle };
-
-    qsizetype line = 0;
-    double x = 0.0; // Point: world coordinates, finite
-    double y = 0.0;
-    int col = 0; // Click: surface column, 0 … 499, 0 at the left
-    int row = 0; // Click: surface row, 0 … 499, 0 at the top
-    Kind kind = Kind::Draw;
-    Button button = Button::Left; // Click: every button sets a point, like the GUI's
-    plot::Rgb color; // Color: the colour accepted in the dialog
-
-    friend bool operator==(const Command &, const Command &) = default;
-};
-static_assert(sizeof(Command) <= 40);
+using model::Command;
 
 // Why a script was refused: the line (counted from 1) and what is wrong with it, in
 // printable ASCII (a word quoted from the script is shortened and its unprintable
 // bytes escaped as \xNN).
 struct ScriptError
 {
-    qsizetype line = 0;
-    QString what;
+    std::ptrdiff_t line = 0;
+    std::string what;
 
     // "line N: what", the form the renderer prints.
-    QString toString() const;
+    std::string toString() const;
     friend bool operator==(const ScriptError &, const ScriptError &) = default;
 };
 
@@ -69,24 +47,28 @@ struct ScriptError
 // When error is set, commands is empty.
 struct Script
 {
-    QList<Command> commands;
+    std::vector<Command> commands;
     std::optional<ScriptError> error;
 
     bool ok() const { return !error.has_value(); }
 };
 
-// Parses the whole text. Needs no QGuiApplication; never throws (short of running out
-// of memory).
-Script parseScript(QByteArrayView text);
+// Parses the whole text. Never throws (short of running out of memory).
+Script parseScript(std::string_view text);
 
 // A world coordinate as the point command reads it, or nullopt (with why, when asked).
-std::optional<double> parseWorldCoordinate(QByteArrayView word, QString *why = nullptr);
+std::optional<double> parseWorldCoordinate(std::string_view word, std::string *why = nullptr);
 
 // The writer: one command as its script line, without the line end. Coordinates of a
-// point are written in the shortest form that reads back to the same double, so that
-// parseScript(writeScript(commands)) gives the same commands (their line numbers apart).
-QByteArray formatCommand(const Command &command);
-// The commands, one a line, after the header written as "# " comment lines.
-QByteArray writeScript(const QList<Command> &commands, const QString &header = QString());
+// point are written by model::numberText, in the shortest form that reads back to the
+// same double, so that parseScript(writeScript(commands)) gives the same commands (their
+// line numbers apart).
+std::string formatCommand(const Command &command);
+// The commands, one a line, after the header (UTF-8) written as "# " comment lines.
+std::string writeScript(const std::vector<Command> &commands, std::string_view header = {});
+
+// The commands as --help lists them, one a line: "  " and the usage padded to 32
+// columns, then the help line.
+std::string grammarHelp();
 
 } // namespace script

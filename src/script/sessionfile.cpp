@@ -1,58 +1,152 @@
 #include "sessionfile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include <fmt/format.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <system_error>
 
 namespace script {
 namespace {
 
-QString cannotOpen(const QString &path, const QString &why)
+namespace fs = std::filesystem;
+
+struct FileCloser
 {
-    return QStringLiteral("Cannot open \"%1\": %2").arg(path, why);
+    void operator()(std::FILE *file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// The system's sentence for the error in errno, as strerror gives it.
+std::string lastError()
+{
+    return std::generic_category().message(errno);
+}
+
+std::string cannotOpen(const fs::path &path, std::string_view why)
+{
+    return fmt::format("Cannot open \"{}\": {}", path.string(), why);
+}
+
+std::string cannotSave(const fs::path &path, std::string_view why)
+{
+    return fmt::format("Cannot save \"{}\": {}.", path.string(), why);
+}
+
+// A file of the given name made new (never an existing one) in the folder of target,
+// for the text that will replace it: "name.XXXXXX" with six random letters.
+File createTemporary(const fs::path &target, fs::path &made)
+{
+    static constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::random_device seed;
+    std::mt19937 random(seed());
+    std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string name = target.filename().string() + '.';
+        for (int i = 0; i < 6; ++i)
+            name += Letters[pick(random)];
+        made = target.parent_path() / name;
+        errno = 0;
+        if (File file{std::fopen(made.c_str(), "wbx")})
+            return file;
+        if (errno != EEXIST)
+            return nullptr;
+    }
+    return nullptr;
 }
 
 } // namespace
 
-std::optional<QList<Command>> readSessionFile(const QString &path, QString &error)
+std::string sessionText(const std::vector<Command> &commands)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        error = cannotOpen(path, file.errorString() + QLatin1Char('.'));
+    return writeScript(commands, "splinepad session: open it in splinepad, or render it with\n"
+                                 "splinepad-render FILE -o FILE.png");
+}
+
+std::optional<std::vector<Command>> readSessionFile(const fs::path &path, std::string &error)
+{
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        error = cannotOpen(path, "file to open is a directory.");
         return std::nullopt;
     }
-    const QString tooLarge = QStringLiteral("it is larger than %1 MB, too large for a session file.")
-                                 .arg(MaxSessionFileBytes / (1024 * 1024));
-    if (file.size() > MaxSessionFileBytes) {
+    errno = 0;
+    const File file{std::fopen(path.c_str(), "rb")};
+    if (!file) {
+        error = cannotOpen(path, lastError() + '.');
+        return std::nullopt;
+    }
+    const std::string tooLarge =
+        fmt::format("it is larger than {} MB, too large for a session file.", MaxSessionFileBytes / (1024 * 1024));
+    const std::uintmax_t size = fs::file_size(path, ec);
+    if (!ec && size > std::uintmax_t(MaxSessionFileBytes)) {
         error = cannotOpen(path, tooLarge);
         return std::nullopt;
     }
     // Read one byte more than allowed: a file that grew, or one that has no size (a
     // pipe), is refused all the same.
-    const QByteArray text = file.read(MaxSessionFileBytes + 1);
-    if (file.error() != QFileDevice::NoError) {
-        error = cannotOpen(path, file.errorString() + QLatin1Char('.'));
+    std::string text;
+    if (!ec)
+        text.reserve(size);
+    char buffer[1 << 16];
+    while (text.size() <= std::size_t(MaxSessionFileBytes)) {
+        errno = 0;
+        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file.get());
+        text.append(buffer, got);
+        if (got < sizeof buffer)
+            break;
+    }
+    if (std::ferror(file.get())) {
+        error = cannotOpen(path, lastError() + '.');
         return std::nullopt;
     }
-    if (text.size() > MaxSessionFileBytes) {
+    if (text.size() > std::size_t(MaxSessionFileBytes)) {
         error = cannotOpen(path, tooLarge);
         return std::nullopt;
     }
     Script script = parseScript(text);
     if (!script.ok()) {
-        error = cannotOpen(path, script.error->toString() + QLatin1Char('.'));
+        error = cannotOpen(path, script.error->toString() + '.');
         return std::nullopt;
     }
     return std::move(script.commands);
 }
 
-std::optional<QString> writeSessionFile(const QString &path, const QByteArray &text)
+std::optional<std::string> writeSessionFile(const fs::path &path, std::string_view text)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(text) == text.size() && file.commit())
-        return std::nullopt;
-    const QString why = file.errorString();
-    file.cancelWriting();
-    return QStringLiteral("Cannot save \"%1\": %2.").arg(path, why);
+    std::error_code ec;
+    fs::path target = path;
+    if (fs::is_symlink(path, ec)) {
+        target = fs::weakly_canonical(path, ec);
+        if (ec)
+            return cannotSave(path, ec.message());
+    }
+    if (fs::is_directory(target, ec))
+        return cannotSave(path, "Filename refers to a directory");
+
+    fs::path temporary;
+    File file = createTemporary(target, temporary);
+    if (!file)
+        return cannotSave(path, lastError());
+    errno = 0;
+    const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size()
+                         && std::fflush(file.get()) == 0;
+    std::string why = written ? std::string() : lastError();
+    if (std::fclose(file.release()) != 0 && written)
+        why = lastError();
+    if (why.empty()) {
+        const fs::file_status existing = fs::status(target, ec);
+        if (!ec && fs::exists(existing))
+            fs::permissions(temporary, existing.permissions(), ec);
+        fs::rename(temporary, target, ec);
+        if (!ec)
+            return std::nullopt;
+        why = ec.message();
+    }
+    fs::remove(temporary, ec);
+    return cannotSave(path, why);
 }
 
 } // namespace script

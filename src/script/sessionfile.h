@@ -2,28 +2,36 @@
 
 #include "script.h"
 
-#include <QByteArray>
-#include <QList>
-#include <QString>
-
+#include <cstdint>
+#include <filesystem>
 #include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
 
 namespace script {
 
 // Session files: a session's command log saved as a script (the format of script.h,
 // after a comment header), so that splinepad opens it again and splinepad-render draws
-// it. Both functions report a failure as one sentence for a message box, naming the file.
+// it. Both functions report a failure as one sentence for a message box, naming the file
+// (its path as the file system spells it, UTF-8 on the desktop).
+
+// The log as a session file: the commands after a comment header that says how to open
+// and render it.
+std::string sessionText(const std::vector<Command> &commands);
 
 // Files larger than this are refused unread: a session of clicks takes a few bytes a
 // command, so anything near it is not a session file.
-constexpr qint64 MaxSessionFileBytes = qint64(64) * 1024 * 1024;
+constexpr std::int64_t MaxSessionFileBytes = std::int64_t(64) * 1024 * 1024;
 
 // The commands of the file at path, or (in error) why it cannot be opened: unreadable,
 // larger than MaxSessionFileBytes, or not a valid script (the parser's line and message).
-std::optional<QList<Command>> readSessionFile(const QString &path, QString &error);
+std::optional<std::vector<Command>> readSessionFile(const std::filesystem::path &path, std::string &error);
 
-// Writes text to path through a temporary file that replaces it only once complete, so
-// that a failed save leaves nothing half written; nullopt on success, else why not.
-std::optional<QString> writeSessionFile(const QString &path, const QByteArray &text);
+// Writes text to path through a temporary file in the same folder that replaces it only
+// once complete and flushed, so that a failed save leaves nothing half written; an
+// existing file keeps its permissions, and a symbolic link its target. nullopt on
+// success, else why not.
+std::optional<std::string> writeSessionFile(const std::filesystem::path &path, std::string_view text);
 
 } // namespace script

@@ -53,7 +53,7 @@ namespace model {
 char *toString(const Message &message)
 {
     const char *kind = message.kind == Message::Kind::Error ? "Error" : "Information";
-    return QTest::toString(QStringLiteral("%1: %2").arg(QLatin1String(kind), message.text));
+    return QTest::toString(QStringLiteral("%1: %2").arg(QLatin1String(kind), QString::fromStdString(message.text)));
 }
 } // namespace model
 
@@ -302,8 +302,9 @@ void TestApp::drawReports_data()
     const int information = int(Message::Kind::Information);
     QTest::newRow("equal x") << QList<QPoint>{{100, 100}, {100, 300}, {300, 200}} << error
                              << QStringLiteral("Floating point division by zero.");
-    QTest::newRow("one point") << QList<QPoint>{{100, 100}} << information << model::messages::TooFewPoints;
-    QTest::newRow("no point") << QList<QPoint>{} << information << model::messages::TooFewPoints;
+    QTest::newRow("one point") << QList<QPoint>{{100, 100}} << information << QString::fromStdString(model::messages::TooFewPoints);
+    QTest::newRow("no point") << QList<QPoint>{} << information
+                              << QString::fromStdString(model::messages::TooFewPoints);
 }
 
 // A Draw the session refuses or a fault interrupts reaches the user as one message, and
@@ -318,7 +319,7 @@ void TestApp::drawReports()
     const QImage before = surface();
 
     QTest::mouseClick(button("Button2"), Qt::LeftButton);
-    QCOMPARE(m_messages, QList<Message>({{Message::Kind(kind), text}}));
+    QCOMPARE(m_messages, QList<Message>({{Message::Kind(kind), text.toStdString()}}));
     QCOMPARE(surface(), before);
 }
 
@@ -509,7 +510,7 @@ void TestApp::undoRedoByKeys()
     press(QPoint(300, 300));
     QVERIFY(!m_panel->log().canRedo());
     key(m_draw2D, app::keys::Redo[0]); // nothing left to redo
-    QCOMPARE(m_panel->log().commands().last().col, 300);
+    QCOMPARE(m_panel->log().commands().back().col, 300);
 }
 
 // Ctrl+S asks for a name the first time, then saves there; the file opened in a second
@@ -565,7 +566,7 @@ void TestApp::badFilesLeaveTheSession_data()
                                      << QStringLiteral("line 2: column \"500\" is off the surface (0 to 499).");
     QTest::newRow("not finite") << QByteArray("point nan 0\n") << qint64(0)
                                 << QStringLiteral("line 1: x \"nan\" is not a finite number.");
-    QTest::newRow("over 64 MB") << QByteArray("draw\n") << script::MaxSessionFileBytes + 1
+    QTest::newRow("over 64 MB") << QByteArray("draw\n") << qint64(script::MaxSessionFileBytes) + 1
                                 << QStringLiteral("it is larger than 64 MB, too large for a session file.");
     QTest::newRow("missing") << QByteArray() << qint64(-1) << QStringLiteral("No such file or directory.");
 }
@@ -594,7 +595,7 @@ void TestApp::badFilesLeaveTheSession()
     QVERIFY(!m_panel->openFile(path));
     QCOMPARE(m_messages.size(), 1);
     QCOMPARE(m_messages[0].kind, Message::Kind::Error);
-    QCOMPARE(m_messages[0].text, QStringLiteral("Cannot open \"%1\": %2").arg(path, problem));
+    QCOMPARE(QString::fromStdString(m_messages[0].text), QStringLiteral("Cannot open \"%1\": %2").arg(path, problem));
     QCOMPARE(surface(), before);
     QCOMPARE(m_panel->log().commands().size(), commands);
     QVERIFY(m_panel->sessionPath().isEmpty());
@@ -609,8 +610,8 @@ void TestApp::saveFailureIsReported()
     m_fileAnswers = {nowhere, dir.path()};
     key(m_panel.get(), app::keys::SaveAs);
     QCOMPARE(m_messages.size(), 1);
-    QVERIFY2(m_messages[0].text.startsWith(QStringLiteral("Cannot save \"%1\": ").arg(nowhere)),
-             qPrintable(m_messages[0].text));
+    QVERIFY2(QString::fromStdString(m_messages[0].text).startsWith(QStringLiteral("Cannot save \"%1\": ").arg(nowhere)),
+             m_messages[0].text.c_str());
     QVERIFY(!QFile::exists(nowhere));
     key(m_panel.get(), app::keys::SaveAs); // a folder's name
     QCOMPARE(m_messages.size(), 2);
@@ -668,7 +669,7 @@ void TestApp::enterPoint()
     key(m_panel.get(), app::keys::EnterPoint);
     QCOMPARE(m_panel->log().commands().size(), 1);
     key(m_panel.get(), app::keys::EnterPoint);
-    QCOMPARE(m_messages, QList<Message>({{Message::Kind::Error, QStringLiteral("Invalid floating point operation.")}}));
+    QCOMPARE(m_messages, QList<Message>({{Message::Kind::Error, "Invalid floating point operation."}}));
     QCOMPARE(s.PointCount(), 1);
 }
 
@@ -681,7 +682,7 @@ void TestApp::keyboard()
     activate(m_panel.get());
     button("Button2")->setFocus();
     QTest::keyClick(button("Button2"), Qt::Key_Return);
-    QCOMPARE(m_panel->log().commands().last().kind, script::Command::Kind::Draw);
+    QCOMPARE(m_panel->log().commands().back().kind, script::Command::Kind::Draw);
     button("Button1")->setFocus();
     QTest::keyClick(button("Button1"), Qt::Key_Enter, Qt::KeypadModifier);
     QCOMPARE(m_panel->session().PointCount(), 0);

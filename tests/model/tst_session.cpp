@@ -24,7 +24,7 @@ char *toString(const Rgb &c)
 namespace model {
 char *toString(const Outcome &o)
 {
-    return QTest::toString(o ? o->text : QStringLiteral("(nothing)"));
+    return QTest::toString(o ? QString::fromStdString(o->text) : QStringLiteral("(nothing)"));
 }
 } // namespace model
 
@@ -57,10 +57,10 @@ void click(Session &s, const QList<QPoint> &points)
 
 Outcome error(const char *text)
 {
-    return Message{Message::Kind::Error, QString::fromLatin1(text)};
+    return Message{Message::Kind::Error, text};
 }
 
-Outcome information(const QString &text)
+Outcome information(const std::string &text)
 {
     return Message{Message::Kind::Information, text};
 }

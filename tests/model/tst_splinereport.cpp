@@ -101,7 +101,7 @@ private slots:
         QCOMPARE(d.samples, 200);
         QVERIFY(!d.fault);
         QCOMPARE(d.maxRowDifference, std::optional<int>(0));
-        QVERIFY2(d.verdict.startsWith(QStringLiteral("Yes")), qPrintable(d.verdict));
+        QVERIFY2(d.verdict.starts_with("Yes"), d.verdict.c_str());
     }
 
     // The replay reproduces what the Draw stored, to the bit, whether the Draw ran to its
@@ -211,8 +211,10 @@ private slots:
         QVERIFY(r.draw && r.draw->fault);
         const SplineReport::Draw &d = *r.draw;
         const SplineReport::Fault &f = *d.fault;
+        const QString message = QString::fromStdString(f.message);
+        const QString fwhy = QString::fromStdString(f.why);
         QCOMPARE(f.message, outcome->text);
-        QTEST(f.message, "message");
+        QTEST(message, "message");
         QCOMPARE(f.stage == SplineReport::Fault::Stage::Sweeps ? QStringLiteral("sweeps") : QStringLiteral("samples"),
                  stage);
         if (stage == QLatin1String("sweeps")) {
@@ -221,11 +223,11 @@ private slots:
             // Only the sweeps before the faulted one are complete; nothing is sampled.
             QCOMPARE(int(d.sweepChanges.size()), f.sweep - 1);
             QCOMPARE(d.samples, 0);
-            QCOMPARE(f.why, why.contains(QLatin1String("%1")) ? why.arg(f.sweep) : why);
+            QCOMPARE(fwhy, why.contains(QLatin1String("%1")) ? why.arg(f.sweep) : why);
         } else {
             QVERIFY(sample == -1 ? f.sample > 0 : f.sample == sample);
             QCOMPARE(d.sweepChanges.size(), size_t(100));
-            QVERIFY2(f.why.startsWith(why.contains(QLatin1String("%1")) ? why.arg(f.sample) : why), qPrintable(f.why));
+            QVERIFY2(fwhy.startsWith(why.contains(QLatin1String("%1")) ? why.arg(f.sample) : why), qPrintable(fwhy));
         }
         QVERIFY(!d.maxRowDifference);
     }
@@ -248,7 +250,7 @@ private slots:
         s.SetPoint(480, 20); // after the Draw: in the point list, not in the Draw
         const SplineReport r = SplineReport::build(s);
         QJsonParseError error;
-        const QJsonObject root = QJsonDocument::fromJson(r.toJson(), &error).object();
+        const QJsonObject root = QJsonDocument::fromJson(QByteArray::fromStdString(r.toJson()), &error).object();
         QCOMPARE(error.error, QJsonParseError::NoError);
         QCOMPARE(root.keys(), (QStringList{"draw", "points"}));
 
@@ -305,7 +307,7 @@ private slots:
         if (d.fault) {
             const QJsonObject f = o["fault"].toObject();
             QCOMPARE(f.keys(), (QStringList{"message", "row", "sample", "stage", "sweep"}));
-            QCOMPARE(f["message"].toString(), d.fault->message);
+            QCOMPARE(f["message"].toString(), QString::fromStdString(d.fault->message));
             const bool sweeps = d.fault->stage == SplineReport::Fault::Stage::Sweeps;
             QCOMPARE(f["stage"].toString(), sweeps ? QStringLiteral("sweeps") : QStringLiteral("samples"));
             QCOMPARE(f["sweep"].toInt(-1), sweeps ? d.fault->sweep : -1);
@@ -324,7 +326,7 @@ private slots:
         QCOMPARE(SplineReport::build(s).draw->pointCount, 3);
         s.ClearImage();
         QVERIFY(!SplineReport::build(s).draw);
-        QVERIFY(QJsonDocument::fromJson(SplineReport::build(s).toJson()).object()["draw"].isNull());
+        QVERIFY(QJsonDocument::fromJson(QByteArray::fromStdString(SplineReport::build(s).toJson())).object()["draw"].isNull());
         clicked(s, Arch).Cubic_Spline();
         for (int i = 0; i < 49; ++i)
             s.SetPoint(20 + 9 * i, 300);

@@ -1,7 +1,7 @@
 // splinepad-render as a user runs it: the real binary through QProcess, its exit status,
 // its stderr lines and the PNG it writes (pixels compared, never PNG bytes).
 #include "script/script.h"
-#include "script/scriptplayer.h"
+#include "model/commandplayer.h"
 
 #include "model/message.h"
 #include "model/session.h"
@@ -487,13 +487,13 @@ void TestRender::messages_data()
         full += "click 250 250\n";
 
     QTest::newRow("silent") << Arch + "color 1 2 3\ncolor cancel\nclear\n" << QStringList{};
-    QTest::newRow("draw with no points") << QByteArray("draw") << QStringList{model::messages::TooFewPoints};
+    QTest::newRow("draw with no points") << QByteArray("draw") << QStringList{QString::fromStdString(model::messages::TooFewPoints)};
     QTest::newRow("equal x") << equalX << QStringList{divisionByZero};
     QTest::newRow("faults in order, run goes on")
         << "draw\n" + equalX + "clear\n" + Arch + "clear\ndraw\n"
-        << QStringList{model::messages::TooFewPoints, divisionByZero, model::messages::TooFewPoints};
-    QTest::newRow("52 points") << fiftyTwo + "draw" << QStringList{model::messages::TooManyPoints};
-    QTest::newRow("802nd click") << full << QStringList{model::messages::PointListFull};
+        << QStringList{QString::fromStdString(model::messages::TooFewPoints), divisionByZero, QString::fromStdString(model::messages::TooFewPoints)};
+    QTest::newRow("52 points") << fiftyTwo + "draw" << QStringList{QString::fromStdString(model::messages::TooManyPoints)};
+    QTest::newRow("802nd click") << full << QStringList{QString::fromStdString(model::messages::PointListFull)};
 }
 
 void TestRender::messages()
@@ -581,10 +581,10 @@ void TestRender::imageEqualsModel()
     const Run run = render(text);
     QCOMPARE(run.exitCode, 0);
 
-    const script::Script script = script::parseScript(text);
+    const script::Script script = script::parseScript(text.toStdString());
     QVERIFY(script.ok());
     model::Session session;
-    script::ScriptPlayer(session).play(script.commands);
+    model::CommandPlayer(session).play(script.commands);
     const QImage expected = qtplot::surfaceImage(session.Draw2D().surface()).convertToFormat(QImage::Format_RGB32);
 
     QCOMPARE(run.image().convertToFormat(QImage::Format_RGB32), expected);
@@ -634,8 +634,8 @@ void TestRender::reportAndOverlays()
     QFile file(reportPath);
     QVERIFY(file.open(QIODevice::ReadOnly));
     model::Session session;
-    script::ScriptPlayer(session).play(script::parseScript(text).commands);
-    QCOMPARE(file.readAll(), model::SplineReport::build(session).toJson());
+    model::CommandPlayer(session).play(script::parseScript(text.toStdString()).commands);
+    QCOMPARE(file.readAll(), QByteArray::fromStdString(model::SplineReport::build(session).toJson()));
 
     const Run overlaid = render(text, plain + QStringList{QStringLiteral("--overlays"), QStringLiteral("polynomial,exact,linear")});
     QCOMPARE(overlaid.exitCode, 0);

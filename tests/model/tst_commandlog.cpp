@@ -1,15 +1,18 @@
 // The command log: undo equals a fresh replay of the shortened log, redo gives back what
 // was undone, a new command empties the redo list, and a session file read back replays
 // to the same session. An Open is undone and redone as one step.
-#include "script/commandlog.h"
-#include "script/scriptplayer.h"
+#include "model/commandlog.h"
+#include "model/commandplayer.h"
+#include "script/sessionfile.h"
 
 #include <QTest>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 using script::Command;
-using script::CommandLog;
+using model::CommandLog;
 
 Q_DECLARE_METATYPE(script::Command)
 Q_DECLARE_METATYPE(std::optional<QList<script::Command>>)
@@ -20,14 +23,29 @@ Command parsed(const char *line)
 {
     const script::Script s = script::parseScript(line);
     Q_ASSERT(s.ok() && s.commands.size() == 1);
-    return s.commands.first();
+    return s.commands.front();
 }
 
 QList<Command> parsedAll(const char *text)
 {
     const script::Script s = script::parseScript(text);
     Q_ASSERT(s.ok());
-    return s.commands;
+    return QList<Command>(s.commands.begin(), s.commands.end());
+}
+
+std::vector<Command> vec(const QList<Command> &commands)
+{
+    return std::vector<Command>(commands.begin(), commands.end());
+}
+
+QList<Command> list(const std::vector<Command> &commands)
+{
+    return QList<Command>(commands.begin(), commands.end());
+}
+
+QString pathOf(const CommandLog &log)
+{
+    return QString::fromStdString(log.path().string());
 }
 
 // Everything a command can change: pixels, points, colour, and the spline's working
@@ -51,7 +69,7 @@ void compareSessions(const model::Session &a, const model::Session &b)
 std::unique_ptr<model::Session> replayed(const QList<Command> &commands)
 {
     auto session = std::make_unique<model::Session>();
-    script::ScriptPlayer(*session).play(commands);
+    model::CommandPlayer(*session).play(vec(commands));
     return session;
 }
 
@@ -128,7 +146,7 @@ void TestCommandLog::undoEqualsReplay()
     for (const Command &c : before)
         log.run(c);
     if (opened)
-        log.restart(*opened, QStringLiteral("opened.script"));
+        log.restart(vec(*opened), "opened.script");
     else
         log.run(last);
     compareSessions(log.session(), *whole);
@@ -137,7 +155,7 @@ void TestCommandLog::undoEqualsReplay()
         log.undo();
         QVERIFY(log.canRedo());
         QCOMPARE(log.commands().size(), before.size());
-        QCOMPARE(log.path(), QString());
+        QCOMPARE(pathOf(log), QString());
         compareSessions(log.session(), *shortened);
         log.undo();
         compareSessions(log.session(), *shorter);
@@ -146,7 +164,7 @@ void TestCommandLog::undoEqualsReplay()
         log.redo();
         QVERIFY(!log.canRedo());
         QCOMPARE(log.commands().size(), all.size());
-        QCOMPARE(log.path(), opened ? QStringLiteral("opened.script") : QString());
+        QCOMPARE(pathOf(log), opened ? QStringLiteral("opened.script") : QString());
         compareSessions(log.session(), *whole);
     }
 }
@@ -180,7 +198,7 @@ void TestCommandLog::newCommandEmptiesRedo()
     QVERIFY(!log.canRedo());
     log.redo(); // nothing to redo: nothing happens
     QCOMPARE(log.commands().size(), parsedAll(Before).size() - 1);
-    QCOMPARE(log.commands().last().kind, Command::Kind::Draw);
+    QCOMPARE(log.commands().back().kind, Command::Kind::Draw);
 }
 
 // The session file is the log: read back and replayed from a fresh start-up, it gives
@@ -192,17 +210,17 @@ void TestCommandLog::savedSessionReadsBack()
         log.run(c);
     log.run(parsed("point 0.1 -0.30000000000000004"));
     log.run(parsed("draw"));
-    const QByteArray file = log.toScript();
-    QVERIFY(file.startsWith("# splinepad session"));
+    const std::string file = script::sessionText(log.commands());
+    QVERIFY(file.starts_with("# splinepad session"));
 
     const script::Script back = script::parseScript(file);
-    QVERIFY2(back.ok(), qPrintable(back.error ? back.error->toString() : QString()));
+    QVERIFY2(back.ok(), back.error ? back.error->toString().c_str() : "");
     CommandLog opened;
     opened.run(parsed("click 10 10")); // whatever was there before goes
     opened.restart(back.commands);
     QVERIFY(!opened.canRedo());
     compareSessions(opened.session(), log.session());
-    QCOMPARE(opened.toScript(), file);
+    QVERIFY(script::sessionText(opened.commands()) == file);
 }
 
 // Each log keeps its own history across an Open: the commands given after the Open are
@@ -218,7 +236,7 @@ void TestCommandLog::openKeepsBothHistories()
     for (const Command &c : before)
         log.run(c);
     log.undo(); // undone before the Open: gone with it
-    log.restart(file, QStringLiteral("lesson.script"));
+    log.restart(vec(file), "lesson.script");
     QVERIFY(!log.canRedo());
     for (const Command &c : after)
         log.run(c);
@@ -229,16 +247,16 @@ void TestCommandLog::openKeepsBothHistories()
     log.undo();
     log.undo();
     compareSessions(log.session(), *replayed(file));
-    QVERIFY(log.commands() == file);
+    QVERIFY(list(log.commands()) == file);
     log.undo();
-    QCOMPARE(log.path(), QString());
+    QCOMPARE(pathOf(log), QString());
     compareSessions(log.session(), *replayed(before.first(before.size() - 1)));
     log.undo();
     compareSessions(log.session(), *replayed(before.first(before.size() - 2)));
 
     log.redo(); // a command of the earlier log
     log.redo(); // the Open
-    QCOMPARE(log.path(), QStringLiteral("lesson.script"));
+    QCOMPARE(pathOf(log), QStringLiteral("lesson.script"));
     compareSessions(log.session(), *replayed(file));
     log.redo();
     log.redo(); // the commands given after it

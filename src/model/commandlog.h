@@ -1,19 +1,18 @@
 #pragma once
 
-#include "script.h"
+#include "command.h"
+#include "message.h"
+#include "session.h"
 
-#include "model/message.h"
-#include "model/session.h"
-
-#include <QByteArray>
-#include <QList>
-
+#include <cstddef>
+#include <filesystem>
 #include <memory>
+#include <vector>
 
-namespace script {
+namespace model {
 
-// A session is its command log: the commands the user gave since start-up, in the
-// script format, and the Session they made. Whatever the log holds, the session equals a
+// A session is its command log: the commands the user gave since start-up, and the
+// Session they made (saved, the log is a session file: script::sessionText). Whatever the log holds, the session equals a
 // fresh start-up with the log's commands replayed on it, pixel for pixel, point for point
 // and colour for colour (the spline's working arrays included, which carry over from
 // one Draw to the next).
@@ -31,57 +30,54 @@ namespace script {
 // opened log had. Like a new command, an Open empties the redo list.
 //
 // The session object is replaced by undo, redo and restart: callers ask session() every
-// time rather than keeping a reference. Needs a QGuiApplication, as a Session does.
+// time rather than keeping a reference.
 class CommandLog
 {
 public:
     CommandLog();
     ~CommandLog();
 
-    const model::Session &session() const { return *m_session; }
-    const QList<Command> &commands() const { return m_commands; }
+    const Session &session() const { return *m_session; }
+    const std::vector<Command> &commands() const { return m_commands; }
 
     // Runs the command on the session and records it (whatever its outcome: a command
     // that was refused or faulted is part of the session as much as any other).
-    model::Outcome run(const Command &command);
+    Outcome run(const Command &command);
 
-    bool canUndo() const { return m_commands.size() > m_opened || !m_earlier.isEmpty(); }
-    bool canRedo() const { return !m_redo.isEmpty() || !m_later.isEmpty(); }
+    bool canUndo() const { return m_commands.size() > m_opened || !m_earlier.empty(); }
+    bool canRedo() const { return !m_redo.empty() || !m_later.empty(); }
     void undo();
     void redo();
 
     // A fresh start-up with these commands replayed quietly: opening the session file at
     // path. The log it replaces is kept for Undo; the redo list is emptied.
-    void restart(const QList<Command> &commands, const QString &path = QString());
+    void restart(const std::vector<Command> &commands, const std::filesystem::path &path = {});
 
     // The file the current log was opened from or last saved to (empty if none).
-    const QString &path() const { return m_path; }
-    void setPath(const QString &path) { m_path = path; }
-
-    // The log as a script with a comment header, the form of a session file.
-    QByteArray toScript() const;
+    const std::filesystem::path &path() const { return m_path; }
+    void setPath(const std::filesystem::path &path) { m_path = path; }
 
 private:
     // A log other than the current one: replaced by an Open, or an Open undone.
     struct Kept
     {
-        QList<Command> commands;
-        qsizetype opened = 0;
-        QList<Command> redo;
-        QString path;
+        std::vector<Command> commands;
+        std::size_t opened = 0;
+        std::vector<Command> redo;
+        std::filesystem::path path;
     };
 
     Kept take();
     void put(Kept log);
     void replay();
 
-    std::unique_ptr<model::Session> m_session;
-    QList<Command> m_commands;
-    qsizetype m_opened = 0; // how many of m_commands came from the file opened
-    QList<Command> m_redo;  // the last undone command at the end
-    QString m_path;
-    QList<Kept> m_earlier; // logs replaced by an Open, the latest at the end
-    QList<Kept> m_later;   // logs whose Open was undone, the next to redo at the end
+    std::unique_ptr<Session> m_session;
+    std::vector<Command> m_commands;
+    std::size_t m_opened = 0; // how many of m_commands came from the file opened
+    std::vector<Command> m_redo; // the last undone command at the end
+    std::filesystem::path m_path;
+    std::vector<Kept> m_earlier; // logs replaced by an Open, the latest at the end
+    std::vector<Kept> m_later;   // logs whose Open was undone, the next to redo at the end
 };
 
-} // namespace script
+} // namespace model

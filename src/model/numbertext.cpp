@@ -1,0 +1,49 @@
+#include "numbertext.h"
+
+#include <fast_float/fast_float.h>
+#include <fmt/format.h>
+
+#include <cmath>
+#include <system_error>
+
+namespace model {
+
+std::string numberText(double x)
+{
+    return fmt::format("{}", x);
+}
+
+NumberRead readNumber(std::string_view text)
+{
+    NumberRead read;
+    if (text.empty())
+        return read;
+    const char *first = text.data();
+    const char *last = first + text.size();
+    const fast_float::from_chars_result r =
+        fast_float::from_chars(first, last, read.value, fast_float::chars_format::general);
+    if (r.ec == std::errc::invalid_argument || r.ptr != last)
+        return read;
+    read.status = NumberRead::Status::Ok;
+    if (r.ec == std::errc::result_out_of_range) {
+        read.status = NumberRead::Status::OutOfRange;
+        return read;
+    }
+    // Some versions of fast_float round an overflow to infinity and an underflow to zero
+    // without saying so: tell them from "inf" and from a zero that was written as one.
+    const std::string_view digits = text.substr(text[0] == '-' ? 1 : 0);
+    const bool spelledOut = !digits.empty() && (digits[0] == 'i' || digits[0] == 'I' || digits[0] == 'n'
+                                                || digits[0] == 'N');
+    if (std::isinf(read.value) && !spelledOut)
+        read.status = NumberRead::Status::OutOfRange;
+    if (read.value == 0) {
+        const std::string_view mantissa = digits.substr(0, digits.find_first_of("eE"));
+        if (mantissa.find_first_of("123456789") != std::string_view::npos)
+            read.status = NumberRead::Status::OutOfRange;
+    }
+    if (read.status == NumberRead::Status::OutOfRange)
+        read.value = 0.0;
+    return read;
+}
+
+} // namespace model

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace model {
+
+// The one place where a double becomes text that must read back exactly (the scripts'
+// world coordinates, the JSON report) and where such text becomes a double again.
+//
+// Writing gives the shortest digits that read back as the same double, spelled by
+// {fmt}'s "{}": plain decimals for exponents from −5 to 15 ("0.0001", "2",
+// "1000000000000000"), else a mantissa and a signed exponent of at least two digits
+// ("1e-05", "1e+16"); −0 is "-0". The spelling depends on no locale, compiler or
+// standard library, so every build writes the same bytes.
+std::string numberText(double x);
+
+// Reading takes what std::from_chars takes in its general format (an optional "-",
+// digits with an optional point, an optional exponent, or "inf"/"nan" in any case) and
+// gives the correctly rounded double. A text that is not such a number, or that has
+// more after it, is NotANumber; a nonzero number whose magnitude rounds to infinity or
+// to zero is OutOfRange. Infinity and NaN spelled out are read as they are.
+struct NumberRead
+{
+    enum class Status { Ok, NotANumber, OutOfRange };
+    Status status = Status::NotANumber;
+    double value = 0.0;
+};
+NumberRead readNumber(std::string_view text);
+
+} // namespace model
