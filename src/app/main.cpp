@@ -62,7 +62,6 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     parser.process(app);
     app::shareStandardIcons();
-    QApplication::setWindowIcon(app::appIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.splinepad.splinepad"));
 
     // Its construction brings up the drawing window; the panel itself is shown last.
@@ -70,6 +69,7 @@ int main(int argc, char *argv[])
     // The drawing window is the main window: closing it ends the program.
     QObject::connect(panel.draw2D(), &app::TDraw2D::closed, &app, &QCoreApplication::quit);
     panel.show();
+    app::setWindowIconAfterFirstPaint({panel.draw2D(), &panel});
     if (!parser.positionalArguments().isEmpty())
         panel.openFile(parser.positionalArguments().constFirst());
     return app.exec();

@@ -2,6 +2,7 @@
 // platform (messages, the colour dialog, the end of the program). The arithmetic and the
 // pixels of each command are the model's own tests; here the wiring is checked.
 
+#include "app/appicon.h"
 #include "app/controlpanel.h"
 #include "app/drawingwindow.h"
 #include "app/keys.h"
@@ -19,10 +20,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
+#include <QPainter>
 #include <QProcess>
 #include <QTextBrowser>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSvgRenderer>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -66,6 +69,7 @@ private slots:
     void cleanup();
 
     void startUp();
+    void windowIconAfterFirstPaint();
     void pressRecordsPoint_data();
     void pressRecordsPoint();
     void doubleClickRecordsTwoPoints();
@@ -226,6 +230,32 @@ void TestApp::startUp()
         for (const QWidget *b : controls)
             QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
                      qPrintable(a->objectName() + QLatin1Char('/') + b->objectName()));
+    }
+}
+
+// The icon is handed over once both windows have painted, at every size, and shows the
+// SVG the icon theme gets, as Qt SVG draws it.
+void TestApp::windowIconAfterFirstPaint()
+{
+    // init() showed the windows, but no event has been processed: nothing is painted yet.
+    QGuiApplication::setWindowIcon(QIcon());
+    app::setWindowIconAfterFirstPaint({m_draw2D, m_panel.get()});
+    QVERIFY(m_draw2D->windowIcon().isNull());
+    QTRY_VERIFY(!m_draw2D->windowIcon().isNull());
+    QCOMPARE(m_panel->windowIcon().cacheKey(), m_draw2D->windowIcon().cacheKey());
+
+    const QList<QSize> sizes = m_draw2D->windowIcon().availableSizes();
+    QCOMPARE(sizes, (QList<QSize>{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}, {128, 128},
+                                  {256, 256}}));
+    QSvgRenderer svg(QStringLiteral(SPLINEPAD_ICON_SVG));
+    for (const QSize &size : sizes) {
+        QImage drawn(size, QImage::Format_ARGB32_Premultiplied);
+        drawn.fill(Qt::transparent);
+        QPainter painter(&drawn);
+        svg.render(&painter);
+        painter.end();
+        const QImage icon = m_draw2D->windowIcon().pixmap(size).toImage();
+        QCOMPARE(icon.convertToFormat(QImage::Format_ARGB32), drawn.convertToFormat(QImage::Format_ARGB32));
     }
 }
 

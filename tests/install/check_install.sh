@@ -94,11 +94,15 @@ field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = splinepad ] || fail "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || fail "Version: $(field Version)"
 depends=$(field Depends)
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6svg6; do
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6; do
     case ", $depends," in
     *", $library "* | *", $library,"*) ;;
     *) fail "Depends lacks $library: $depends" ;;
     esac
 done
+# The window icon is drawn from the SVG at build time: the program does not load Qt SVG.
+case ", $depends," in
+*", libqt6svg6 "* | *", libqt6svg6,"*) fail "Depends has libqt6svg6: $depends" ;;
+esac
 dpkg-deb -I "$deb" >/dev/null || fail "dpkg-deb -I cannot read the control data"
 echo "PASS: install tree and $(basename "$deb") (Depends: $depends)"
