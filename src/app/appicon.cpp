@@ -59,12 +59,14 @@ QIcon appIcon()
         return a.size() != b.size() ? a.size() < b.size() : a < b;
     });
     // Read as PNG and nothing else: a reader allowed to guess the format loads every image
-    // format plug-in to ask it (among them the SVG one, and Qt SVG with it).
+    // format plug-in to ask it (among them the SVG one, and Qt SVG with it). The pictures
+    // stay in the PNG's straight (not premultiplied) ARGB, the form in which the window
+    // system takes them: no window has to convert them, nor hold a converted copy.
     QIcon icon;
     for (const QString &name : std::as_const(names)) {
         QImageReader png(pictures.filePath(name), "png");
         png.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(png.read()));
+        icon.addPixmap(QPixmap::fromImage(png.read(), Qt::NoFormatConversion));
     }
     return icon;
 }
