@@ -14,9 +14,10 @@ namespace app {
 QIcon appIcon();
 
 // Gives the application appIcon() as its window icon as soon as every one of windows has
-// been painted once. Handing the icon over costs a few milliseconds (every size decoded
-// and converted for the window system, for each window); done after the first paint, it
-// delays neither window. Windows made later take the icon when they are created.
+// been painted once. Handing the icon over costs a few milliseconds and most of a
+// megabyte (every size decoded, then copied into each window's icon property); done after
+// the first paint, it delays neither window. Windows made later take the icon when they
+// are created.
 void setWindowIconAfterFirstPaint(std::initializer_list<QWidget *> windows);
 
 } // namespace app
