@@ -4,10 +4,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
-#include <QImageReader>
 #include <QList>
 #include <QMetaObject>
 #include <QPixmap>
+#include <QResource>
 #include <QWidget>
 
 #include <algorithm>
@@ -51,22 +51,28 @@ private:
 
 QIcon appIcon()
 {
+    // The files are "splinepad-<size>.argb"; the window system is handed the sizes in the
+    // order they are added, smallest first.
     const QDir pictures(QStringLiteral(":/splinepad/icons"));
-    QStringList names = pictures.entryList(QDir::Files);
-    // Smallest first, the order in which the window system is handed the sizes: the names
-    // are "splinepad-<size>.png", and of two sizes the one with fewer digits is smaller.
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) {
-        return a.size() != b.size() ? a.size() < b.size() : a < b;
-    });
-    // Read as PNG and nothing else: a reader allowed to guess the format loads every image
-    // format plug-in to ask it (among them the SVG one, and Qt SVG with it). The pictures
-    // stay in the PNG's straight (not premultiplied) ARGB, the form in which the window
-    // system takes them: no window has to convert them, nor hold a converted copy.
+    QList<std::pair<int, QString>> sides;
+    for (const QString &name : pictures.entryList(QDir::Files))
+        sides.append({name.section(QLatin1Char('-'), 1).section(QLatin1Char('.'), 0, 0).toInt(), name});
+    std::sort(sides.begin(), sides.end());
     QIcon icon;
-    for (const QString &name : std::as_const(names)) {
-        QImageReader png(pictures.filePath(name), "png");
-        png.setAutoDetectImageFormat(false);
-        icon.addPixmap(QPixmap::fromImage(png.read(), Qt::NoFormatConversion));
+    for (const auto &[side, name] : std::as_const(sides)) {
+        const QResource resource(pictures.filePath(name));
+        const QByteArray pixels = resource.uncompressedData();
+        if (side <= 0 || pixels.size() != qsizetype(side) * side * 4)
+            continue;
+        const QImage image(reinterpret_cast<const uchar *>(pixels.constData()), side, side, side * 4,
+                           QImage::Format_ARGB32);
+        // Stored uncompressed and 32-bit aligned, the pixels stay where they are, in the
+        // program's read-only data; otherwise they are copied out.
+        const bool inPlace = resource.compressionAlgorithm() == QResource::NoCompression
+            && quintptr(pixels.constData()) % alignof(quint32) == 0;
+        // Kept in straight ARGB, the form the window system takes: no window converts them
+        // or holds a converted copy.
+        icon.addPixmap(QPixmap::fromImage(inPlace ? image : image.copy(), Qt::NoFormatConversion));
     }
     return icon;
 }

@@ -1,13 +1,16 @@
 // splinepad-bake-icon SVG OUTDIR SIZE...
 //
 // Draws the program's icon from its SVG at each size given, with Qt SVG, and writes
-// OUTDIR/splinepad-SIZE.png for each. The build runs it and embeds the pictures in the
-// program, so that the program shows its window icon without loading Qt SVG at start-up.
-// An icon drawn here has the pixels that QSvgRenderer gives on a transparent
-// premultiplied-ARGB pixmap, which is what the window system is handed in the end.
+// OUTDIR/splinepad-SIZE.argb for each: the SIZE × SIZE pixels, row after row, as
+// QImage::Format_ARGB32 holds them (straight, not premultiplied, alpha; one 32-bit word a
+// pixel in the byte order of the machine the program is built for, which runs this tool
+// or emulates it). The build embeds the files in the program, which hands them to the
+// window system as they are: no Qt SVG, no decoding at start-up. The pixels are those
+// QSvgRenderer draws on a transparent premultiplied-ARGB pixmap, made straight.
 
 #include <QImage>
 #include <QPainter>
+#include <QSaveFile>
 #include <QString>
 #include <QSvgRenderer>
 
@@ -37,8 +40,12 @@ int main(int argc, char *argv[])
         QPainter painter(&image);
         svg.render(&painter);
         painter.end();
-        const QString path = QStringLiteral("%1/splinepad-%2.png").arg(outDir).arg(size);
-        if (!image.save(path, "PNG")) {
+        const QImage straight = image.convertToFormat(QImage::Format_ARGB32);
+        const QString path = QStringLiteral("%1/splinepad-%2.argb").arg(outDir).arg(size);
+        QSaveFile out(path);
+        if (!out.open(QIODevice::WriteOnly)
+            || out.write(reinterpret_cast<const char *>(straight.constBits()), straight.sizeInBytes()) < 0
+            || !out.commit()) {
             std::fprintf(stderr, "splinepad-bake-icon: cannot write %s\n", qPrintable(path));
             return 1;
         }
