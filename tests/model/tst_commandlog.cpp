@@ -5,71 +5,68 @@
 #include "model/commandplayer.h"
 #include "script/sessionfile.h"
 
-#include <QTest>
+#include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
-using script::Command;
+using model::Command;
 using model::CommandLog;
 
-Q_DECLARE_METATYPE(script::Command)
-Q_DECLARE_METATYPE(std::optional<QList<script::Command>>)
-
 namespace {
+
+using Commands = std::vector<Command>;
 
 Command parsed(const char *line)
 {
     const script::Script s = script::parseScript(line);
-    Q_ASSERT(s.ok() && s.commands.size() == 1);
-    return s.commands.front();
+    EXPECT_TRUE(s.ok() && s.commands.size() == 1) << line;
+    return s.commands.empty() ? Command() : s.commands.front();
 }
 
-QList<Command> parsedAll(const char *text)
+Commands parsedAll(const char *text)
 {
     const script::Script s = script::parseScript(text);
-    Q_ASSERT(s.ok());
-    return QList<Command>(s.commands.begin(), s.commands.end());
+    EXPECT_TRUE(s.ok()) << text;
+    return s.commands;
 }
 
-std::vector<Command> vec(const QList<Command> &commands)
+Commands concat(Commands a, const Commands &b)
 {
-    return std::vector<Command>(commands.begin(), commands.end());
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
 }
 
-QList<Command> list(const std::vector<Command> &commands)
+Commands first(const Commands &c, std::size_t n)
 {
-    return QList<Command>(commands.begin(), commands.end());
-}
-
-QString pathOf(const CommandLog &log)
-{
-    return QString::fromStdString(log.path().string());
+    return Commands(c.begin(), c.begin() + std::ptrdiff_t(n));
 }
 
 // Everything a command can change: pixels, points, colour, and the spline's working
 // arrays, which carry over from one Draw into the next.
 void compareSessions(const model::Session &a, const model::Session &b)
 {
-    QCOMPARE(a.Draw2D().surface(), b.Draw2D().surface());
-    QCOMPARE(a.PointCount(), b.PointCount());
+    EXPECT_TRUE(a.Draw2D().surface() == b.Draw2D().surface());
+    ASSERT_EQ(a.PointCount(), b.PointCount());
     for (int i = 0; i < a.PointCount(); ++i) {
-        QCOMPARE(a.Points()[i].x, b.Points()[i].x);
-        QCOMPARE(a.Points()[i].y, b.Points()[i].y);
+        EXPECT_EQ(a.Points()[i].x, b.Points()[i].x);
+        EXPECT_EQ(a.Points()[i].y, b.Points()[i].y);
     }
-    QCOMPARE(a.curveColor(), b.curveColor());
+    EXPECT_TRUE(a.curveColor() == b.curveColor());
     for (int i = 0; i < core::NaturalSpline::MaxNodes; ++i) {
-        QCOMPARE(a.spline().SplineX[i].bits(), b.spline().SplineX[i].bits());
-        QCOMPARE(a.spline().SplineY[i].bits(), b.spline().SplineY[i].bits());
-        QCOMPARE(a.spline().SplineM[i].bits(), b.spline().SplineM[i].bits());
+        EXPECT_EQ(a.spline().SplineX[i].bits(), b.spline().SplineX[i].bits());
+        EXPECT_EQ(a.spline().SplineY[i].bits(), b.spline().SplineY[i].bits());
+        EXPECT_EQ(a.spline().SplineM[i].bits(), b.spline().SplineM[i].bits());
     }
 }
 
-std::unique_ptr<model::Session> replayed(const QList<Command> &commands)
+std::unique_ptr<model::Session> replayed(const Commands &commands)
 {
     auto session = std::make_unique<model::Session>();
-    model::CommandPlayer(*session).play(vec(commands));
+    model::CommandPlayer(*session).play(commands);
     return session;
 }
 
@@ -83,93 +80,84 @@ const char Before[] = "click 50 250\n"
                       "click 300 300\n"
                       "click 400 200\n";
 
-} // namespace
-
-namespace plot {
-char *toString(const Rgb &c)
+// The last step is the command, or, where `opened` is set, opening a file of those
+// commands; undone, it gives back the session before it, with its own history.
+struct LastStep
 {
-    return QTest::toString(QStringLiteral("(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b));
-}
-} // namespace plot
-
-class TestCommandLog : public QObject
-{
-    Q_OBJECT
-
-private slots:
-    void undoEqualsReplay_data();
-    void undoEqualsReplay();
-    void undoEverythingIsStartUp();
-    void newCommandEmptiesRedo();
-    void savedSessionReadsBack();
-    void openKeepsBothHistories();
+    const char *name;
+    const char *command; // unset for an Open
+    const char *opened; // the opened file's text
 };
 
-void TestCommandLog::undoEqualsReplay_data()
+void PrintTo(const LastStep &step, std::ostream *os)
 {
-    // The last step is the command, or, where `opened` is set, opening a file of those
-    // commands; undone, it gives back the session before it, with its own history.
-    QTest::addColumn<Command>("last");
-    QTest::addColumn<std::optional<QList<Command>>>("opened");
-    const std::optional<QList<Command>> none;
-    QTest::newRow("click") << parsed("click 250 125") << none;
-    QTest::newRow("click off the cross range") << parsed("click 3 3 middle") << none;
-    QTest::newRow("point") << parsed("point -1.5 2.25") << none;
-    QTest::newRow("point that faults") << parsed("point 1e300 0") << none;
-    QTest::newRow("draw") << parsed("draw") << none;
-    QTest::newRow("clear") << parsed("clear") << none;
-    QTest::newRow("color") << parsed("color 0 160 0") << none;
-    QTest::newRow("color cancel") << parsed("color cancel") << none;
-    QTest::newRow("open") << Command() << std::optional(parsedAll("click 60 60\n"
-                                                                  "point 1 1\n"
-                                                                  "click 420 90\n"
-                                                                  "color 9 9 9\n"
-                                                                  "draw\n"));
-    QTest::newRow("open a file with no commands") << Command() << std::optional(QList<Command>());
-    QTest::newRow("open a session's own file") << Command() << std::optional(parsedAll(Before));
+    *os << step.name;
 }
+
+const LastStep LastSteps[] = {
+    {"click", "click 250 125", nullptr},
+    {"clickOffTheCrossRange", "click 3 3 middle", nullptr},
+    {"point", "point -1.5 2.25", nullptr},
+    {"pointThatFaults", "point 1e300 0", nullptr},
+    {"draw", "draw", nullptr},
+    {"clear", "clear", nullptr},
+    {"color", "color 0 160 0", nullptr},
+    {"colorCancel", "color cancel", nullptr},
+    {"open", nullptr, "click 60 60\npoint 1 1\nclick 420 90\ncolor 9 9 9\ndraw\n"},
+    {"openAFileWithNoCommands", nullptr, ""},
+    {"openASessionsOwnFile", nullptr, Before},
+};
+
+class UndoEqualsReplay : public testing::TestWithParam<LastStep>
+{
+};
 
 // After the last step is undone, the session is the replay of the log without it, and
 // one more undo takes back the command before; redo twice brings back the session of the
 // whole log. Undone and redone twice, to see that nothing accumulates.
-void TestCommandLog::undoEqualsReplay()
+TEST_P(UndoEqualsReplay, AfterTheLastStep)
 {
-    QFETCH(Command, last);
-    QFETCH(std::optional<QList<Command>>, opened);
-    const QList<Command> before = parsedAll(Before);
-    const QList<Command> all = opened ? *opened : before + QList<Command>{last};
+    const LastStep &step = GetParam();
+    const std::optional<Commands> opened =
+        step.opened ? std::optional(parsedAll(step.opened)) : std::nullopt;
+    const Commands before = parsedAll(Before);
+    const Commands all = opened ? *opened : concat(before, {parsed(step.command)});
     const auto shortened = replayed(before);
-    const auto shorter = replayed(before.first(before.size() - 1));
+    const auto shorter = replayed(first(before, before.size() - 1));
     const auto whole = replayed(all);
 
     CommandLog log;
     for (const Command &c : before)
         log.run(c);
     if (opened)
-        log.restart(vec(*opened), "opened.script");
+        log.restart(*opened, "opened.script");
     else
-        log.run(last);
+        log.run(parsed(step.command));
     compareSessions(log.session(), *whole);
     for (int round = 0; round < 2; ++round) {
-        QVERIFY(log.canUndo());
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(log.canUndo());
         log.undo();
-        QVERIFY(log.canRedo());
-        QCOMPARE(log.commands().size(), before.size());
-        QCOMPARE(pathOf(log), QString());
+        EXPECT_TRUE(log.canRedo());
+        EXPECT_EQ(log.commands().size(), before.size());
+        EXPECT_EQ(log.path().string(), "");
         compareSessions(log.session(), *shortened);
         log.undo();
         compareSessions(log.session(), *shorter);
         log.redo();
         compareSessions(log.session(), *shortened);
         log.redo();
-        QVERIFY(!log.canRedo());
-        QCOMPARE(log.commands().size(), all.size());
-        QCOMPARE(pathOf(log), opened ? QStringLiteral("opened.script") : QString());
+        EXPECT_FALSE(log.canRedo());
+        EXPECT_EQ(log.commands().size(), all.size());
+        EXPECT_EQ(log.path().string(), opened ? "opened.script" : "");
         compareSessions(log.session(), *whole);
     }
 }
 
-void TestCommandLog::undoEverythingIsStartUp()
+INSTANTIATE_TEST_SUITE_P(CommandLog, UndoEqualsReplay, testing::ValuesIn(LastSteps),
+                         [](const testing::TestParamInfo<LastStep> &info) { return std::string(info.param.name); });
+
+TEST(CommandLog, UndoEverythingIsStartUp)
 {
     CommandLog log;
     for (const Command &c : parsedAll(Before))
@@ -177,33 +165,33 @@ void TestCommandLog::undoEverythingIsStartUp()
     while (log.canUndo())
         log.undo();
     compareSessions(log.session(), model::Session());
-    int redone = 0;
+    std::size_t redone = 0;
     while (log.canRedo()) {
         log.redo();
         ++redone;
     }
-    QCOMPARE(redone, parsedAll(Before).size());
+    EXPECT_EQ(redone, parsedAll(Before).size());
     compareSessions(log.session(), *replayed(parsedAll(Before)));
 }
 
-void TestCommandLog::newCommandEmptiesRedo()
+TEST(CommandLog, NewCommandEmptiesRedo)
 {
     CommandLog log;
     for (const Command &c : parsedAll(Before))
         log.run(c);
     log.undo();
     log.undo();
-    QVERIFY(log.canRedo());
+    EXPECT_TRUE(log.canRedo());
     log.run(parsed("draw"));
-    QVERIFY(!log.canRedo());
+    EXPECT_FALSE(log.canRedo());
     log.redo(); // nothing to redo: nothing happens
-    QCOMPARE(log.commands().size(), parsedAll(Before).size() - 1);
-    QCOMPARE(log.commands().back().kind, Command::Kind::Draw);
+    EXPECT_EQ(log.commands().size(), parsedAll(Before).size() - 1);
+    EXPECT_EQ(log.commands().back().kind, Command::Kind::Draw);
 }
 
 // The session file is the log: read back and replayed from a fresh start-up, it gives
 // the same surface, points and colour, and the same commands to undo.
-void TestCommandLog::savedSessionReadsBack()
+TEST(CommandLog, SavedSessionReadsBack)
 {
     CommandLog log;
     for (const Command &c : parsedAll(Before))
@@ -211,56 +199,56 @@ void TestCommandLog::savedSessionReadsBack()
     log.run(parsed("point 0.1 -0.30000000000000004"));
     log.run(parsed("draw"));
     const std::string file = script::sessionText(log.commands());
-    QVERIFY(file.starts_with("# splinepad session"));
+    EXPECT_TRUE(file.starts_with("# splinepad session"));
 
     const script::Script back = script::parseScript(file);
-    QVERIFY2(back.ok(), back.error ? back.error->toString().c_str() : "");
+    ASSERT_TRUE(back.ok()) << back.error->toString();
     CommandLog opened;
     opened.run(parsed("click 10 10")); // whatever was there before goes
     opened.restart(back.commands);
-    QVERIFY(!opened.canRedo());
+    EXPECT_FALSE(opened.canRedo());
     compareSessions(opened.session(), log.session());
-    QVERIFY(script::sessionText(opened.commands()) == file);
+    EXPECT_EQ(script::sessionText(opened.commands()), file);
 }
 
 // Each log keeps its own history across an Open: the commands given after the Open are
 // undone first, then the Open, then the commands before it; redo runs the other way.
 // A new command after the Open was undone forgets it.
-void TestCommandLog::openKeepsBothHistories()
+TEST(CommandLog, OpenKeepsBothHistories)
 {
-    const QList<Command> before = parsedAll(Before);
-    const QList<Command> file = parsedAll("click 60 60\nclick 420 90\ndraw\n");
-    const QList<Command> after = parsedAll("click 250 40\ndraw\n");
+    const Commands before = parsedAll(Before);
+    const Commands file = parsedAll("click 60 60\nclick 420 90\ndraw\n");
+    const Commands after = parsedAll("click 250 40\ndraw\n");
 
     CommandLog log;
     for (const Command &c : before)
         log.run(c);
     log.undo(); // undone before the Open: gone with it
-    log.restart(vec(file), "lesson.script");
-    QVERIFY(!log.canRedo());
+    log.restart(file, "lesson.script");
+    EXPECT_FALSE(log.canRedo());
     for (const Command &c : after)
         log.run(c);
-    const auto opened = replayed(file + after);
+    const auto opened = replayed(concat(file, after));
     compareSessions(log.session(), *opened);
-    QCOMPARE(log.commands().size(), file.size() + after.size()); // what Save writes
+    EXPECT_EQ(log.commands().size(), file.size() + after.size()); // what Save writes
 
     log.undo();
     log.undo();
     compareSessions(log.session(), *replayed(file));
-    QVERIFY(list(log.commands()) == file);
+    EXPECT_TRUE(log.commands() == file);
     log.undo();
-    QCOMPARE(pathOf(log), QString());
-    compareSessions(log.session(), *replayed(before.first(before.size() - 1)));
+    EXPECT_EQ(log.path().string(), "");
+    compareSessions(log.session(), *replayed(first(before, before.size() - 1)));
     log.undo();
-    compareSessions(log.session(), *replayed(before.first(before.size() - 2)));
+    compareSessions(log.session(), *replayed(first(before, before.size() - 2)));
 
     log.redo(); // a command of the earlier log
     log.redo(); // the Open
-    QCOMPARE(pathOf(log), QStringLiteral("lesson.script"));
+    EXPECT_EQ(log.path().string(), "lesson.script");
     compareSessions(log.session(), *replayed(file));
     log.redo();
     log.redo(); // the commands given after it
-    QVERIFY(!log.canRedo());
+    EXPECT_FALSE(log.canRedo());
     compareSessions(log.session(), *opened);
 
     while (log.canUndo())
@@ -268,9 +256,8 @@ void TestCommandLog::openKeepsBothHistories()
     compareSessions(log.session(), model::Session());
     log.redo();
     log.run(parsed("draw")); // the Open no longer comes back
-    QVERIFY(!log.canRedo());
-    QCOMPARE(log.commands().size(), 2);
+    EXPECT_FALSE(log.canRedo());
+    EXPECT_EQ(log.commands().size(), 2u);
 }
 
-QTEST_MAIN(TestCommandLog)
-#include "tst_commandlog.moc"
+} // namespace
