@@ -1,14 +1,10 @@
 #include "session.h"
 
-#include "core/checked.h"
 #include "core/fault.h"
-
-#include <span>
+#include "core/splinedraw.h"
 
 namespace model {
 namespace {
-
-using core::Real48;
 
 constexpr double DefaultXMin = -5;
 constexpr double DefaultXMax = 5;
@@ -133,18 +129,13 @@ Outcome Session::Cubic_Spline()
 }
 
 // The Draw command: nodes into the Real48 arrays, the moments, 200 sampling steps from
-// the first node to the last, the samples joined in the curve colour. Earlier curves and
-// markers stay.
+// the first node to the last (core::SplineDraw), the samples joined in the curve colour.
+// Earlier curves and markers stay.
 void Session::drawSpline()
 {
-    const int n = m_pointCount - 1;
-    core::TCurve Curve{};
-    const Real48 Step = sampleAbscissae(m_points, n, Curve);
-    m_spline.SetNodes(std::span(m_points).first(n + 1));
-    m_spline.SolveMoments(n);
-    SampleSite last;
-    sampleCurve(m_spline, m_points, n, Step, Curve, last);
-    m_draw2D.DrawCurve(Curve, std::uint16_t(last.k + 1), m_curveColor);
+    core::SplineDraw draw;
+    draw.run(m_spline, m_points, m_pointCount - 1);
+    m_draw2D.DrawCurve(draw.Curve, std::uint16_t(draw.at.k + 1), m_curveColor);
 }
 
 Outcome Session::ClearImage()

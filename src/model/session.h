@@ -2,7 +2,6 @@
 
 #include "command.h"
 #include "message.h"
-#include "sampling.h"
 
 #include "core/curve.h"
 #include "core/spline.h"

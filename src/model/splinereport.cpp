@@ -2,26 +2,24 @@
 
 #include "message.h"
 #include "numbertext.h"
-#include "sampling.h"
 #include "session.h"
 #include "sweeprecorder.h"
 
 #include "core/checked.h"
 #include "core/directspline.h"
 #include "core/fault.h"
+#include "core/splinedraw.h"
 
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <climits>
 #include <cstdlib>
-#include <span>
 
 namespace model {
 namespace {
 
 using core::Extended;
-using core::Real48;
 
 // Extended to double where it fits (every Real48 value does, exactly); unset beyond.
 std::optional<double> fitted(Extended x)
@@ -71,7 +69,7 @@ std::string sweepFaultCause(const SplineReport::Draw &d, int sweep, int row)
     return fmt::format("In sweep {} the update of M_{} went out of range.", sweep, j);
 }
 
-std::string sampleFaultCause(const SplineReport::Draw &d, const SampleSite &at)
+std::string sampleFaultCause(const SplineReport::Draw &d, const core::SampleSite &at)
 {
     const int i = at.i;
     if (d.widths[i - 1] == 0)
@@ -175,23 +173,28 @@ SplineReport SplineReport::build(const Session &session)
         if (!(P[i - 1].x < P[i].x))
             d.pointsInOrder = false;
 
-    // The Draw again, up to its pixels: the same steps on a spline of its own, with the
+    // The Draw again, up to its pixels: the same routine on a spline of its own, with the
     // sweeps replayed as written under a recorder.
     core::NaturalSpline s;
-    core::TCurve Curve{};
-    const Real48 Step = sampleAbscissae(P, n, Curve);
-    s.SetNodes(std::span(P).first(n + 1));
+    core::SplineDraw draw;
+    SweepRecorder recorder;
+    std::optional<std::string> faultText;
+    try {
+        draw.run(s, P, n, &recorder);
+    } catch (const core::Fault &f) {
+        if (draw.stage == core::SplineDraw::Stage::Nodes)
+            throw;
+        faultText = faultMessageText(f.what());
+    }
+    const core::TCurve &Curve = draw.Curve;
     for (int i = 0; i <= n; ++i)
         d.nodes.push_back({s.SplineX[i].toDouble(), s.SplineY[i].toDouble(), 0});
     for (int i = 0; i < n; ++i)
         d.widths.push_back(s.SplineH[i].toDouble());
 
-    SweepRecorder recorder;
-    try {
-        s.SolveMoments(n, recorder);
-    } catch (const core::Fault &f) {
+    if (faultText && draw.stage == core::SplineDraw::Stage::Sweeps) {
         Fault fault;
-        fault.message = faultMessageText(f.what());
+        fault.message = *faultText;
         fault.stage = Fault::Stage::Sweeps;
         fault.sweep = recorder.sweep();
         fault.row = recorder.row();
@@ -205,17 +208,13 @@ SplineReport SplineReport::build(const Session &session)
         d.fault->why = sweepFaultCause(d, d.fault->sweep, d.fault->row);
 
     if (!d.fault) {
-        SampleSite at;
-        try {
-            sampleCurve(s, P, n, Step, Curve, at);
-            d.samples = at.k + 1;
-        } catch (const core::Fault &f) {
-            d.samples = at.k;
+        d.samples = draw.samplesComputed();
+        if (faultText) {
             Fault fault;
-            fault.message = faultMessageText(f.what());
+            fault.message = *faultText;
             fault.stage = Fault::Stage::Samples;
-            fault.sample = at.k;
-            fault.why = sampleFaultCause(d, at);
+            fault.sample = draw.at.k;
+            fault.why = sampleFaultCause(d, draw.at);
             d.fault = fault;
         }
         d.curve.assign(Curve.begin(), Curve.begin() + d.samples);

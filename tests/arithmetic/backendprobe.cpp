@@ -8,10 +8,9 @@
 #include "core/fault.h"
 #include "core/real48.h"
 #include "core/spline.h"
-#include "model/sampling.h"
+#include "core/splinedraw.h"
 
 #include <bit>
-#include <span>
 #include <cmath>
 #include <limits>
 
@@ -70,23 +69,17 @@ Drawn draw(const Points &points)
     for (int i = 0; i <= n; ++i)
         P[i] = {points[i].first, points[i].second, 0};
     core::NaturalSpline s;
-    core::TCurve Curve{};
-    model::SampleSite at;
-    at.k = 0;
+    core::SplineDraw d;
     try {
-        const Real48 Step = model::sampleAbscissae(P, n, Curve);
-        s.SetNodes(std::span(P).first(n + 1));
-        s.SolveMoments(n);
-        model::sampleCurve(s, P, n, Step, Curve, at);
-        ++at.k; // the samples completed
+        d.run(s, P, n);
     } catch (const core::Fault &f) {
         out.fault = int(f.kind());
     }
     for (int j = 0; j <= n; ++j)
         out.moments.push_back(s.SplineM[j].bits());
-    for (int k = 0; k < at.k; ++k) {
-        out.sampleX.push_back(std::bit_cast<std::uint64_t>(Curve[k].x));
-        out.sampleY.push_back(std::bit_cast<std::uint64_t>(Curve[k].y));
+    for (int k = 0; k < d.samplesComputed(); ++k) {
+        out.sampleX.push_back(std::bit_cast<std::uint64_t>(d.Curve[k].x));
+        out.sampleY.push_back(std::bit_cast<std::uint64_t>(d.Curve[k].y));
     }
     return out;
 }

@@ -1,23 +1,20 @@
 #include "sampling.h"
 
-#include "core/checked.h"
-#include "core/fault.h"
+#include "checked.h"
+#include "fault.h"
 
-namespace model {
+namespace core {
 
-using core::Extended;
-using core::Real48;
-
-Real48 sampleAbscissae(const core::TCurve &P, int n, core::TCurve &Curve)
+Real48 sampleAbscissae(const TCurve &P, int n, TCurve &Curve)
 {
     Curve[0].x = P[0].x;
     const Real48 Step((Extended(P[n].x) - P[0].x) / Samples);
     for (int i = 1; i <= Samples; ++i)
-        Curve[i].x = core::toDouble(Extended(Step) + Curve[i - 1].x);
+        Curve[i].x = toDouble(Extended(Step) + Curve[i - 1].x);
     return Step;
 }
 
-void sampleCurve(const core::NaturalSpline &s, const core::TCurve &P, int n, Real48 Step, core::TCurve &Curve,
+void sampleCurve(const NaturalSpline &s, const TCurve &P, int n, Real48 Step, TCurve &Curve,
                  SampleSite &at)
 {
     // The loop works on locals, which the compiler may keep in registers (Curve's stores
@@ -35,11 +32,11 @@ void sampleCurve(const core::NaturalSpline &s, const core::TCurve &P, int n, Rea
             Curve[k].y = s.SplineValue(i, T).toDouble();
             T = Real48(Extended(T) + Step);
         } while (!(Extended(T) > P[n].x) && k < Samples);
-    } catch (const core::Fault &) {
+    } catch (const Fault &) {
         at = {k, i, T};
         throw;
     }
     at = {k, i, T};
 }
 
-} // namespace model
+} // namespace core

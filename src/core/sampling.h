@@ -1,21 +1,20 @@
 #pragma once
 
-#include "core/curve.h"
-#include "core/real48.h"
-#include "core/spline.h"
+#include "curve.h"
+#include "real48.h"
+#include "spline.h"
 
-namespace model {
+namespace core {
 
-// The steps of the Draw command between the point list and the pixels, shared by the
-// command itself (Session::Cubic_Spline) and the replay that explains it (SplineReport),
-// so that the two cannot drift apart. P is the point list, n = PointCount − 1. The nodes
-// are set by NaturalSpline::SetNodes from P[0 … n].
+// The sampling steps of the Draw command (SplineDraw runs them between the nodes and the
+// pixels). P is the point list, n = PointCount − 1. The nodes are set by
+// NaturalSpline::SetNodes from P[0 … n].
 
 inline constexpr int Samples = 200; // sampling steps between the first and last node
 
 // Step = (x_n − x_0)/200 stored as Real48, and Curve[0 … 200].x the running double sums
 // x_0, x_0 + Step, … (not x_0 + i·Step).
-core::Real48 sampleAbscissae(const core::TCurve &P, int n, core::TCurve &Curve);
+Real48 sampleAbscissae(const TCurve &P, int n, TCurve &Curve);
 
 // SampleCurve: the spline at T = x_0, x_0 + Step, … (a Real48 running sum) until T
 // passes x_n, into Curve[k].y. The interval search compares T with the point list's
@@ -30,9 +29,9 @@ struct SampleSite
 {
     int k = 0; // the sample
     int i = 0; // its interval, [x_(i−1), x_i]
-    core::Real48 T; // its abscissa
+    Real48 T; // its abscissa
 };
-void sampleCurve(const core::NaturalSpline &s, const core::TCurve &P, int n, core::Real48 Step,
-                 core::TCurve &Curve, SampleSite &at);
+void sampleCurve(const NaturalSpline &s, const TCurve &P, int n, Real48 Step,
+                 TCurve &Curve, SampleSite &at);
 
-} // namespace model
+} // namespace core
