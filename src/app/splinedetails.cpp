@@ -64,12 +64,11 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     top->addWidget(new QLabel(tr("Curve colour:"), this));
     top->addWidget(m_color);
 
-    m_exact = new QCheckBox(tr("Exact natural spline"), this);
-    m_polynomial = new QCheckBox(tr("Interpolating polynomial"), this);
-    m_linear = new QCheckBox(tr("Broken line"), this);
     auto *checks = new QHBoxLayout;
     checks->addWidget(new QLabel(tr("Overlays:"), this));
-    for (QCheckBox *box : {m_exact, m_polynomial, m_linear}) {
+    for (std::size_t row = 0; row < plot::OverlayCount; ++row) {
+        const std::string_view label = plot::OverlayTable[row].label;
+        QCheckBox *box = m_overlays[row] = new QCheckBox(QString::fromUtf8(label.data(), qsizetype(label.size())), this);
         box->setToolTip(tr("Drawn over the drawing window, never into its surface"));
         checks->addWidget(box);
         connect(box, &QCheckBox::toggled, this, [this] { emit overlaysChanged(overlays()); });
@@ -112,7 +111,10 @@ plot::Overlays SplineDetails::overlays() const
 {
     if (!isVisible())
         return {};
-    return {m_exact->isChecked(), m_polynomial->isChecked(), m_linear->isChecked()};
+    plot::Overlays which;
+    for (std::size_t row = 0; row < plot::OverlayCount; ++row)
+        which.shown[row] = m_overlays[row]->isChecked();
+    return which;
 }
 
 QString SplineDetails::pointerText() const

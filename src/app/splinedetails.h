@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 class QCheckBox;
 class QLabel;
 class QTextBrowser;
@@ -65,9 +67,7 @@ private:
     const model::CommandLog &m_log;
     QLabel *m_pointer = nullptr;
     QLabel *m_color = nullptr;
-    QCheckBox *m_exact = nullptr;
-    QCheckBox *m_polynomial = nullptr;
-    QCheckBox *m_linear = nullptr;
+    std::array<QCheckBox *, plot::OverlayCount> m_overlays{}; // one a row of plot::OverlayTable
     QLabel *m_verdict = nullptr;
     QLabel *m_fault = nullptr;
     LinePlot *m_sweeps = nullptr;

@@ -1,10 +1,46 @@
 #include "overlays.h"
 
+#include <algorithm>
+
 namespace plot {
 
-std::array<std::string_view, 3> Overlays::names()
+OverlayShape exactSplineShape(const Viewport &view, const std::vector<core::TPoint3D> &points)
 {
-    return {"exact", "polynomial", "linear"};
+    std::optional<std::vector<Polyline>> pieces = OverlayCurves::exactSpline(view, points);
+    if (pieces)
+        return {std::move(*pieces), "exact natural spline"};
+    return {{}, points.size() < 2 ? "exact natural spline: needs two points"
+                                  : "exact natural spline: none, the system is singular"};
+}
+
+OverlayShape polynomialShape(const Viewport &view, const std::vector<core::TPoint3D> &points)
+{
+    int degree = 0;
+    std::optional<Polyline> curve = OverlayCurves::polynomial(view, points, degree);
+    if (curve)
+        return {{std::move(*curve)}, "interpolating polynomial, degree " + std::to_string(degree)};
+    return {{}, points.size() < 2 ? "interpolating polynomial: needs two points"
+                                  : "interpolating polynomial: none, points share x"};
+}
+
+OverlayShape brokenLineShape(const Viewport &view, const std::vector<core::TPoint3D> &points)
+{
+    if (points.size() < 2)
+        return {{}, "broken line: needs two points"};
+    return {{OverlayCurves::brokenLine(view, points)}, "broken line"};
+}
+
+bool Overlays::any() const
+{
+    return std::ranges::find(shown, true) != shown.end();
+}
+
+std::array<std::string_view, OverlayCount> Overlays::names()
+{
+    std::array<std::string_view, OverlayCount> names;
+    for (std::size_t i = 0; i < OverlayCount; ++i)
+        names[i] = OverlayTable[i].name;
+    return names;
 }
 
 std::optional<Overlays> Overlays::parse(std::string_view list)
@@ -15,13 +51,13 @@ std::optional<Overlays> Overlays::parse(std::string_view list)
     for (;;) {
         const std::size_t comma = list.find(',');
         const std::string_view word = list.substr(0, comma);
-        bool *flag = word == "exact"        ? &o.exact
-                   : word == "polynomial" ? &o.polynomial
-                   : word == "linear"     ? &o.linear
-                                          : nullptr;
-        if (!flag || *flag)
+        const auto row = std::ranges::find(OverlayTable, word, &Overlay::name);
+        if (row == std::end(OverlayTable))
             return std::nullopt;
-        *flag = true;
+        bool &flag = o.shown[std::size_t(row - std::begin(OverlayTable))];
+        if (flag)
+            return std::nullopt;
+        flag = true;
         if (comma == std::string_view::npos)
             return o;
         list.remove_prefix(comma + 1);

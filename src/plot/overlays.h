@@ -1,23 +1,78 @@
 #pragma once
 
+#include "overlaycurves.h"
+#include "rgb.h"
+#include "viewport.h"
+
+#include "core/curve.h"
+
 #include <array>
+#include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace plot {
 
-// Which comparison curves to draw over the surface (qtplot::OverlayPainter paints them).
+// The comparison curves that can be drawn over the surface, as one table: a row is all
+// there is to an overlay. The renderer's --overlays names and its help, the Details
+// window's check boxes and qtplot::OverlayPainter's pens, curves and legend all come
+// from OverlayTable, in its order; adding an overlay is adding a row (and the function
+// computing its curve, in overlays.cpp).
+
+// How a curve is stroked: plain data, which the painter turns into its own pen. Widths
+// are in surface pixels.
+struct OverlayPen
+{
+    enum class Dash { Solid, Dashed, DashDotted };
+    Rgb color;
+    double width = 1;
+    Dash dash = Dash::Solid;
+};
+
+// One overlay for the current points: the polylines to stroke (none where the curve does
+// not exist for these points) and the legend line, which says why when it does not.
+struct OverlayShape
+{
+    std::vector<Polyline> lines;
+    std::string legend; // UTF-8
+};
+
+struct Overlay
+{
+    std::string_view name; // as --overlays takes it
+    std::string_view description; // what --help says it is
+    std::string_view label; // the Details window's check box
+    OverlayPen pen;
+    OverlayShape (*shape)(const Viewport &view, const std::vector<core::TPoint3D> &points);
+};
+
+OverlayShape exactSplineShape(const Viewport &view, const std::vector<core::TPoint3D> &points);
+OverlayShape polynomialShape(const Viewport &view, const std::vector<core::TPoint3D> &points);
+OverlayShape brokenLineShape(const Viewport &view, const std::vector<core::TPoint3D> &points);
+
+// Painted from the last row to the first, so that the first row lies on top.
+inline constexpr Overlay OverlayTable[] = {
+    {"exact", "the exact natural spline", "Exact natural spline", {{200, 0, 120}, 1.5, OverlayPen::Dash::Dashed},
+     exactSplineShape},
+    {"polynomial", "the interpolating polynomial", "Interpolating polynomial",
+     {{230, 110, 0}, 1.5, OverlayPen::Dash::Solid}, polynomialShape},
+    {"linear", "the broken line", "Broken line", {{110, 110, 110}, 1.0, OverlayPen::Dash::DashDotted},
+     brokenLineShape},
+};
+inline constexpr std::size_t OverlayCount = std::size(OverlayTable);
+
+// Which overlays to draw: shown[i] for row i of OverlayTable.
 struct Overlays
 {
-    bool exact = false; // the exact natural spline: direct solve, double precision
-    bool polynomial = false; // the interpolating polynomial through all the points
-    bool linear = false; // the broken line through the points
+    std::array<bool, OverlayCount> shown{};
 
-    bool any() const { return exact || polynomial || linear; }
+    bool any() const;
     friend bool operator==(const Overlays &, const Overlays &) = default;
 
-    // The names "exact", "polynomial", "linear", as the renderer's --overlays takes them.
-    static std::array<std::string_view, 3> names();
+    // The rows' names, as the renderer's --overlays takes them.
+    static std::array<std::string_view, OverlayCount> names();
     // A comma-separated list of those names (each at most once, any order); nullopt for
     // an unknown or repeated name or an empty list.
     static std::optional<Overlays> parse(std::string_view list);

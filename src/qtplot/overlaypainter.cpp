@@ -2,7 +2,7 @@
 
 #include "labelfont.h"
 
-#include "plot/overlaycurves.h"
+#include "plot/overlays.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -10,33 +10,22 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 namespace qtplot {
 namespace {
-
-using plot::OverlayCurves;
-
-struct Style
-{
-    QColor color;
-    qreal width;
-    Qt::PenStyle dashes;
-};
-
-const Style ExactStyle{QColor(200, 0, 120), 1.5, Qt::DashLine};
-const Style PolynomialStyle{QColor(230, 110, 0), 1.5, Qt::SolidLine};
-const Style LinearStyle{QColor(110, 110, 110), 1.0, Qt::DashDotLine};
 
 constexpr int ClipMargin = 4; // pixels beyond the surface where segments are cut
 constexpr int LegendInset = 6;
 constexpr int LegendPadding = 5;
 constexpr int LegendSwatch = 26; // the length of the sample line before each name
 
-QPen pen(const Style &style)
+QPen pen(const plot::OverlayPen &style)
 {
-    QPen p(style.color, style.width, style.dashes, Qt::FlatCap, Qt::RoundJoin);
-    return p;
+    const Qt::PenStyle dashes = style.dash == plot::OverlayPen::Dash::Dashed       ? Qt::DashLine
+                              : style.dash == plot::OverlayPen::Dash::DashDotted ? Qt::DashDotLine
+                                                                                   : Qt::SolidLine;
+    return QPen(QColor(style.color.r, style.color.g, style.color.b), style.width, dashes, Qt::FlatCap,
+                Qt::RoundJoin);
 }
 
 // Cuts the segment p–q to the rectangle (Liang–Barsky); false when nothing is left. The
@@ -105,7 +94,7 @@ QPainterPath clippedPath(const plot::Polyline &polyline, const QRectF &r)
 
 struct LegendEntry
 {
-    const Style *style;
+    const plot::OverlayPen *style;
     QString text;
     bool drawn;
 };
@@ -152,42 +141,19 @@ void OverlayPainter::paint(QPainter &painter, const plot::Viewport &view, QSize 
     const QRectF cut = QRectF(QPointF(0, 0), QSizeF(surface)).adjusted(-ClipMargin, -ClipMargin, ClipMargin, ClipMargin);
 
     std::vector<LegendEntry> legend;
-    if (which.linear) {
-        const bool drawn = points.size() >= 2;
-        if (drawn) {
-            painter.setPen(pen(LinearStyle));
-            painter.drawPath(clippedPath(OverlayCurves::brokenLine(view, points), cut));
-        }
-        legend.push_back({&LinearStyle, drawn ? QStringLiteral("broken line") : QStringLiteral("broken line: needs two points"),
-                          drawn});
-    }
-    if (which.polynomial) {
-        int degree = 0;
-        const std::optional<plot::Polyline> curve = OverlayCurves::polynomial(view, points, degree);
-        if (curve) {
-            painter.setPen(pen(PolynomialStyle));
-            painter.drawPath(clippedPath(*curve, cut));
-        }
-        legend.push_back({&PolynomialStyle,
-                          curve ? QStringLiteral("interpolating polynomial, degree %1").arg(degree)
-                               : points.size() < 2 ? QStringLiteral("interpolating polynomial: needs two points")
-                                                   : QStringLiteral("interpolating polynomial: none, points share x"),
-                          curve.has_value()});
-    }
-    if (which.exact) {
-        const std::optional<std::vector<plot::Polyline>> pieces = OverlayCurves::exactSpline(view, points);
-        if (pieces) {
+    for (std::size_t row = plot::OverlayCount; row-- > 0;) {
+        if (!which.shown[row])
+            continue;
+        const plot::Overlay &overlay = plot::OverlayTable[row];
+        const plot::OverlayShape shape = overlay.shape(view, points);
+        if (!shape.lines.empty()) {
             QPainterPath path;
-            for (const plot::Polyline &piece : *pieces)
-                path.addPath(clippedPath(piece, cut));
-            painter.setPen(pen(ExactStyle));
+            for (const plot::Polyline &line : shape.lines)
+                path.addPath(clippedPath(line, cut));
+            painter.setPen(pen(overlay.pen));
             painter.drawPath(path);
         }
-        legend.push_back({&ExactStyle,
-                          pieces ? QStringLiteral("exact natural spline")
-                               : points.size() < 2 ? QStringLiteral("exact natural spline: needs two points")
-                                                   : QStringLiteral("exact natural spline: none, the system is singular"),
-                          pieces.has_value()});
+        legend.push_back({&overlay.pen, QString::fromStdString(shape.legend), !shape.lines.empty()});
     }
     painter.setRenderHint(QPainter::Antialiasing, false);
     paintLegend(painter, legend);

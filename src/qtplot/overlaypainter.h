@@ -12,10 +12,10 @@ class QPainter;
 
 namespace qtplot {
 
-// Paints comparison curves through the points (as plot::OverlayCurves computes them) over
-// a surface shown at the painter's origin, 1:1 (pixel (column, row) of the surface covers
-// [column, column + 1) × [row, row + 1) of the painter): each curve in its own colour and
-// dash pattern, clipped to the surface, and a legend in the top-left corner naming those
+// Paints comparison curves through the points (the rows of plot::OverlayTable that which
+// shows) over a surface shown at the painter's origin, 1:1 (pixel (column, row) of the
+// surface covers [column, column + 1) × [row, row + 1) of the painter): each curve with
+// its row's pen, clipped to the surface, and a legend in the top-left corner naming those
 // drawn. It paints on whatever the painter paints on (the drawing window, an image); it
 // never touches the surface itself. Where a curve does not exist (points sharing x) the
 // legend says so.

@@ -79,6 +79,50 @@ QImage withOverlays(const model::Session &session, plot::Overlays overlays)
     return image;
 }
 
+// The text broken into lines at spaces, each as long as fits in width columns.
+QString wrapped(const QString &text, qsizetype width)
+{
+    QString out;
+    qsizetype lineLength = 0;
+    for (const QString &word : text.split(QLatin1Char(' '))) {
+        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
+            out += QLatin1Char('\n');
+            lineLength = 0;
+        } else if (lineLength > 0) {
+            out += QLatin1Char(' ');
+            ++lineLength;
+        }
+        out += word;
+        lineLength += word.size();
+    }
+    return out;
+}
+
+QString latin1(std::string_view text)
+{
+    return QString::fromLatin1(text.data(), qsizetype(text.size()));
+}
+
+// What --help says of --overlays and --report, the overlays from their table: "any of
+// exact (the exact natural spline), …, polynomial (…) and linear (…)".
+QString overlaysHelp()
+{
+    QString list;
+    for (std::size_t row = 0; row < plot::OverlayCount; ++row) {
+        if (row > 0)
+            list += row + 1 == plot::OverlayCount ? QStringLiteral(" and ") : QStringLiteral(", ");
+        list += latin1(plot::OverlayTable[row].name) + QStringLiteral(" (")
+            + latin1(plot::OverlayTable[row].description) + QLatin1Char(')');
+    }
+    constexpr qsizetype HelpWidth = 81; // the help's widest line, as it has always been
+    return wrapped(QStringLiteral("--overlays draws comparison curves through the points over the image: any of ")
+                       + list
+                       + QStringLiteral(", separated by commas. --report writes the numbers behind the script's "
+                                        "last Draw as JSON."),
+                   HelpWidth)
+        + QLatin1Char('\n');
+}
+
 // The image as an 8-bit RGB PNG.
 QByteArray encodePng(const QImage &image)
 {
@@ -100,11 +144,8 @@ int run(const QStringList &arguments, const StandardStreams &streams)
         QStringLiteral("Replays a splinepad script with no display and writes the 500x500 surface as a PNG.\n"
                        "Script commands, one a line ('#' starts a comment):\n")
         + QString::fromStdString(script::grammarHelp())
-        + QStringLiteral("--overlays draws comparison curves through the points over the image: any of\n"
-                         "exact (the exact natural spline), polynomial (the interpolating polynomial) and\n"
-                         "linear (the broken line), separated by commas. --report writes the numbers behind\n"
-                         "the script's last Draw as JSON.\n"
-                         "Messages go to stderr, one a line. Exit status: 0 when the script ran to its end,\n"
+        + overlaysHelp()
+        + QStringLiteral("Messages go to stderr, one a line. Exit status: 0 when the script ran to its end,\n"
                          "1 when the script cannot be read or the image not written, 2 for a usage error\n"
                          "(bad arguments or a malformed script; no image is written)."));
     parser.addHelpOption();
@@ -116,9 +157,12 @@ int run(const QStringList &arguments, const StandardStreams &streams)
                                           QStringLiteral("Write the image to <OUT.png> (required; \"-\" for standard output)."),
                                           QStringLiteral("OUT.png"));
     parser.addOption(outputOption);
+    QStringList overlayNames;
+    for (const std::string_view name : plot::Overlays::names())
+        overlayNames << latin1(name);
     const QCommandLineOption overlaysOption(
         QStringLiteral("overlays"),
-        QStringLiteral("Draw the comparison curves in <LIST> over the image: exact,polynomial,linear."),
+        QStringLiteral("Draw the comparison curves in <LIST> over the image: %1.").arg(overlayNames.join(QLatin1Char(','))),
         QStringLiteral("LIST"));
     parser.addOption(overlaysOption);
     const QCommandLineOption reportOption(
@@ -158,11 +202,8 @@ int run(const QStringList &arguments, const StandardStreams &streams)
     if (parser.isSet(overlaysOption)) {
         const std::optional<plot::Overlays> parsed = plot::Overlays::parse(parser.value(overlaysOption).toStdString());
         if (!parsed) {
-            QStringList names;
-            for (const std::string_view name : plot::Overlays::names())
-                names << QString::fromLatin1(name.data(), qsizetype(name.size()));
             say.error(QStringLiteral("--overlays takes a comma-separated list of %1, each at most once (try --help)")
-                          .arg(names.join(QStringLiteral(", "))));
+                          .arg(overlayNames.join(QStringLiteral(", "))));
             return ExitUsage;
         }
         overlays = *parsed;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -48,7 +49,7 @@ TEST(OverlaysParse, EveryNameParses)
     for (const std::string_view name : Overlays::names()) {
         const std::optional<Overlays> o = Overlays::parse(name);
         ASSERT_TRUE(o) << name;
-        EXPECT_EQ(int(o->exact) + int(o->polynomial) + int(o->linear), 1) << name;
+        EXPECT_EQ(std::ranges::count(o->shown, true), 1) << name;
     }
 }
 
