@@ -1,0 +1,92 @@
+// The overlay painter against the overlay table: every row, painted alone over a blank
+// surface, strokes its curve with its own pen and names itself in the legend; a row whose
+// curve does not exist leaves its pen colour off the image but still has its legend line.
+#include "qtplot/overlaypainter.h"
+
+#include "plot/overlays.h"
+#include "plot/viewport.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int Size = 500;
+// The legend sits in the top-left corner; below this row only curves are painted.
+constexpr int BelowLegend = 60;
+
+struct Painted
+{
+    QImage image;
+
+    bool anyPixel(int fromRow, const std::function<bool(QRgb)> &test) const
+    {
+        for (int row = fromRow; row < image.height(); ++row)
+            for (int col = 0; col < image.width(); ++col)
+                if (test(image.pixel(col, row)))
+                    return true;
+        return false;
+    }
+};
+
+Painted paint(const std::vector<core::TPoint3D> &points, plot::Overlays which)
+{
+    plot::Viewport view;
+    view.SetWindow(Size, Size, -5, 5, -6, 6);
+    Painted p{QImage(Size, Size, QImage::Format_RGB32)};
+    p.image.fill(Qt::white);
+    QPainter painter(&p.image);
+    qtplot::OverlayPainter::paint(painter, view, p.image.size(), points, which);
+    return p;
+}
+
+} // namespace
+
+class TestOverlayPainter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void eachRowPaintsWithItsPen_data();
+    void eachRowPaintsWithItsPen();
+};
+
+void TestOverlayPainter::eachRowPaintsWithItsPen_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("exists");
+    for (std::size_t row = 0; row < plot::OverlayCount; ++row) {
+        const std::string name(plot::OverlayTable[row].name);
+        QTest::addRow("%s", name.c_str()) << int(row) << true;
+        QTest::addRow("%s, one point", name.c_str()) << int(row) << false;
+    }
+}
+
+void TestOverlayPainter::eachRowPaintsWithItsPen()
+{
+    QFETCH(int, row);
+    QFETCH(bool, exists);
+    const std::vector<core::TPoint3D> points = exists
+        ? std::vector<core::TPoint3D>{{-4, 0, 0}, {0, 3, 0}, {4, 0, 0}}
+        : std::vector<core::TPoint3D>{{1, 1, 0}};
+    plot::Overlays which;
+    which.shown[std::size_t(row)] = true;
+    const Painted p = paint(points, which);
+
+    const plot::Rgb pen = plot::OverlayTable[row].pen.color;
+    // The legend's sample line is drawn without antialiasing: its colour is the pen's.
+    const QRgb penColor = qRgb(pen.r, pen.g, pen.b);
+    QCOMPARE(p.anyPixel(0, [&](QRgb c) { return c == penColor; }), exists);
+    // The curve itself, below the legend, antialiased.
+    QCOMPARE(p.anyPixel(BelowLegend, [](QRgb c) { return c != qRgb(255, 255, 255); }), exists);
+    // The legend's text, black, whether or not the curve exists.
+    QVERIFY(p.anyPixel(0, [](QRgb c) { return qRed(c) < 64 && qGreen(c) < 64 && qBlue(c) < 64; }));
+}
+
+QTEST_MAIN(TestOverlayPainter)
+#include "tst_overlaypainter.moc"
