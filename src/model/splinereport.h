@@ -12,9 +12,10 @@ class Session;
 
 // The numbers behind the last Draw: what the Details window shows and what
 // `splinepad-render --report` writes. Built on demand from the session by replaying
-// that Draw (the nodes, the sweeps with a SweepRecorder, the sampling and the pixel
-// conversions of its samples), so that Draw itself keeps nothing beyond the point
-// count it took. The replay reproduces the stored nodes, widths and moments to the bit.
+// that Draw (core::SplineDraw, the routine the Draw runs, with a SweepRecorder watching
+// the sweeps, then the pixel conversions of its samples), so that Draw itself keeps
+// nothing beyond the point count it took. The replay reproduces the stored nodes,
+// widths and moments to the bit.
 //
 // Numbers are doubles; Real48 values are doubles exactly. Indices follow the formulas:
 // point i is node i (x_i, y_i), counted from 0; h_i = x_(i+1) − x_i; piece i covers

@@ -59,7 +59,7 @@ struct Backend
 {
     const char *name;
     Result (*apply)(Operation op, Bits80 a, Bits80 b);
-    Drawn (*draw)(const Points &points); // the program's Draw (model/sampling, NaturalSpline)
+    Drawn (*draw)(const Points &points); // the program's Draw (core::SplineDraw)
     Drawn (*referenceDraw)(const Points &points); // referencedraw.h
 };
 
