@@ -6,14 +6,16 @@
 // Doubles, Real48 values and ints widen into it exactly.
 //
 // It is a small value type with exactly what the formulas need, so that the same source
-// computes the same bits on any processor. Two backends, chosen when the project is
-// configured (-DSPLINEPAD_ARITHMETIC=x87|mpfr):
+// computes the same bits on any processor. Three backends, chosen when the project is
+// configured (-DSPLINEPAD_ARITHMETIC=x87|soft|mpfr):
 //
 //   x87   the processor's own long double (GCC or Clang on x86), every member inline;
-//   mpfr  MPFR with a 64-bit precision, the x87 exponent range and subnormals emulated,
-//         for every other processor.
+//   soft  the format in integer arithmetic (64- and 128-bit), every member inline: the
+//         default for every other processor (aarch64, WebAssembly);
+//   mpfr  MPFR with a 64-bit precision, the x87 exponent range and subnormals emulated:
+//         an option, and the independent reference of the tests.
 //
-// Both offer:
+// All offer:
 //
 //   Extended(), Extended(double), Extended(int)   zero, and exact widening
 //   fromSignificand(s, e)                          exactly s·2^e, for constants given by
@@ -27,6 +29,8 @@
 //   isNaN(), isFinite()
 #if defined(SPLINEPAD_ARITHMETIC_MPFR)
 #include "extendedmpfr.h"
+#elif defined(SPLINEPAD_ARITHMETIC_SOFT)
+#include "extendedsoft.h"
 #else
 #include "extendedx87.h"
 #endif

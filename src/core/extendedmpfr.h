@@ -1,7 +1,7 @@
 #pragma once
 
-// The MPFR backend of core::Extended (see extended.h), for processors whose long double is
-// not the x87 format. Every value is an MPFR number of precision 64 with its significand
+// The MPFR backend of core::Extended (see extended.h): a build option, and the independent
+// reference that the tests hold the other backends to. Every value is an MPFR number of precision 64 with its significand
 // stored inline (MPFR's custom interface), so a value is 40 bytes and no operation touches
 // the heap. Each operation rounds to nearest, ties to even, within the x87 exponent range
 // (emin −16444, emax 16384 in MPFR's convention of a significand in [1/2, 1)), then

@@ -12,7 +12,7 @@
 static_assert(std::numeric_limits<long double>::digits == 64
                   && std::numeric_limits<long double>::max_exponent == 16384,
               "the x87 backend needs long double to be the x87 80-bit extended format: "
-              "configure with -DSPLINEPAD_ARITHMETIC=mpfr");
+              "configure with -DSPLINEPAD_ARITHMETIC=soft");
 static_assert(std::numeric_limits<long double>::is_iec559, "extended arithmetic must be IEEE");
 
 namespace core {

@@ -92,6 +92,12 @@ const Backend &mpfrBackend()
     static const Backend backend{"mpfr", apply, draw, referenceDraw};
     return backend;
 }
+#elif defined(SPLINEPAD_ARITHMETIC_SOFT)
+const Backend &softBackend()
+{
+    static const Backend backend{"soft", apply, draw, referenceDraw};
+    return backend;
+}
 #else
 const Backend &x87Backend()
 {

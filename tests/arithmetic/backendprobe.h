@@ -6,9 +6,9 @@
 
 // What the comparison of the arithmetic backends asks of each: one table of entry points
 // in backend-neutral terms (80-bit fields, bit patterns), built from backendprobe.cpp
-// once per backend. The x87 one is linked into the test; the MPFR one beside an x87
-// core comes from a shared module whose own symbols are hidden (splinepad_mpfr_module),
-// so the two cores never meet.
+// once per backend. The configured core's is linked into the test; each other core's
+// comes from a shared module whose own symbols are hidden (splinepad_backend_module), so
+// the cores never meet.
 namespace probe {
 
 // An 80-bit value by its fields: the sign and 15-bit biased exponent, and the 64-bit
@@ -65,6 +65,7 @@ struct Backend
 
 #define SPLINEPAD_PROBE_EXPORT __attribute__((visibility("default")))
 SPLINEPAD_PROBE_EXPORT const Backend &x87Backend();
+SPLINEPAD_PROBE_EXPORT const Backend &softBackend();
 SPLINEPAD_PROBE_EXPORT const Backend &mpfrBackend();
 
 } // namespace probe

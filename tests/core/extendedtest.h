@@ -63,20 +63,23 @@ inline Fields fieldsOf(Extended x)
     if (m == 0)
         return {negative, 0, 0};
 
-    // |x| = m·2^s throughout; the loops stop with m an integer in [2^63, 2^64), or below
-    // 2^63 at the subnormals' scale 2^−16445.
+    // |x| = m·2^s throughout; steps of 2^8192, 2^4096, … 2^1 bring m into [2^63, 2^64), or
+    // below 2^63 at the subnormals' scale 2^−16445, in a few dozen exact scalings (the
+    // random comparisons of tests/arithmetic take millions of these).
     constexpr int SubnormalScale = -16382 - 63;
     int s = 0;
     const Extended low = pow2(63), high = pow2(64);
-    const Extended bigStep = pow2(1000), bigHigh = high * bigStep;
-    for (; m >= bigHigh; s += 1000)
-        m = m / bigStep;
-    for (; m >= high; ++s)
-        m = m / 2;
-    for (; m * bigStep < low && s - 1000 >= SubnormalScale; s -= 1000)
-        m = m * bigStep;
-    for (; m < low && s > SubnormalScale; --s)
-        m = m * 2;
+    for (int k = 8192; k >= 1; k /= 2) {
+        const Extended step = pow2(k);
+        while (m >= high * step) {
+            m = m / step;
+            s += k;
+        }
+        while (m * step < low && s - k >= SubnormalScale) {
+            m = m * step;
+            s -= k;
+        }
+    }
 
     const double head = m.toNearestDouble(); // may round up to 2^64
     const double rest = (m - Extended(head)).toNearestDouble(); // exact: |rest| ≤ 2^10

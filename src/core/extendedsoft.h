@@ -1,0 +1,392 @@
+#pragma once
+
+// The soft backend of core::Extended (see extended.h): the x87 80-bit format computed
+// with integer operations, for processors without the x87 (aarch64, WebAssembly). Every
+// member is inline and constexpr; no heap, no global state, no floating-point unit.
+//
+// A value is held as its 80-bit fields:
+//
+//   m_signExponent  bit 15 the sign, bits 0..14 the biased exponent E (bias 16383)
+//   m_significand   64 bits with the leading bit explicit
+//
+//   E = 1 … 0x7ffe   normal: ±significand · 2^(E − 16383 − 63), leading bit set
+//   E = 0            zero (significand 0) or subnormal: ±significand · 2^(1 − 16383 − 63)
+//   E = 0x7fff       infinity (significand 2^63) or NaN (any other)
+//
+// Only these canonical encodings are ever made. Each operation works on the exact
+// result, or on a 128-bit image of it whose lowest bit is sticky (set when anything
+// nonzero lies below it), and rounds once, in pack(): to nearest, ties to even, at bit
+// 64 of the image for a normal result, and at the subnormal position for a tiny one, as
+// the x87 does when underflow is masked. The 64 bits below the kept ones hold at least a
+// round bit and a sticky bit, which is all that rounding to nearest needs; they are never
+// rounded twice.
+//
+// NaN's sign and payload are not the x87's (it yields the negative "indefinite"): the
+// program only ever asks whether a value is NaN.
+
+#include <bit>
+#include <cstdint>
+#include <type_traits>
+#include <utility>
+
+namespace core {
+
+class Extended
+{
+public:
+    constexpr Extended() noexcept = default;
+
+    // A double's 53-bit significand and its exponent: exact, subnormals included (they
+    // are normal numbers here).
+    constexpr Extended(double d) noexcept
+    {
+        const std::uint64_t bits = std::bit_cast<std::uint64_t>(d);
+        const bool negative = bits >> 63;
+        const int field = int(bits >> 52) & 0x7ff;
+        const std::uint64_t fraction = bits & ((std::uint64_t(1) << 52) - 1);
+        if (field == 0x7ff)
+            *this = fraction ? nan() : infinity(negative);
+        else if (field != 0) // the common case, directly: the exponent only changes bias
+            *this = fields(negative, field - 1023 + Bias, (fraction | (std::uint64_t(1) << 52)) << 11);
+        else
+            *this = fromMagnitude(negative, fraction, -1074);
+    }
+
+    constexpr Extended(int i) noexcept
+    {
+        const std::uint64_t magnitude = i < 0 ? std::uint64_t(0) - std::uint64_t(i) : std::uint64_t(i);
+        *this = fromMagnitude(i < 0, magnitude, 0);
+    }
+
+    static constexpr Extended fromSignificand(std::uint64_t significand, int exponent) noexcept
+    {
+        return fromMagnitude(false, significand, exponent);
+    }
+
+    constexpr double toNearestDouble() const noexcept
+    {
+        const std::uint64_t sign = std::uint64_t(negative()) << 63;
+        if (!isFinite())
+            return isNaN() ? std::bit_cast<double>(std::uint64_t(0x7ff8'0000'0000'0000))
+                           : std::bit_cast<double>(sign | 0x7ff0'0000'0000'0000);
+        if (m_significand == 0)
+            return std::bit_cast<double>(sign);
+        const Unpacked u = unpacked();
+        // The double's biased exponent; below 1 the double is subnormal and keeps fewer
+        // bits: shift is how many of the 64 are dropped.
+        int field = u.exponent - Bias + 1023;
+        const int shift = field >= 1 ? 11 : 11 + (1 - field);
+        std::uint64_t kept;
+        bool up;
+        if (shift < 64) {
+            kept = u.significand >> shift;
+            const std::uint64_t rest = u.significand & ((std::uint64_t(1) << shift) - 1);
+            const std::uint64_t half = std::uint64_t(1) << (shift - 1);
+            up = rest > half || (rest == half && (kept & 1));
+        } else {
+            kept = 0;
+            up = shift == 64 && u.significand > Top; // exactly half rounds to the even 0
+        }
+        kept += up;
+        if (field < 1) // a carry into bit 52 makes the smallest normal by itself
+            return std::bit_cast<double>(sign | kept);
+        if (kept >> 53) {
+            kept >>= 1;
+            ++field;
+        }
+        if (field >= 0x7ff)
+            return std::bit_cast<double>(sign | 0x7ff0'0000'0000'0000);
+        return std::bit_cast<double>(sign | (std::uint64_t(field) << 52) | (kept & ((std::uint64_t(1) << 52) - 1)));
+    }
+
+    // Halves to even, exactly, for every finite x; a zero result is +0, as the x87
+    // backend's (x + 1.5·2^63) − 1.5·2^63 gives it.
+    constexpr Extended nearestInteger() const noexcept
+    {
+        if (!isFinite() || m_significand == 0)
+            return m_significand == 0 ? Extended() : *this;
+        const Unpacked u = unpacked();
+        const int e = u.exponent - Bias; // x = significand · 2^(e − 63)
+        if (e >= 63)
+            return *this;
+        if (e < -1)
+            return Extended();
+        if (e == -1) // [1/2, 1): exactly one half goes to the even 0
+            return u.significand > Top ? fromMagnitude(negative(), 1, 0) : Extended();
+        const int dropped = 63 - e;
+        std::uint64_t kept = u.significand >> dropped;
+        const std::uint64_t rest = u.significand & ((std::uint64_t(1) << dropped) - 1);
+        const std::uint64_t half = std::uint64_t(1) << (dropped - 1);
+        kept += rest > half || (rest == half && (kept & 1));
+        return kept ? fromMagnitude(negative(), kept, 0) : Extended();
+    }
+
+    constexpr bool isNaN() const noexcept { return biasedExponent() == MaxField && m_significand != Top; }
+    constexpr bool isFinite() const noexcept { return biasedExponent() != MaxField; }
+
+    friend constexpr Extended operator+(Extended a, Extended b) noexcept { return sum(a, b, false); }
+    friend constexpr Extended operator-(Extended a, Extended b) noexcept { return sum(a, b, true); }
+
+    friend constexpr Extended operator*(Extended a, Extended b) noexcept
+    {
+        const bool negative = a.negative() != b.negative();
+        if (!a.isFinite() || !b.isFinite()) {
+            if (a.isNaN() || b.isNaN() || a.m_significand == 0 || b.m_significand == 0)
+                return nan(); // also 0 · ∞
+            return infinity(negative);
+        }
+        if (a.m_significand == 0 || b.m_significand == 0)
+            return zero(negative);
+        const Unpacked x = a.unpacked(), y = b.unpacked();
+        // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128), exact.
+        Wide p = Wide(x.significand) * y.significand;
+        int exponent = x.exponent + y.exponent - Bias + 1;
+        if (!(p >> 127)) {
+            p <<= 1;
+            --exponent;
+        }
+        return pack(negative, exponent, p);
+    }
+
+    friend constexpr Extended operator/(Extended a, Extended b) noexcept
+    {
+        const bool negative = a.negative() != b.negative();
+        if (a.isNaN() || b.isNaN())
+            return nan();
+        if (!a.isFinite())
+            return b.isFinite() ? infinity(negative) : nan(); // ∞/∞
+        if (!b.isFinite())
+            return zero(negative);
+        if (b.m_significand == 0)
+            return a.m_significand == 0 ? nan() : infinity(negative); // 0/0, x/0
+        if (a.m_significand == 0)
+            return zero(negative);
+        const Unpacked x = a.unpacked(), y = b.unpacked();
+        // x/y lies in (1/2, 2). q = ⌊x·2^64/y⌋ below 1, ⌊x·2^63/y⌋ from 1 up, has 64 bits;
+        // the remainder gives the round bit below them, and the rest of it the sticky bit.
+        const bool atLeastOne = x.significand >= y.significand;
+        std::uint64_t r = 0;
+        const std::uint64_t q = atLeastOne ? divide128(x.significand >> 1, x.significand << 63, y.significand, r)
+                                           : divide128(x.significand, 0, y.significand, r);
+        const bool round = r >= y.significand - r; // 2r ≥ y
+        const std::uint64_t rest = round ? r - (y.significand - r) : r; // 2r − y, or 2r ≠ 0
+        const Wide image = (Wide(q) << 64) | (Wide(round) << 63) | (rest != 0);
+        return pack(negative, x.exponent - y.exponent + Bias - (atLeastOne ? 0 : 1), image);
+    }
+
+    friend constexpr Extended operator-(Extended a) noexcept
+    {
+        a.m_signExponent ^= SignBit;
+        return a;
+    }
+
+    friend constexpr bool operator==(Extended a, Extended b) noexcept
+    {
+        if (a.isNaN() || b.isNaN())
+            return false;
+        if (a.m_significand == 0 && b.m_significand == 0)
+            return true; // +0 == −0
+        return a.m_signExponent == b.m_signExponent && a.m_significand == b.m_significand;
+    }
+    friend constexpr bool operator<(Extended a, Extended b) noexcept
+    {
+        if (a.isNaN() || b.isNaN() || (a.m_significand == 0 && b.m_significand == 0))
+            return false;
+        if (a.negative() != b.negative())
+            return a.negative();
+        return a.negative() ? b.magnitudeKey() < a.magnitudeKey() : a.magnitudeKey() < b.magnitudeKey();
+    }
+    friend constexpr bool operator>(Extended a, Extended b) noexcept { return b < a; }
+    friend constexpr bool operator<=(Extended a, Extended b) noexcept { return a < b || a == b; }
+    friend constexpr bool operator>=(Extended a, Extended b) noexcept { return b < a || a == b; }
+
+private:
+    // GCC, Clang and emscripten have it; -Wpedantic is told that it is meant.
+    __extension__ typedef unsigned __int128 Wide;
+
+    static constexpr int Bias = 16383;
+    static constexpr int MaxField = 0x7fff;
+    static constexpr std::uint16_t SignBit = 0x8000;
+    static constexpr std::uint64_t Top = std::uint64_t(1) << 63;
+
+    // A finite nonzero value as ±significand · 2^(exponent − Bias − 63) with the leading
+    // bit of the significand set: a subnormal's exponent goes below 1.
+    struct Unpacked
+    {
+        int exponent;
+        std::uint64_t significand;
+    };
+
+    constexpr bool negative() const noexcept { return m_signExponent & SignBit; }
+    constexpr int biasedExponent() const noexcept { return m_signExponent & MaxField; }
+
+    constexpr Unpacked unpacked() const noexcept
+    {
+        const int field = biasedExponent();
+        if (field != 0)
+            return {field, m_significand};
+        const int shift = std::countl_zero(m_significand);
+        return {1 - shift, m_significand << shift};
+    }
+
+    // Orders magnitudes of the canonical encodings: the exponent field, then the
+    // significand (a subnormal's field 0 sits below every normal's).
+    constexpr Wide magnitudeKey() const noexcept { return (Wide(biasedExponent()) << 64) | m_significand; }
+
+    static constexpr Extended fields(bool negative, int field, std::uint64_t significand) noexcept
+    {
+        Extended r;
+        r.m_signExponent = std::uint16_t((negative ? SignBit : 0) | field);
+        r.m_significand = significand;
+        return r;
+    }
+    static constexpr Extended zero(bool negative) noexcept { return fields(negative, 0, 0); }
+    static constexpr Extended infinity(bool negative) noexcept { return fields(negative, MaxField, Top); }
+    static constexpr Extended nan() noexcept { return fields(false, MaxField, Top | (Top >> 1)); }
+
+    // ⌊(high·2^64 + low) / d⌋ and its remainder, for d with its top bit set and high < d,
+    // so that the quotient has 64 bits: long division in two digits of 32 bits, each
+    // estimated from d's top digit and corrected against its lower one, which makes the
+    // estimate exact as d has just these two digits. Only 64-bit divisions: processors
+    // and WebAssembly have those, where a 128-bit one is a long library routine.
+    static constexpr std::uint64_t divide128(std::uint64_t high, std::uint64_t low, std::uint64_t d,
+                                             std::uint64_t &remainder) noexcept
+    {
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+        // The processor's own 128-by-64-bit division, which the long division below
+        // computes exactly: one instruction for the tests and benchmarks of this backend
+        // on x86-64 (constant evaluation, and every other processor, take the long way).
+        if (!std::is_constant_evaluated()) {
+            std::uint64_t quotient, rest;
+            asm("divq %4" : "=a"(quotient), "=d"(rest) : "a"(low), "d"(high), "rm"(d) : "cc");
+            remainder = rest;
+            return quotient;
+        }
+#endif
+        constexpr std::uint64_t Digit = std::uint64_t(1) << 32;
+        const std::uint64_t dHigh = d >> 32, dLow = d & (Digit - 1);
+        const auto digit = [&](std::uint64_t top, std::uint64_t next) {
+            // One quotient digit of (top·2^32 + next) / d, top < d; top becomes the remainder.
+            std::uint64_t estimate = top / dHigh;
+            std::uint64_t rest = top % dHigh;
+            while (estimate >= Digit || estimate * dLow > ((rest << 32) | next)) {
+                --estimate;
+                rest += dHigh;
+                if (rest >= Digit)
+                    break;
+            }
+            top = ((top << 32) | next) - estimate * d; // exact modulo 2^64: it is below d
+            return std::pair{estimate, top};
+        };
+        const auto [q1, r1] = digit(high, low >> 32);
+        const auto [q0, r0] = digit(r1, low & (Digit - 1));
+        remainder = r0;
+        return (q1 << 32) | q0;
+    }
+
+    // ±magnitude · 2^exponent, rounded if it does not fit (never, for the callers' values).
+    static constexpr Extended fromMagnitude(bool negative, std::uint64_t magnitude, int exponent) noexcept
+    {
+        if (magnitude == 0)
+            return zero(negative);
+        const int shift = std::countl_zero(magnitude);
+        return pack(negative, exponent - shift + Bias + 63, Wide(magnitude << shift) << 64);
+    }
+
+    // The one rounding of every operation. image is the exact result's 128-bit image
+    // with its leading bit at bit 127 and sticky lowest bit: the value is
+    // ±(image / 2^64) · 2^(exponent − Bias − 63). Rounds at bit 64, or further up when
+    // exponent < 1 (the subnormals' fixed scale 2^(1 − Bias − 63)); gives ±∞ from
+    // exponent 0x7fff up, rounding included.
+    static constexpr Extended pack(bool negative, int exponent, Wide image) noexcept
+    {
+        if (exponent >= MaxField)
+            return infinity(negative);
+        if (exponent < 1) {
+            const int shift = 1 - exponent;
+            if (shift >= 128)
+                image = 1; // all below the round bit: sticky only
+            else
+                image = (image >> shift) | ((image << (128 - shift)) != 0);
+            std::uint64_t kept = std::uint64_t(image >> 64);
+            const std::uint64_t rest = std::uint64_t(image);
+            kept += rest > Top || (rest == Top && (kept & 1));
+            // Rounding up to 2^63 makes the smallest normal, field 1, by itself.
+            return fields(negative, int(kept >> 63), kept);
+        }
+        std::uint64_t kept = std::uint64_t(image >> 64);
+        const std::uint64_t rest = std::uint64_t(image);
+        if (rest > Top || (rest == Top && (kept & 1))) {
+            if (++kept == 0) { // all ones rounded up: the next binade
+                kept = Top;
+                if (++exponent == MaxField)
+                    return infinity(negative);
+            }
+        }
+        return fields(negative, exponent, kept);
+    }
+
+    // a + b, or a − b: b's sign flipped.
+    static constexpr Extended sum(Extended a, Extended b, bool subtract) noexcept
+    {
+        if (subtract)
+            b.m_signExponent ^= SignBit;
+        if (!a.isFinite() || !b.isFinite()) {
+            if (a.isNaN() || b.isNaN())
+                return nan();
+            if (!a.isFinite() && !b.isFinite())
+                return a.negative() == b.negative() ? a : nan(); // ∞ − ∞
+            return a.isFinite() ? b : a;
+        }
+        if (b.m_significand == 0)
+            return a.m_significand == 0 ? zero(a.negative() && b.negative()) : a;
+        if (a.m_significand == 0)
+            return b;
+
+        // a the operand with the larger exponent field; a subnormal has field 0 and is
+        // taken at the scale of field 1 without normalising, so both are on one grid.
+        if (a.biasedExponent() < b.biasedExponent()) {
+            const Extended t = a;
+            a = b;
+            b = t;
+        }
+        const int ea = a.biasedExponent() ? a.biasedExponent() : 1;
+        const int eb = b.biasedExponent() ? b.biasedExponent() : 1;
+        // The significands at the top of 128-bit images, b's shifted right by d: up to 64
+        // every bit of b stays in the image, and at 65 the one lost is kept as a sticky
+        // bit, far below the round bit even after the one place that a difference of
+        // operands so far apart can lose. So the sum or difference is exact, bar that bit.
+        const int d = ea - eb;
+        // b below a quarter of a unit in a's last place (half of one in the binade below,
+        // for a power of two taken down) leaves the rounded sum at a, a normal number.
+        if (d >= 66)
+            return a;
+        const Wide x = Wide(a.m_significand) << 64;
+        const Wide y = d == 65 ? Wide(b.m_significand >> 1 | (b.m_significand & 1)) : (Wide(b.m_significand) << 64) >> d;
+
+        bool negative = a.negative();
+        Wide r;
+        if (a.negative() == b.negative()) {
+            r = x + y;
+            if (r < x) // carried out of the image: halve it, the bit shifted out kept sticky
+                return pack(negative, ea + 1, (Wide(1) << 127) | (r >> 1) | (r & 1));
+        } else {
+            if (x == y)
+                return zero(false); // exact cancellation is +0 when rounding to nearest
+            if (x < y) {
+                r = y - x;
+                negative = b.negative();
+            } else {
+                r = x - y;
+            }
+        }
+        const std::uint64_t high = std::uint64_t(r >> 64);
+        const int shift = high ? std::countl_zero(high) : 64 + std::countl_zero(std::uint64_t(r));
+        return pack(negative, ea - shift, r << shift);
+    }
+
+    std::uint64_t m_significand = 0;
+    std::uint16_t m_signExponent = 0;
+};
+
+} // namespace core
