@@ -124,54 +124,31 @@ public:
     constexpr bool isNaN() const noexcept { return biasedExponent() == MaxField && m_significand != Top; }
     constexpr bool isFinite() const noexcept { return biasedExponent() != MaxField; }
 
-    friend constexpr Extended operator+(Extended a, Extended b) noexcept { return sum(a, b, false); }
-    friend constexpr Extended operator-(Extended a, Extended b) noexcept { return sum(a, b, true); }
-
-    friend constexpr Extended operator*(Extended a, Extended b) noexcept
+    // Each operation is a fast path for normal operands, inline, and the rest (zeros,
+    // subnormals, ∞, NaN) out of line: the sweeps and samples meet normal numbers only,
+    // and inline the compiler interleaves the independent updates of the wavefront (see
+    // spline.cpp) as it does the x87's.
+    [[gnu::always_inline]] friend constexpr Extended operator+(Extended a, Extended b) noexcept { return sum(a, b); }
+    [[gnu::always_inline]] friend constexpr Extended operator-(Extended a, Extended b) noexcept
     {
-        const bool negative = a.negative() != b.negative();
-        if (!a.isFinite() || !b.isFinite()) {
-            if (a.isNaN() || b.isNaN() || a.m_significand == 0 || b.m_significand == 0)
-                return nan(); // also 0 · ∞
-            return infinity(negative);
-        }
-        if (a.m_significand == 0 || b.m_significand == 0)
-            return zero(negative);
-        const Unpacked x = a.unpacked(), y = b.unpacked();
-        // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128), exact.
-        Wide p = Wide(x.significand) * y.significand;
-        int exponent = x.exponent + y.exponent - Bias + 1;
-        if (!(p >> 127)) {
-            p <<= 1;
-            --exponent;
-        }
-        return pack(negative, exponent, p);
+        b.m_signExponent ^= SignBit;
+        return sum(a, b);
     }
 
-    friend constexpr Extended operator/(Extended a, Extended b) noexcept
+    [[gnu::always_inline]] friend constexpr Extended operator*(Extended a, Extended b) noexcept
     {
-        const bool negative = a.negative() != b.negative();
-        if (a.isNaN() || b.isNaN())
-            return nan();
-        if (!a.isFinite())
-            return b.isFinite() ? infinity(negative) : nan(); // ∞/∞
-        if (!b.isFinite())
-            return zero(negative);
-        if (b.m_significand == 0)
-            return a.m_significand == 0 ? nan() : infinity(negative); // 0/0, x/0
-        if (a.m_significand == 0)
-            return zero(negative);
-        const Unpacked x = a.unpacked(), y = b.unpacked();
-        // x/y lies in (1/2, 2). q = ⌊x·2^64/y⌋ below 1, ⌊x·2^63/y⌋ from 1 up, has 64 bits;
-        // the remainder gives the round bit below them, and the rest of it the sticky bit.
-        const bool atLeastOne = x.significand >= y.significand;
-        std::uint64_t r = 0;
-        const std::uint64_t q = atLeastOne ? divide128(x.significand >> 1, x.significand << 63, y.significand, r)
-                                           : divide128(x.significand, 0, y.significand, r);
-        const bool round = r >= y.significand - r; // 2r ≥ y
-        const std::uint64_t rest = round ? r - (y.significand - r) : r; // 2r − y, or 2r ≠ 0
-        const Wide image = (Wide(q) << 64) | (Wide(round) << 63) | (rest != 0);
-        return pack(negative, x.exponent - y.exponent + Bias - (atLeastOne ? 0 : 1), image);
+        if (!bothNormal(a, b)) [[unlikely]]
+            return productOfOthers(a, b);
+        return product(a.negative() != b.negative(), {a.biasedExponent(), a.m_significand},
+                       {b.biasedExponent(), b.m_significand});
+    }
+
+    [[gnu::always_inline]] friend constexpr Extended operator/(Extended a, Extended b) noexcept
+    {
+        if (!bothNormal(a, b)) [[unlikely]]
+            return quotientOfOthers(a, b);
+        return quotient(a.negative() != b.negative(), {a.biasedExponent(), a.m_significand},
+                        {b.biasedExponent(), b.m_significand});
     }
 
     friend constexpr Extended operator-(Extended a) noexcept
@@ -284,6 +261,67 @@ private:
         return (q1 << 32) | q0;
     }
 
+    static constexpr bool bothNormal(Extended a, Extended b) noexcept
+    {
+        return unsigned(a.biasedExponent() - 1) < unsigned(MaxField - 1)
+            && unsigned(b.biasedExponent() - 1) < unsigned(MaxField - 1);
+    }
+
+    [[gnu::always_inline]] static constexpr Extended product(bool negative, Unpacked x, Unpacked y) noexcept
+    {
+        // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128), exact.
+        Wide p = Wide(x.significand) * y.significand;
+        int exponent = x.exponent + y.exponent - Bias + 1;
+        if (!(p >> 127)) {
+            p <<= 1;
+            --exponent;
+        }
+        return pack(negative, exponent, p);
+    }
+
+    [[gnu::noinline]] static constexpr Extended productOfOthers(Extended a, Extended b) noexcept
+    {
+        const bool negative = a.negative() != b.negative();
+        if (!a.isFinite() || !b.isFinite()) {
+            if (a.isNaN() || b.isNaN() || a.m_significand == 0 || b.m_significand == 0)
+                return nan(); // also 0 · ∞
+            return infinity(negative);
+        }
+        if (a.m_significand == 0 || b.m_significand == 0)
+            return zero(negative);
+        return product(negative, a.unpacked(), b.unpacked());
+    }
+
+    [[gnu::always_inline]] static constexpr Extended quotient(bool negative, Unpacked x, Unpacked y) noexcept
+    {
+        // x/y lies in (1/2, 2). q = ⌊x·2^64/y⌋ below 1, ⌊x·2^63/y⌋ from 1 up, has 64 bits;
+        // the remainder gives the round bit below them, and the rest of it the sticky bit.
+        const bool atLeastOne = x.significand >= y.significand;
+        std::uint64_t r = 0;
+        const std::uint64_t q = atLeastOne ? divide128(x.significand >> 1, x.significand << 63, y.significand, r)
+                                           : divide128(x.significand, 0, y.significand, r);
+        const bool round = r >= y.significand - r; // 2r ≥ y
+        const std::uint64_t rest = round ? r - (y.significand - r) : r; // 2r − y, or 2r ≠ 0
+        const Wide image = (Wide(q) << 64) | (Wide(round) << 63) | (rest != 0);
+        return pack(negative, x.exponent - y.exponent + Bias - (atLeastOne ? 0 : 1), image);
+    }
+
+    [[gnu::noinline]] static constexpr Extended quotientOfOthers(Extended a, Extended b) noexcept
+    {
+        const bool negative = a.negative() != b.negative();
+        if (a.isNaN() || b.isNaN())
+            return nan();
+        if (!a.isFinite())
+            return b.isFinite() ? infinity(negative) : nan(); // ∞/∞
+        if (!b.isFinite())
+            return zero(negative);
+        if (b.m_significand == 0)
+            return a.m_significand == 0 ? nan() : infinity(negative); // 0/0, x/0
+        if (a.m_significand == 0)
+            return zero(negative);
+        return quotient(negative, a.unpacked(), b.unpacked());
+    }
+
     // ±magnitude · 2^exponent, rounded if it does not fit (never, for the callers' values).
     static constexpr Extended fromMagnitude(bool negative, std::uint64_t magnitude, int exponent) noexcept
     {
@@ -298,22 +336,10 @@ private:
     // ±(image / 2^64) · 2^(exponent − Bias − 63). Rounds at bit 64, or further up when
     // exponent < 1 (the subnormals' fixed scale 2^(1 − Bias − 63)); gives ±∞ from
     // exponent 0x7fff up, rounding included.
-    static constexpr Extended pack(bool negative, int exponent, Wide image) noexcept
+    [[gnu::always_inline]] static constexpr Extended pack(bool negative, int exponent, Wide image) noexcept
     {
-        if (exponent >= MaxField)
-            return infinity(negative);
-        if (exponent < 1) {
-            const int shift = 1 - exponent;
-            if (shift >= 128)
-                image = 1; // all below the round bit: sticky only
-            else
-                image = (image >> shift) | ((image << (128 - shift)) != 0);
-            std::uint64_t kept = std::uint64_t(image >> 64);
-            const std::uint64_t rest = std::uint64_t(image);
-            kept += rest > Top || (rest == Top && (kept & 1));
-            // Rounding up to 2^63 makes the smallest normal, field 1, by itself.
-            return fields(negative, int(kept >> 63), kept);
-        }
+        if (unsigned(exponent - 1) >= unsigned(MaxField - 1)) [[unlikely]]
+            return packOutside(negative, exponent, image);
         std::uint64_t kept = std::uint64_t(image >> 64);
         const std::uint64_t rest = std::uint64_t(image);
         if (rest > Top || (rest == Top && (kept & 1))) {
@@ -326,11 +352,32 @@ private:
         return fields(negative, exponent, kept);
     }
 
-    // a + b, or a − b: b's sign flipped.
-    static constexpr Extended sum(Extended a, Extended b, bool subtract) noexcept
+    // pack() below the normal range, and above it.
+    [[gnu::noinline]] static constexpr Extended packOutside(bool negative, int exponent, Wide image) noexcept
     {
-        if (subtract)
-            b.m_signExponent ^= SignBit;
+        if (exponent >= MaxField)
+            return infinity(negative);
+        const int shift = 1 - exponent;
+        if (shift >= 128)
+            image = 1; // all below the round bit: sticky only
+        else
+            image = (image >> shift) | ((image << (128 - shift)) != 0);
+        std::uint64_t kept = std::uint64_t(image >> 64);
+        const std::uint64_t rest = std::uint64_t(image);
+        kept += rest > Top || (rest == Top && (kept & 1));
+        // Rounding up to 2^63 makes the smallest normal, field 1, by itself.
+        return fields(negative, int(kept >> 63), kept);
+    }
+
+    [[gnu::always_inline]] static constexpr Extended sum(Extended a, Extended b) noexcept
+    {
+        if (!bothNormal(a, b)) [[unlikely]]
+            return sumOfOthers(a, b);
+        return sumOfNumbers(a, b, a.biasedExponent(), b.biasedExponent());
+    }
+
+    [[gnu::noinline]] static constexpr Extended sumOfOthers(Extended a, Extended b) noexcept
+    {
         if (!a.isFinite() || !b.isFinite()) {
             if (a.isNaN() || b.isNaN())
                 return nan();
@@ -342,16 +389,18 @@ private:
             return a.m_significand == 0 ? zero(a.negative() && b.negative()) : a;
         if (a.m_significand == 0)
             return b;
+        // A subnormal, field 0, is taken at the scale of field 1 without normalising, so
+        // that both operands are on one grid.
+        return sumOfNumbers(a, b, a.biasedExponent() ? a.biasedExponent() : 1, b.biasedExponent() ? b.biasedExponent() : 1);
+    }
 
-        // a the operand with the larger exponent field; a subnormal has field 0 and is
-        // taken at the scale of field 1 without normalising, so both are on one grid.
-        if (a.biasedExponent() < b.biasedExponent()) {
-            const Extended t = a;
-            a = b;
-            b = t;
+    // a + b for finite nonzero a and b, ea and eb the exponents of their scales.
+    [[gnu::always_inline]] static constexpr Extended sumOfNumbers(Extended a, Extended b, int ea, int eb) noexcept
+    {
+        if (ea < eb) {
+            std::swap(a, b);
+            std::swap(ea, eb);
         }
-        const int ea = a.biasedExponent() ? a.biasedExponent() : 1;
-        const int eb = b.biasedExponent() ? b.biasedExponent() : 1;
         // The significands at the top of 128-bit images, b's shifted right by d: up to 64
         // every bit of b stays in the image, and at 65 the one lost is kept as a sticky
         // bit, far below the round bit even after the one place that a difference of
