@@ -171,15 +171,38 @@ public:
             return false;
         if (a.negative() != b.negative())
             return a.negative();
-        return a.negative() ? b.magnitudeKey() < a.magnitudeKey() : a.magnitudeKey() < b.magnitudeKey();
+        return a.negative() ? b.magnitudeBelow(a) : a.magnitudeBelow(b);
     }
     friend constexpr bool operator>(Extended a, Extended b) noexcept { return b < a; }
     friend constexpr bool operator<=(Extended a, Extended b) noexcept { return a < b || a == b; }
     friend constexpr bool operator>=(Extended a, Extended b) noexcept { return b < a || a == b; }
 
 private:
-    // GCC, Clang and emscripten have it; -Wpedantic is told that it is meant.
-    __extension__ typedef unsigned __int128 Wide;
+    // A 128-bit image of a result as two 64-bit halves: 128-bit integers are native on
+    // 64-bit processors, but in WebAssembly (32-bit) every shift or product of them is a
+    // library call.
+    struct Image
+    {
+        std::uint64_t high;
+        std::uint64_t low;
+    };
+
+    // The 128-bit product: one instruction where 128-bit integers are native, four 32-bit
+    // partial products elsewhere.
+    static constexpr Image multiply(std::uint64_t x, std::uint64_t y) noexcept
+    {
+#if defined(__SIZEOF_INT128__) && !defined(__wasm__)
+        __extension__ typedef unsigned __int128 Wide;
+        const Wide p = Wide(x) * y;
+        return {std::uint64_t(p >> 64), std::uint64_t(p)};
+#else
+        constexpr std::uint64_t Mask = 0xffff'ffff;
+        const std::uint64_t lowLow = (x & Mask) * (y & Mask), lowHigh = (x & Mask) * (y >> 32);
+        const std::uint64_t highLow = (x >> 32) * (y & Mask), highHigh = (x >> 32) * (y >> 32);
+        const std::uint64_t middle = (lowLow >> 32) + (lowHigh & Mask) + (highLow & Mask); // < 3·2^32
+        return {highHigh + (lowHigh >> 32) + (highLow >> 32) + (middle >> 32), (middle << 32) | (lowLow & Mask)};
+#endif
+    }
 
     static constexpr int Bias = 16383;
     static constexpr int MaxField = 0x7fff;
@@ -208,7 +231,11 @@ private:
 
     // Orders magnitudes of the canonical encodings: the exponent field, then the
     // significand (a subnormal's field 0 sits below every normal's).
-    constexpr Wide magnitudeKey() const noexcept { return (Wide(biasedExponent()) << 64) | m_significand; }
+    constexpr bool magnitudeBelow(Extended b) const noexcept
+    {
+        return biasedExponent() != b.biasedExponent() ? biasedExponent() < b.biasedExponent()
+                                                      : m_significand < b.m_significand;
+    }
 
     static constexpr Extended fields(bool negative, int field, std::uint64_t significand) noexcept
     {
@@ -270,10 +297,10 @@ private:
     [[gnu::always_inline]] static constexpr Extended product(bool negative, Unpacked x, Unpacked y) noexcept
     {
         // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128), exact.
-        Wide p = Wide(x.significand) * y.significand;
+        Image p = multiply(x.significand, y.significand);
         int exponent = x.exponent + y.exponent - Bias + 1;
-        if (!(p >> 127)) {
-            p <<= 1;
+        if (!(p.high >> 63)) {
+            p = {(p.high << 1) | (p.low >> 63), p.low << 1};
             --exponent;
         }
         return pack(negative, exponent, p);
@@ -302,7 +329,7 @@ private:
                                            : divide128(x.significand, 0, y.significand, r);
         const bool round = r >= y.significand - r; // 2r ≥ y
         const std::uint64_t rest = round ? r - (y.significand - r) : r; // 2r − y, or 2r ≠ 0
-        const Wide image = (Wide(q) << 64) | (Wide(round) << 63) | (rest != 0);
+        const Image image{q, (std::uint64_t(round) << 63) | (rest != 0)};
         return pack(negative, x.exponent - y.exponent + Bias - (atLeastOne ? 0 : 1), image);
     }
 
@@ -328,7 +355,7 @@ private:
         if (magnitude == 0)
             return zero(negative);
         const int shift = std::countl_zero(magnitude);
-        return pack(negative, exponent - shift + Bias + 63, Wide(magnitude << shift) << 64);
+        return pack(negative, exponent - shift + Bias + 63, {magnitude << shift, 0});
     }
 
     // The one rounding of every operation. image is the exact result's 128-bit image
@@ -336,12 +363,12 @@ private:
     // ±(image / 2^64) · 2^(exponent − Bias − 63). Rounds at bit 64, or further up when
     // exponent < 1 (the subnormals' fixed scale 2^(1 − Bias − 63)); gives ±∞ from
     // exponent 0x7fff up, rounding included.
-    [[gnu::always_inline]] static constexpr Extended pack(bool negative, int exponent, Wide image) noexcept
+    [[gnu::always_inline]] static constexpr Extended pack(bool negative, int exponent, Image image) noexcept
     {
         if (unsigned(exponent - 1) >= unsigned(MaxField - 1)) [[unlikely]]
             return packOutside(negative, exponent, image);
-        std::uint64_t kept = std::uint64_t(image >> 64);
-        const std::uint64_t rest = std::uint64_t(image);
+        std::uint64_t kept = image.high;
+        const std::uint64_t rest = image.low;
         if (rest > Top || (rest == Top && (kept & 1))) {
             if (++kept == 0) { // all ones rounded up: the next binade
                 kept = Top;
@@ -353,17 +380,24 @@ private:
     }
 
     // pack() below the normal range, and above it.
-    [[gnu::noinline]] static constexpr Extended packOutside(bool negative, int exponent, Wide image) noexcept
+    [[gnu::noinline]] static constexpr Extended packOutside(bool negative, int exponent, Image image) noexcept
     {
         if (exponent >= MaxField)
             return infinity(negative);
+        // Shifted right by 1 − exponent, what falls off kept as a sticky lowest bit.
         const int shift = 1 - exponent;
-        if (shift >= 128)
-            image = 1; // all below the round bit: sticky only
-        else
-            image = (image >> shift) | ((image << (128 - shift)) != 0);
-        std::uint64_t kept = std::uint64_t(image >> 64);
-        const std::uint64_t rest = std::uint64_t(image);
+        std::uint64_t kept, rest;
+        if (shift < 64) {
+            kept = image.high >> shift;
+            rest = (image.high << (64 - shift)) | (image.low >> shift) | ((image.low << (64 - shift)) != 0);
+        } else if (shift < 128) {
+            kept = 0;
+            rest = shift == 64 ? image.high | (image.low != 0)
+                               : (image.high >> (shift - 64)) | ((image.high << (128 - shift)) != 0) | (image.low != 0);
+        } else {
+            kept = 0;
+            rest = 1; // all below the round bit: sticky only
+        }
         kept += rest > Top || (rest == Top && (kept & 1));
         // Rounding up to 2^63 makes the smallest normal, field 1, by itself.
         return fields(negative, int(kept >> 63), kept);
@@ -410,28 +444,35 @@ private:
         // for a power of two taken down) leaves the rounded sum at a, a normal number.
         if (d >= 66)
             return a;
-        const Wide x = Wide(a.m_significand) << 64;
-        const Wide y = d == 65 ? Wide(b.m_significand >> 1 | (b.m_significand & 1)) : (Wide(b.m_significand) << 64) >> d;
+        const std::uint64_t x = a.m_significand, yb = b.m_significand;
+        const Image y = d == 0 ? Image{yb, 0}
+            : d < 64           ? Image{yb >> d, yb << (64 - d)}
+            : d == 64          ? Image{0, yb}
+                               : Image{0, (yb >> 1) | (yb & 1)};
 
         bool negative = a.negative();
-        Wide r;
+        Image r;
         if (a.negative() == b.negative()) {
-            r = x + y;
-            if (r < x) // carried out of the image: halve it, the bit shifted out kept sticky
-                return pack(negative, ea + 1, (Wide(1) << 127) | (r >> 1) | (r & 1));
-        } else {
-            if (x == y)
+            r = {x + y.high, y.low};
+            if (r.high < x) // carried out of the image: halve it, the bit shifted out kept sticky
+                return pack(negative, ea + 1, {Top | (r.high >> 1), (r.high << 63) | (r.low >> 1) | (r.low & 1)});
+        } else if (x > y.high || (x == y.high && y.low == 0)) {
+            if (x == y.high)
                 return zero(false); // exact cancellation is +0 when rounding to nearest
-            if (x < y) {
-                r = y - x;
-                negative = b.negative();
-            } else {
-                r = x - y;
-            }
+            r = {x - y.high - (y.low != 0), std::uint64_t(0) - y.low};
+        } else {
+            r = {y.high - x, y.low};
+            negative = b.negative();
         }
-        const std::uint64_t high = std::uint64_t(r >> 64);
-        const int shift = high ? std::countl_zero(high) : 64 + std::countl_zero(std::uint64_t(r));
-        return pack(negative, ea - shift, r << shift);
+        // Normalised: the leading bit to the top of the image.
+        if (r.high >> 63)
+            return pack(negative, ea, r);
+        if (r.high) {
+            const int shift = std::countl_zero(r.high);
+            return pack(negative, ea - shift, {(r.high << shift) | (r.low >> (64 - shift)), r.low << shift});
+        }
+        const int shift = std::countl_zero(r.low);
+        return pack(negative, ea - 64 - shift, {r.low << shift, 0});
     }
 
     std::uint64_t m_significand = 0;
