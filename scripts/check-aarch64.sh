@@ -4,7 +4,8 @@
 # toolchain and arm64 multiarch packages, runs the tests and the renderer under
 # qemu-user, and requires the renderer's pictures and messages for tests/data to equal
 # those of the x86-64 renderer in BUILD (default build), pixel for pixel. On aarch64
-# long double is IEEE binary128, so the build takes the MPFR backend by itself.
+# long double is IEEE binary128, so the default build (build-aarch64) takes the soft
+# backend by itself; a second build (build-aarch64-mpfr) is made on MPFR.
 #
 #   scripts/check-aarch64.sh [BUILD]      run as root (or through sudo)
 #
@@ -62,19 +63,27 @@ set(CMAKE_CROSSCOMPILING_EMULATOR qemu-aarch64-static)
 set(QT_HOST_PATH /usr)
 set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
 TOOLCHAIN
-cmake -S . -B build-aarch64 -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_TOOLCHAIN_FILE="$PWD/build-aarch64/toolchain.cmake" >build-aarch64/configure.log
-grep -q "Extended arithmetic: mpfr" build-aarch64/configure.log
-cmake --build build-aarch64 -j "$(nproc)" --target tst_core tst_backends splinepad-render
+for backend in soft mpfr; do
+    dir=build-aarch64 option=()
+    [ "$backend" = soft ] || { dir=build-aarch64-$backend option=(-DSPLINEPAD_ARITHMETIC="$backend"); }
+    mkdir -p "$dir"
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${option[@]}" \
+        -DCMAKE_TOOLCHAIN_FILE="$PWD/build-aarch64/toolchain.cmake" >"$dir/configure.log"
+    grep -q "Extended arithmetic: $backend" "$dir/configure.log"
+    cmake --build "$dir" -j "$(nproc)" --target tst_core tst_backends splinepad-render
+done
 built=$(date +%s)
 
 # The tests and the pictures, under qemu-user.
-file build-aarch64/src/render/splinepad-render | grep -q "ARM aarch64"
-qemu-aarch64-static build-aarch64/tests/core/tst_core --gtest_brief=1
-qemu-aarch64-static build-aarch64/tests/arithmetic/tst_backends --gtest_brief=1
 [ -x "$host_build/src/render/splinepad-render" ] || {
     echo "no x86-64 renderer in $host_build: build it first"; exit 1; }
-bash scripts/compare-renders.sh "$host_build/src/render/splinepad-render" \
-    "qemu-aarch64-static build-aarch64/src/render/splinepad-render"
+for dir in build-aarch64 build-aarch64-mpfr; do
+    echo "== $dir"
+    file "$dir/src/render/splinepad-render" | grep -q "ARM aarch64"
+    qemu-aarch64-static "$dir/tests/core/tst_core" --gtest_brief=1
+    qemu-aarch64-static "$dir/tests/arithmetic/tst_backends" --gtest_brief=1
+    bash scripts/compare-renders.sh "$host_build/src/render/splinepad-render" \
+        "qemu-aarch64-static $dir/src/render/splinepad-render"
+done
 end=$(date +%s)
 echo "aarch64: installs $((installed - start)) s, cross build $((built - installed)) s, runs $((end - built)) s"

@@ -57,6 +57,15 @@ run_suite build-mpfr
 bash scripts/compare-renders.sh build/src/render/splinepad-render build-mpfr/src/render/splinepad-render \
     || failed=$((failed + 1))
 
+# Again on the soft backend (build-soft, the default where long double is not the x87
+# format), its renderer against the x87 one.
+echo "== soft arithmetic (build-soft)"
+cmake -S . -B build-soft -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPLINEPAD_ARITHMETIC=soft >/dev/null
+cmake --build build-soft -j "$jobs"
+run_suite build-soft
+bash scripts/compare-renders.sh build/src/render/splinepad-render build-soft/src/render/splinepad-render \
+    || failed=$((failed + 1))
+
 # The same suite again, everything built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (any report fails the test that caused it). The suppressions name only leaks that
 # third-party libraries keep until exit; SKIP_SANITIZERS=1 skips this and the fuzzing.
@@ -98,6 +107,6 @@ for target in script render; do
     fi
 done
 
-# One closing line for the three suites and the fuzzing (each run has its own final
+# One closing line for the four suites and the fuzzing (each run has its own final
 # stats above).
 finish
