@@ -327,7 +327,9 @@ private:
         std::uint64_t r = 0;
         const std::uint64_t q = atLeastOne ? divide128(x.significand >> 1, x.significand << 63, y.significand, r)
                                            : divide128(x.significand, 0, y.significand, r);
-        const bool round = r >= y.significand - r; // 2r ≥ y
+        // The round bit is 2r ≥ y; 2r = y never happens, as no quotient of two 64-bit
+        // significands lies halfway between two 64-bit ones.
+        const bool round = r >= y.significand - r;
         const std::uint64_t rest = round ? r - (y.significand - r) : r; // 2r − y, or 2r ≠ 0
         const Image image{q, (std::uint64_t(round) << 63) | (rest != 0)};
         return pack(negative, x.exponent - y.exponent + Bias - (atLeastOne ? 0 : 1), image);
@@ -454,8 +456,10 @@ private:
         Image r;
         if (a.negative() == b.negative()) {
             r = {x + y.high, y.low};
-            if (r.high < x) // carried out of the image: halve it, the bit shifted out kept sticky
-                return pack(negative, ea + 1, {Top | (r.high >> 1), (r.high << 63) | (r.low >> 1) | (r.low & 1)});
+            // Carried out of the image: halve it. A carry needs y.high > 0, so d ≤ 63 and the
+            // lowest bit of the image, shifted out, is 0.
+            if (r.high < x)
+                return pack(negative, ea + 1, {Top | (r.high >> 1), (r.high << 63) | (r.low >> 1)});
         } else if (x > y.high || (x == y.high && y.low == 0)) {
             if (x == y.high)
                 return zero(false); // exact cancellation is +0 when rounding to nearest
