@@ -66,6 +66,16 @@ public:
     constexpr double toNearestDouble() const noexcept
     {
         const std::uint64_t sign = std::uint64_t(negative()) << 63;
+        // A normal double, the common case: 11 bits rounded off. The kept 53 bits hold the
+        // leading one, so adding them to the exponent field less one carries a rounding
+        // up into the next binade, and from the largest one into infinity, by itself.
+        const int doubleField = biasedExponent() - Bias + 1023;
+        if (unsigned(doubleField - 1) < 0x7fe) [[likely]] {
+            std::uint64_t kept = m_significand >> 11;
+            const std::uint64_t rest = m_significand & 0x7ff;
+            kept += rest > 0x400 || (rest == 0x400 && (kept & 1));
+            return std::bit_cast<double>(sign | ((std::uint64_t(doubleField - 1) << 52) + kept));
+        }
         if (!isFinite())
             return isNaN() ? std::bit_cast<double>(std::uint64_t(0x7ff8'0000'0000'0000))
                            : std::bit_cast<double>(sign | 0x7ff0'0000'0000'0000);
