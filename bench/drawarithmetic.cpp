@@ -1,16 +1,15 @@
 // The arithmetic of one Draw of BM_Draw/51's clicks, without the pixels: the nodes, the
-// 100 sweeps and the 200 samples (core and model/sampling only, so that it builds for
-// any target, WebAssembly included, on any core). Prints the median time of a Draw over
+// 100 sweeps and the 200 samples of core::SplineDraw (the core only, so that it builds
+// for any target, WebAssembly included, on any core). Prints the median time of a Draw over
 // 25 runs after a warm-up. Built and run by bench/wasm-draw.sh.
 #include "core/curve.h"
 #include "core/spline.h"
-#include "model/sampling.h"
+#include "core/splinedraw.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <span>
 #include <vector>
 
 namespace {
@@ -32,15 +31,10 @@ core::TCurve clickedPoints()
 
 double drawArithmetic(const core::TCurve &P)
 {
-    const int n = N - 1;
     core::NaturalSpline s;
-    core::TCurve Curve{};
-    model::SampleSite at;
-    const core::Real48 Step = model::sampleAbscissae(P, n, Curve);
-    s.SetNodes(std::span(P).first(n + 1));
-    s.SolveMoments(n);
-    model::sampleCurve(s, P, n, Step, Curve, at);
-    return Curve[100].y;
+    core::SplineDraw d;
+    d.run(s, P, N - 1);
+    return d.Curve[100].y;
 }
 
 } // namespace

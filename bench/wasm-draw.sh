@@ -14,7 +14,8 @@ if ! command -v em++ >/dev/null || ! command -v node >/dev/null; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq emscripten nodejs
 fi
 mkdir -p build-wasm
-sources=(bench/drawarithmetic.cpp src/model/sampling.cpp src/core/fault.cpp src/core/real48.cpp src/core/spline.cpp)
+sources=(bench/drawarithmetic.cpp src/core/fault.cpp src/core/real48.cpp src/core/sampling.cpp src/core/spline.cpp
+         src/core/splinedraw.cpp)
 flags=(-std=c++20 -O2 -Isrc)
 
 for core in x87 soft; do
