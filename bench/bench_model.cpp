@@ -101,18 +101,21 @@ void BM_Startup(benchmark::State &state)
 }
 BENCHMARK(BM_Startup);
 
-// Undo: a fresh start-up and the whole log but its last command replayed, as the GUI
-// does on Ctrl+Z. The log holds 10,000 commands: lessons of N clicks from left to right
-// (the Draw benchmarks' points), a Draw, a colour and a Clear, over and over, so that a
-// Clear comes every N + 3 commands. N = 51 is the costliest lesson there is (every Draw
-// at the most points a curve takes); N = 10 is closer to a class.
-void BM_Undo(benchmark::State &state)
+// Undo, as the GUI does on Ctrl+Z: the nearest checkpoint at or before the log's new
+// end restored and the commands after it replayed. The log holds lessons of N clicks
+// from left to right (the Draw benchmarks' points), a Draw, a colour and a Clear, over
+// and over, so that a Clear comes every N + 3 commands. N = 51 is the costliest lesson
+// there is (every Draw at the most points a curve takes); N = 10 is closer to a class.
+// An Undo's cost depends on how far the new end lies past its checkpoint, so the
+// iterations undo one command after another, 2 × CheckpointSpacing of them, and then
+// redo them all (untimed): the mean is that of an Undo at any place in the log. The
+// counter checkpoint_bytes is what the checkpoints hold, per command of the log.
+void undoOfLog(benchmark::State &state, std::size_t commands)
 {
-    constexpr int Commands = 10'000;
     const int N = int(state.range(0));
     model::CommandLog log;
     model::Command c;
-    for (int i = 0; log.commands().size() < Commands; ++i) {
+    for (int i = 0; log.commands().size() < commands; ++i) {
         const int step = i % (N + 3);
         if (step < N) {
             const bench::Click at = bench::clickAt(step, N);
@@ -129,14 +132,37 @@ void BM_Undo(benchmark::State &state)
         }
         log.run(c);
     }
+    constexpr std::size_t Round = 2 * model::CommandLog::DefaultCheckpointSpacing;
+    std::size_t undone = 0;
     for (auto _ : state) {
+        if (undone == Round) {
+            state.PauseTiming();
+            for (; undone > 0; --undone)
+                log.redo();
+            state.ResumeTiming();
+        }
         log.undo();
-        state.PauseTiming();
-        log.redo();
-        state.ResumeTiming();
+        ++undone;
     }
-    state.counters["commands"] = double(log.commands().size() - 1);
+    while (log.canRedo())
+        log.redo();
+    state.counters["checkpoint_bytes"] = double(log.checkpointBytes()) / double(log.commands().size());
+}
+
+// A log of 10,000 commands.
+void BM_Undo(benchmark::State &state)
+{
+    undoOfLog(state, 10'000);
+    state.counters["commands"] = 10'000;
 }
 BENCHMARK(BM_Undo)->Arg(10)->Arg(51)->Unit(benchmark::kMillisecond);
+
+// A log of 100,000 commands: ten times longer, the same cost.
+void BM_UndoLongLog(benchmark::State &state)
+{
+    undoOfLog(state, 100'000);
+    state.counters["commands"] = 100'000;
+}
+BENCHMARK(BM_UndoLongLog)->Arg(10)->Arg(51)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "commandplayer.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace model {
@@ -16,9 +17,29 @@ T takeLast(std::vector<T> &list)
     return last;
 }
 
+// The first checkpoint after the first `at` commands.
+template<typename Checkpoints>
+auto firstAfter(Checkpoints &checkpoints, std::size_t at)
+{
+    return std::upper_bound(checkpoints.begin(), checkpoints.end(), at,
+                            [](std::size_t a, const auto &c) { return a < c.at; });
+}
+
+template<typename Checkpoints>
+std::size_t bytesOf(const Checkpoints &checkpoints)
+{
+    std::size_t bytes = checkpoints.capacity() * sizeof(typename Checkpoints::value_type);
+    for (const auto &c : checkpoints)
+        bytes += c.state.size() - sizeof c.state;
+    return bytes;
+}
+
 } // namespace
 
-CommandLog::CommandLog() : m_session(std::make_unique<Session>()) {}
+CommandLog::CommandLog(std::size_t checkpointSpacing)
+    : m_session(std::make_unique<Session>()), m_spacing(std::max<std::size_t>(checkpointSpacing, 1))
+{
+}
 
 CommandLog::~CommandLog() = default;
 
@@ -26,10 +47,13 @@ Outcome CommandLog::run(const Command &command)
 {
     Command recorded = command;
     recorded.line = std::ptrdiff_t(m_commands.size()) + 1;
+    dropCheckpointsPastEnd();
     m_commands.push_back(recorded);
     m_redo.clear();
     m_later.clear();
-    return CommandPlayer(*m_session).step(recorded);
+    const Outcome outcome = CommandPlayer(*m_session).step(recorded);
+    checkpointIfDue(*m_session, m_commands.size());
+    return outcome;
 }
 
 void CommandLog::undo()
@@ -50,6 +74,7 @@ void CommandLog::redo()
     if (!m_redo.empty()) {
         m_commands.push_back(takeLast(m_redo));
         CommandPlayer(*m_session).step(m_commands.back());
+        checkpointIfDue(*m_session, m_commands.size());
     } else if (!m_later.empty()) {
         m_earlier.push_back(take());
         put(takeLast(m_later));
@@ -59,22 +84,30 @@ void CommandLog::redo()
 
 void CommandLog::restart(const std::vector<Command> &commands, const std::filesystem::path &path)
 {
-    Kept opened{commands, commands.size(), {}, path};
+    Kept opened{commands, commands.size(), {}, path, {}};
     for (std::size_t i = 0; i < opened.commands.size(); ++i)
         opened.commands[i].line = std::ptrdiff_t(i) + 1;
-    auto fresh = std::make_unique<Session>();
-    CommandPlayer(*fresh).play(opened.commands);
     m_redo.clear(); // an Open is a new step: what was undone before it is gone
     m_later.clear();
+    dropCheckpointsPastEnd();
     m_earlier.push_back(take());
     put(std::move(opened));
-    m_session = std::move(fresh);
+    replay();
+}
+
+std::size_t CommandLog::checkpointBytes() const
+{
+    std::size_t bytes = bytesOf(m_checkpoints);
+    for (const std::vector<Kept> *logs : {&m_earlier, &m_later})
+        for (const Kept &log : *logs)
+            bytes += bytesOf(log.checkpoints);
+    return bytes;
 }
 
 CommandLog::Kept CommandLog::take()
 {
     return Kept{std::exchange(m_commands, {}), std::exchange(m_opened, 0), std::exchange(m_redo, {}),
-                std::exchange(m_path, {})};
+                std::exchange(m_path, {}), std::exchange(m_checkpoints, {})};
 }
 
 void CommandLog::put(Kept log)
@@ -83,14 +116,40 @@ void CommandLog::put(Kept log)
     m_opened = log.opened;
     m_redo = std::move(log.redo);
     m_path = std::move(log.path);
+    m_checkpoints = std::move(log.checkpoints);
 }
 
-// The new session is built whole before it replaces the old one.
+// The session of the whole log, from its last checkpoint (or a fresh start-up) on. The
+// new session is built whole before it replaces the old one.
 void CommandLog::replay()
 {
+    const auto next = firstAfter(m_checkpoints, m_commands.size());
     auto fresh = std::make_unique<Session>();
-    CommandPlayer(*fresh).play(m_commands);
+    std::size_t from = 0;
+    if (next != m_checkpoints.begin()) {
+        const Checkpoint &last = *std::prev(next);
+        last.state.restore(*fresh);
+        from = last.at;
+    }
+    CommandPlayer player(*fresh);
+    for (std::size_t i = from; i < m_commands.size(); ++i) {
+        player.step(m_commands[i]);
+        checkpointIfDue(*fresh, i + 1);
+    }
     m_session = std::move(fresh);
+}
+
+void CommandLog::checkpointIfDue(const Session &session, std::size_t at)
+{
+    const auto next = firstAfter(m_checkpoints, at);
+    const std::size_t last = next == m_checkpoints.begin() ? 0 : std::prev(next)->at;
+    if (at - last >= m_spacing)
+        m_checkpoints.insert(next, Checkpoint{at, SessionState(session)});
+}
+
+void CommandLog::dropCheckpointsPastEnd()
+{
+    m_checkpoints.erase(firstAfter(m_checkpoints, m_commands.size()), m_checkpoints.end());
 }
 
 } // namespace model

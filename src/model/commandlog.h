@@ -3,6 +3,7 @@
 #include "command.h"
 #include "message.h"
 #include "session.h"
+#include "sessionstate.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -17,10 +18,17 @@ namespace model {
 // and colour for colour (the spline's working arrays included, which carry over from
 // one Draw to the next).
 //
-// Undo drops the last command and rebuilds the session that way, from a fresh start-up,
-// quietly (the messages the commands gave when they ran are not given again); the
-// dropped command goes onto the redo list. Redo runs it again, quietly, on the state
-// it first ran on. A new command empties the redo list. Both are unlimited.
+// Undo drops the last command and rebuilds the session that way, quietly (the messages
+// the commands gave when they ran are not given again); the dropped command goes onto the
+// redo list. Redo runs it again, quietly, on the state it first ran on. A new command
+// empties the redo list. Both are unlimited.
+//
+// So that Undo costs the same however long the log, the log keeps checkpoints: the
+// session saved (SessionState) after every checkpointSpacing commands. Undo restores the
+// nearest checkpoint at or before the new end and replays only the commands after it,
+// at most checkpointSpacing − 1 of them; what it rebuilds is the same, to the bit, as a
+// fresh start-up with the whole shortened log replayed. Checkpoints past the end stay
+// while the commands after the end can still be redone, and go with the redo list.
 //
 // Opening a session file (restart) is undoable too, so that a stray Open loses nothing:
 // the log that was replaced is kept, with the file it belongs to. The opened file's
@@ -34,8 +42,14 @@ namespace model {
 class CommandLog
 {
 public:
-    CommandLog();
+    // With checkpointSpacing commands between checkpoints (at least 1).
+    explicit CommandLog(std::size_t checkpointSpacing = DefaultCheckpointSpacing);
     ~CommandLog();
+
+    // A checkpoint of a lesson's surface takes some 10 to 20 kB, so one every 256
+    // commands keeps them under 100 bytes a command, while an Undo replays at most 255
+    // commands (a few milliseconds at 51 points a Draw).
+    static constexpr std::size_t DefaultCheckpointSpacing = 256;
 
     const Session &session() const { return *m_session; }
     const std::vector<Command> &commands() const { return m_commands; }
@@ -57,7 +71,17 @@ public:
     const std::filesystem::path &path() const { return m_path; }
     void setPath(const std::filesystem::path &path) { m_path = path; }
 
+    // The bytes the checkpoints of every log kept hold (for the benchmarks).
+    std::size_t checkpointBytes() const;
+
 private:
+    // The session after the first `at` commands of a log.
+    struct Checkpoint
+    {
+        std::size_t at;
+        SessionState state;
+    };
+
     // A log other than the current one: replaced by an Open, or an Open undone.
     struct Kept
     {
@@ -65,11 +89,17 @@ private:
         std::size_t opened = 0;
         std::vector<Command> redo;
         std::filesystem::path path;
+        std::vector<Checkpoint> checkpoints;
     };
 
     Kept take();
     void put(Kept log);
     void replay();
+    // Saves the session, that of the log's first `at` commands, when `at` lies
+    // checkpointSpacing past the checkpoint before it.
+    void checkpointIfDue(const Session &session, std::size_t at);
+    // Drops the checkpoints after the log's end, when the redo list goes.
+    void dropCheckpointsPastEnd();
 
     std::unique_ptr<Session> m_session;
     std::vector<Command> m_commands;
@@ -78,6 +108,8 @@ private:
     std::filesystem::path m_path;
     std::vector<Kept> m_earlier; // logs replaced by an Open, the latest at the end
     std::vector<Kept> m_later;   // logs whose Open was undone, the next to redo at the end
+    std::vector<Checkpoint> m_checkpoints; // in order of `at`, none at 0 (a fresh start-up)
+    std::size_t m_spacing;
 };
 
 } // namespace model

@@ -63,6 +63,8 @@ public:
     plot::Rgb curveColor() const { return m_curveColor; }
 
 private:
+    friend class SessionState; // saves and restores every member below
+
     void SetDraw2D();
     Outcome enterPoint(const std::function<core::TPoint3D()> &worldPoint);
     void drawAxes();

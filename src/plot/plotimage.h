@@ -38,6 +38,8 @@ public:
     Viewport &viewport() { return m_viewport; }
     const Viewport &viewport() const { return m_viewport; }
     const Raster &surface() const { return m_surface; }
+    // For writing a saved surface back (the size stays; the mapping is not touched).
+    Raster &surface() { return m_surface; }
     int width() const { return m_surface.width(); }
     int height() const { return m_surface.height(); }
 

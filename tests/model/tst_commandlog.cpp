@@ -51,7 +51,9 @@ void compareSessions(const model::Session &a, const model::Session &b)
 {
     EXPECT_TRUE(a.Draw2D().surface() == b.Draw2D().surface());
     ASSERT_EQ(a.PointCount(), b.PointCount());
-    for (int i = 0; i < a.PointCount(); ++i) {
+    EXPECT_EQ(a.lastDrawPointCount(), b.lastDrawPointCount());
+    // The whole list: the entries a Clear left behind too.
+    for (int i = 0; i < core::CurveCapacity; ++i) {
         EXPECT_EQ(a.Points()[i].x, b.Points()[i].x);
         EXPECT_EQ(a.Points()[i].y, b.Points()[i].y);
     }
@@ -61,6 +63,8 @@ void compareSessions(const model::Session &a, const model::Session &b)
         EXPECT_EQ(a.spline().SplineY[i].bits(), b.spline().SplineY[i].bits());
         EXPECT_EQ(a.spline().SplineM[i].bits(), b.spline().SplineM[i].bits());
     }
+    for (int i = 0; i < core::NaturalSpline::MaxN; ++i)
+        EXPECT_EQ(a.spline().SplineH[i].bits(), b.spline().SplineH[i].bits());
 }
 
 std::unique_ptr<model::Session> replayed(const Commands &commands)
@@ -259,5 +263,87 @@ TEST(CommandLog, OpenKeepsBothHistories)
     EXPECT_FALSE(log.canRedo());
     EXPECT_EQ(log.commands().size(), 2u);
 }
+
+// A log long enough to cross many checkpoints, with checkpoints close together: every
+// Undo restores one and replays from it, and must still give the fresh replay of the
+// shortened log, whether it lands on a checkpoint, just after one or before the first.
+// The lessons draw, fault, change colour and clear, so that checkpoints fall on crosses,
+// curves, a surface back to white and points a Clear left behind.
+class UndoAcrossCheckpoints : public testing::TestWithParam<std::size_t>
+{
+protected:
+    static Commands lessons()
+    {
+        const Commands lesson = parsedAll("click 50 250\n"
+                                          "point 0 3\n"
+                                          "click 450 250 right\n"
+                                          "draw\n"
+                                          "point 1e300 0\n"
+                                          "color 200 40 0\n"
+                                          "click 100 100\n"
+                                          "draw\n"
+                                          "clear\n"
+                                          "point -4 -1\n"
+                                          "click 470 20\n"
+                                          "color cancel\n"
+                                          "draw\n");
+        Commands all;
+        for (int r = 0; r < 4; ++r) {
+            for (Command c : lesson) {
+                c.col += 7 * r; // each lesson's points a little to the right of the last's
+                c.x += 0.25 * r;
+                all.push_back(c);
+            }
+        }
+        return all;
+    }
+};
+
+TEST_P(UndoAcrossCheckpoints, EqualsReplay)
+{
+    const Commands all = lessons();
+    CommandLog log(GetParam());
+    for (const Command &c : all)
+        log.run(c);
+    compareSessions(log.session(), *replayed(all));
+    for (std::size_t n = all.size(); n-- > 0;) {
+        SCOPED_TRACE(n);
+        log.undo();
+        compareSessions(log.session(), *replayed(first(all, n)));
+    }
+    for (std::size_t n = 1; n <= all.size() / 2; ++n)
+        log.redo();
+    compareSessions(log.session(), *replayed(first(all, all.size() / 2)));
+
+    // A new command replaces the rest: the checkpoints of the commands it replaced go.
+    const Commands branch = concat(first(all, all.size() / 2), parsedAll("click 200 400\ndraw\n"));
+    log.run(branch[branch.size() - 2]);
+    log.run(branch.back());
+    for (std::size_t n = branch.size(); n + 8 > branch.size(); --n) {
+        SCOPED_TRACE(n);
+        compareSessions(log.session(), *replayed(first(branch, n)));
+        log.undo();
+    }
+    for (int n = 0; n < 8; ++n)
+        log.redo();
+    compareSessions(log.session(), *replayed(branch));
+
+    // An Open undone gives back the long log as it was; redone, the opened file.
+    log.restart(all, "lessons.script");
+    compareSessions(log.session(), *replayed(all));
+    log.undo();
+    compareSessions(log.session(), *replayed(branch));
+    log.undo();
+    compareSessions(log.session(), *replayed(first(branch, branch.size() - 1)));
+    log.redo();
+    log.redo();
+    compareSessions(log.session(), *replayed(all));
+    EXPECT_GT(log.checkpointBytes(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(CommandLog, UndoAcrossCheckpoints, testing::Values(1, 2, 5, 16),
+                         [](const testing::TestParamInfo<std::size_t> &info) {
+                             return "every" + std::to_string(info.param);
+                         });
 
 } // namespace
