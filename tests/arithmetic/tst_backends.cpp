@@ -246,10 +246,12 @@ Cases roundingBoundaries()
                 for (const std::uint64_t h : {head, AllOnes})
                     cases.push_back({Operation::ToDouble,
                                      bits(parity, e, atRoundingPoint(h ^ (parity << 11), 11, which)), {}});
-            for (int k = 1; k <= 54; ++k)
+            for (int k = 1; k <= 54; ++k) {
+                // The parity bit is the last one kept; from k = 53 on no bit is kept.
+                const std::uint64_t last = 11 + k < 64 ? parity << (11 + k) : 0;
                 cases.push_back({Operation::ToDouble,
-                                 bits(parity, Bias - 1022 - k, atRoundingPoint(head ^ (parity << (11 + k)), 11 + k, which)),
-                                 {}});
+                                 bits(parity, Bias - 1022 - k, atRoundingPoint(head ^ last, 11 + k, which)), {}});
+            }
             // Half the least subnormal double, where all 64 bits are rounded off, and above it.
             cases.push_back({Operation::ToDouble, which < 0 ? bits(parity, Bias - 1076, AllOnes)
                                                             : bits(parity, Bias - 1075, Top + (which > 0)), {}});
