@@ -47,24 +47,17 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
 run_suite build
 
-# The same suite on the MPFR backend of the extended arithmetic (build-mpfr), then its
-# renderer against the x87 one: the same pixels and messages for every script in
-# tests/data.
-echo "== MPFR arithmetic (build-mpfr)"
-cmake -S . -B build-mpfr -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPLINEPAD_ARITHMETIC=mpfr >/dev/null
-cmake --build build-mpfr -j "$jobs"
-run_suite build-mpfr
-bash scripts/compare-renders.sh build/src/render/splinepad-render build-mpfr/src/render/splinepad-render \
-    || failed=$((failed + 1))
-
-# Again on the soft backend (build-soft, the default where long double is not the x87
-# format), its renderer against the x87 one.
-echo "== soft arithmetic (build-soft)"
-cmake -S . -B build-soft -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPLINEPAD_ARITHMETIC=soft >/dev/null
-cmake --build build-soft -j "$jobs"
-run_suite build-soft
-bash scripts/compare-renders.sh build/src/render/splinepad-render build-soft/src/render/splinepad-render \
-    || failed=$((failed + 1))
+# The same suite on each other backend of the extended arithmetic (build-mpfr, then
+# build-soft, the default where long double is not the x87 format), then its renderer
+# against the x87 one: the same pixels and messages for every script in tests/data.
+for backend in mpfr soft; do
+    echo "== $backend arithmetic (build-$backend)"
+    cmake -S . -B "build-$backend" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPLINEPAD_ARITHMETIC=$backend >/dev/null
+    cmake --build "build-$backend" -j "$jobs"
+    run_suite "build-$backend"
+    bash scripts/compare-renders.sh build/src/render/splinepad-render "build-$backend/src/render/splinepad-render" \
+        || failed=$((failed + 1))
+done
 
 # The same suite again, everything built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (any report fails the test that caused it). The suppressions name only leaks that
