@@ -4,6 +4,8 @@
 // BM_Multiply_soft …, per operation). See backendvariant.h.
 #include "backendvariant.h"
 
+#include "core/spline.h"
+
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -78,8 +80,8 @@ const bool registered = [] {
     for (const Variant *v : all) {
         const std::string name = v->name;
         if (name != ConfiguredBackend) { // that core's Draw is bench_model.cpp's BM_Draw
-            benchmark::RegisterBenchmark(("BM_Draw_" + name).c_str(), drawBench, v)->Arg(3)->Arg(10)->Arg(51);
-            benchmark::RegisterBenchmark(("BM_SolveMoments_" + name).c_str(), solveMomentsBench, v)->Arg(51);
+            benchmark::RegisterBenchmark(("BM_Draw_" + name).c_str(), drawBench, v)->Arg(3)->Arg(10)->Arg(core::NaturalSpline::MaxNodes);
+            benchmark::RegisterBenchmark(("BM_SolveMoments_" + name).c_str(), solveMomentsBench, v)->Arg(core::NaturalSpline::MaxNodes);
         }
     }
     const std::pair<const char *, bench::Operation> operations[] = {

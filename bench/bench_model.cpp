@@ -1,6 +1,7 @@
 // The model's commands, end to end, as the GUI runs them.
 #include "benchpoints.h"
 
+#include "core/spline.h"
 #include "model/session.h"
 #include "model/splinereport.h"
 #include "model/commandlog.h"
@@ -27,7 +28,7 @@ void BM_Draw(benchmark::State &state)
         benchmark::DoNotOptimize(o);
     }
 }
-BENCHMARK(BM_Draw)->Arg(3)->Arg(10)->Arg(51);
+BENCHMARK(BM_Draw)->Arg(3)->Arg(10)->Arg(core::NaturalSpline::MaxNodes);
 
 // The 100 sweeps alone, on the nodes of the Draw benchmark's N clicks.
 void BM_SolveMoments(benchmark::State &state)
@@ -43,7 +44,7 @@ void BM_SolveMoments(benchmark::State &state)
         benchmark::ClobberMemory();
     }
 }
-BENCHMARK(BM_SolveMoments)->Arg(51);
+BENCHMARK(BM_SolveMoments)->Arg(core::NaturalSpline::MaxNodes);
 
 // What the Details window pays on every change while it is open, and --report once: the
 // last Draw replayed (sweeps under the recorder, sampling, pixel mapping), the direct
@@ -59,7 +60,7 @@ void BM_SplineReport(benchmark::State &state)
         benchmark::DoNotOptimize(report);
     }
 }
-BENCHMARK(BM_SplineReport)->Arg(51);
+BENCHMARK(BM_SplineReport)->Arg(core::NaturalSpline::MaxNodes);
 
 // One click: the pixel's world coordinates, the green cross, the point appended. The
 // list holds 801 points, so it is emptied (untimed) before it fills.
@@ -155,7 +156,7 @@ void BM_Undo(benchmark::State &state)
     undoOfLog(state, 10'000);
     state.counters["commands"] = 10'000;
 }
-BENCHMARK(BM_Undo)->Arg(10)->Arg(51)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Undo)->Arg(10)->Arg(core::NaturalSpline::MaxNodes)->Unit(benchmark::kMillisecond);
 
 // A log of 100,000 commands: ten times longer, the same cost.
 void BM_UndoLongLog(benchmark::State &state)
@@ -163,6 +164,6 @@ void BM_UndoLongLog(benchmark::State &state)
     undoOfLog(state, 100'000);
     state.counters["commands"] = 100'000;
 }
-BENCHMARK(BM_UndoLongLog)->Arg(10)->Arg(51)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_UndoLongLog)->Arg(10)->Arg(core::NaturalSpline::MaxNodes)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "benchpoints.h"
 #include "plaindraw.h"
 
+#include "core/spline.h"
 #include "model/session.h"
 
 #include <benchmark/benchmark.h>
@@ -31,12 +32,12 @@ void BM_DrawReferenceDouble(benchmark::State &state)
 {
     drawReference<double>(state);
 }
-BENCHMARK(BM_DrawReferenceDouble)->Arg(3)->Arg(10)->Arg(51);
+BENCHMARK(BM_DrawReferenceDouble)->Arg(3)->Arg(10)->Arg(core::NaturalSpline::MaxNodes);
 
 void BM_DrawReference80(benchmark::State &state)
 {
     drawReference<long double>(state);
 }
-BENCHMARK(BM_DrawReference80)->Arg(3)->Arg(10)->Arg(51);
+BENCHMARK(BM_DrawReference80)->Arg(3)->Arg(10)->Arg(core::NaturalSpline::MaxNodes);
 
 } // namespace

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int N = 51;
+constexpr int N = core::NaturalSpline::MaxNodes;
 
 // The clicks of bench/benchpoints.h in world coordinates, as the golden Wave set forms
 // them: x = (col − 250)/50, y = (250 − row)/KY, KY the double nearest 500/12.
@@ -34,7 +34,7 @@ double drawArithmetic(const core::TCurve &P)
     core::NaturalSpline s;
     core::SplineDraw d;
     d.run(s, P, N - 1);
-    return d.Curve[100].y;
+    return d.Curve[core::Samples / 2].y;
 }
 
 } // namespace

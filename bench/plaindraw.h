@@ -1,6 +1,8 @@
 #pragma once
 
 #include "core/curve.h"
+#include "core/sampling.h"
+#include "core/spline.h"
 #include "plot/raster.h"
 #include "plot/rgb.h"
 #include "plot/viewport.h"
@@ -21,8 +23,8 @@ template<typename Float>
 class PlainDraw
 {
 public:
-    static constexpr int MaxNodes = 51;
-    static constexpr int Samples = 200;
+    static constexpr int MaxNodes = core::NaturalSpline::MaxNodes;
+    static constexpr int Samples = core::Samples;
 
     std::array<Float, MaxNodes> SplineX{};
     std::array<Float, MaxNodes> SplineY{};
@@ -66,7 +68,7 @@ public:
     {
         for (int j = 0; j <= n; ++j)
             SplineM[j] = 0;
-        for (int sweep = 0; sweep < 100; ++sweep) {
+        for (int sweep = 0; sweep < core::NaturalSpline::Sweeps; ++sweep) {
             for (int j = 1; j < n; ++j) {
                 SplineM[j] = (((Float(6) / SplineH[j - 1]) * SplineY[j - 1]
                                - (Float(6) / SplineH[j - 1] + Float(6) / SplineH[j]) * SplineY[j]

@@ -4,6 +4,7 @@
 // window — but no model, no axes, no label font. startup.sh measures it beside splinepad;
 // the difference is what splinepad itself costs at start-up.
 #include "app/formlayout.h"
+#include "plot/rgb.h"
 
 #include <QApplication>
 #include <QImage>
@@ -69,7 +70,7 @@ int main(int argc, char **argv)
     place(new QLabel(QString::fromUtf8(form::StaticText10Caption), &panel), form::StaticText10)->setFont(credit);
     auto *indicator = place(new QLabel(&panel), form::ColorIndicator);
     QImage blue(form::ColorIndicator.width, form::ColorIndicator.height, QImage::Format_BGR888);
-    blue.fill(QColor(0, 0, 200));
+    blue.fill(QColor(plot::colors::DefaultCurve.r, plot::colors::DefaultCurve.g, plot::colors::DefaultCurve.b));
     indicator->setPixmap(QPixmap::fromImage(blue));
     place(new QPushButton(QString::fromUtf8(form::Button4Caption), &panel), form::Button4);
 

@@ -199,7 +199,7 @@ void TControl_Panel::createKeys()
     m_redo = add(QStringLiteral("&Redo"), keys::Redo.first(), &TControl_Panel::redo);
     m_redo->setShortcuts(keys::Redo);
     add(QStringLiteral("Enter &Point..."), keys::EnterPoint, &TControl_Panel::enterPoint);
-    add(QStringLiteral("Spline Details"), keys::Details, &TControl_Panel::showDetails);
+    add(QString::fromUtf8(form::DetailsTitle), keys::Details, &TControl_Panel::showDetails);
     add(QStringLiteral("&Help"), keys::Help, &TControl_Panel::showHelp);
 
     // On the drawing window only: the way back to a closed panel.
@@ -351,7 +351,7 @@ void TControl_Panel::openSession()
 {
     FileRequest request;
     request.mode = FileRequest::Mode::Open;
-    request.title = QStringLiteral("Open Session");
+    request.title = QString::fromUtf8(form::OpenSessionTitle);
     request.nameFilter = SessionFilter;
     request.suggested = sessionPath().isEmpty() ? QDir::currentPath() : QFileInfo(sessionPath()).absolutePath();
     const QString path = m_platform.chooseFile(this, request);
@@ -399,7 +399,7 @@ void TControl_Panel::saveSessionAs()
 {
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
-    request.title = QStringLiteral("Save Session");
+    request.title = QString::fromUtf8(form::SaveSessionTitle);
     request.nameFilter = SessionFilter;
     request.defaultSuffix = SessionSuffix;
     request.suggested = sessionPath().isEmpty() ? QDir::current().filePath(DefaultSessionName) : sessionPath();
@@ -422,7 +422,7 @@ void TControl_Panel::exportImage()
 {
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
-    request.title = QStringLiteral("Export Image");
+    request.title = QString::fromUtf8(form::ExportImageTitle);
     request.nameFilter = QStringLiteral("PNG images (*.png);;All files (*)");
     request.defaultSuffix = QStringLiteral("png");
     if (sessionPath().isEmpty()) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// The form of splinepad's two windows: where each window and control sits (left, top,
+// The form of splinepad's windows: where each window and control sits (left, top,
 // width, height, in pixels; a window's rectangle is its client area on the screen, a
 // control's is in its window's client area) and what the windows and controls say.
 //
@@ -43,11 +43,21 @@ inline constexpr Rect ColorIndicator{96, 72, 81, 25};
 inline constexpr char Button4Caption[] = "Curve Color";
 inline constexpr Rect Button4{8, 70, 81, 25};
 
+// The Details window, beside the drawing window: its size is where it starts, it can be
+// resized.
+inline constexpr char DetailsTitle[] = "Spline Details";
+inline constexpr Rect Details{780, 107, 560, 780};
+
 // Text heights in pixels: the instruction, and the credit line (StaticText9, StaticText10).
 inline constexpr int InstructionPixelSize = 15;
 inline constexpr int CreditPixelSize = 9;
 
-// The title of every message box.
+// The title of every message box, and those of the dialogs.
 inline constexpr char MessageTitle[] = "splinepad";
+inline constexpr char HelpTitle[] = "splinepad Help";
+inline constexpr char EnterPointTitle[] = "Enter Point";
+inline constexpr char OpenSessionTitle[] = "Open Session";
+inline constexpr char SaveSessionTitle[] = "Save Session";
+inline constexpr char ExportImageTitle[] = "Export Image";
 
 } // namespace app::form

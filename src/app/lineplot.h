@@ -1,5 +1,7 @@
 #pragma once
 
+#include "plot/rgb.h"
+
 #include <QColor>
 #include <QList>
 #include <QPolygonF>
@@ -36,7 +38,7 @@ private:
     QString m_title;
     QString m_note;
     QList<QPolygonF> m_lines;
-    QColor m_color = QColor(0, 0, 200);
+    QColor m_color = QColor(plot::colors::DefaultCurve.r, plot::colors::DefaultCurve.g, plot::colors::DefaultCurve.b);
     bool m_log = false;
     bool m_markers = false;
 };

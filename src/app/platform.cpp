@@ -72,7 +72,7 @@ std::optional<QPointF> runPointDialog(QWidget *parent)
 void showHelpBox(QWidget *parent, const QString &html)
 {
     const ReleaseAfterDialog release;
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("splinepad Help"), html, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(form::HelpTitle), html, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::RichText);
     box.exec();
 }

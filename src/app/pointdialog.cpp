@@ -1,5 +1,8 @@
 #include "pointdialog.h"
 
+#include "formlayout.h"
+
+#include "plot/viewport.h"
 #include "script/script.h"
 
 #include <QDialogButtonBox>
@@ -15,7 +18,7 @@ namespace app {
 
 PointDialog::PointDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Enter Point"));
+    setWindowTitle(QString::fromUtf8(form::EnterPointTitle));
     m_x = new QLineEdit(QStringLiteral("0"), this);
     m_x->setObjectName(QStringLiteral("x"));
     m_y = new QLineEdit(QStringLiteral("0"), this);
@@ -24,8 +27,9 @@ PointDialog::PointDialog(QWidget *parent) : QDialog(parent)
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto *fields = new QFormLayout;
-    fields->addRow(QStringLiteral("&x (-5 to 5 on the surface):"), m_x);
-    fields->addRow(QStringLiteral("&y (-6 to 6 on the surface):"), m_y);
+    const plot::WorldWindow &w = plot::StartWindow;
+    fields->addRow(QStringLiteral("&x (%1 to %2 on the surface):").arg(w.XMin).arg(w.XMax), m_x);
+    fields->addRow(QStringLiteral("&y (%1 to %2 on the surface):").arg(w.YMin).arg(w.YMax), m_y);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(m_problem);

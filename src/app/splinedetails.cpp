@@ -1,11 +1,15 @@
 #include "splinedetails.h"
 
 #include "detailstext.h"
+#include "formlayout.h"
 #include "lineplot.h"
 
 #include "model/session.h"
 #include "model/splinereport.h"
 #include "model/commandlog.h"
+
+#include "core/spline.h"
+#include "plot/rgb.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -19,8 +23,6 @@
 namespace app {
 namespace {
 
-constexpr int Width = 560;
-constexpr int Height = 780;
 constexpr int SlopeSamplesPerPiece = 32;
 constexpr int SwatchWidth = 40;
 constexpr int SwatchHeight = 14;
@@ -28,14 +30,18 @@ constexpr int TooLightForPlots = 230; // a curve colour this light is plotted in
 
 QColor plotColor(plot::Rgb c)
 {
-    const QColor color(c.r, c.g, c.b);
-    return qGray(color.rgb()) > TooLightForPlots ? QColor(0, 0, 200) : color;
+    if (qGray(c.r, c.g, c.b) > TooLightForPlots)
+        c = plot::colors::DefaultCurve;
+    return QColor(c.r, c.g, c.b);
 }
 
 QString faultHtml(const model::SplineReport::Fault &f)
 {
     const QString where = f.stage == model::SplineReport::Fault::Stage::Sweeps
-        ? QStringLiteral("sweep %1 of 100, row %2 of the system (the update of M<sub>%2</sub>)").arg(f.sweep).arg(f.row)
+        ? QStringLiteral("sweep %1 of %2, row %3 of the system (the update of M<sub>%3</sub>)")
+              .arg(f.sweep)
+              .arg(core::NaturalSpline::Sweeps)
+              .arg(f.row)
         : QStringLiteral("sample %1 of the curve").arg(f.sample);
     return QStringLiteral("<b>Fault:</b> %1<br><b>Where:</b> %2<br><b>Why:</b> %3")
         .arg(QString::fromStdString(f.message).toHtmlEscaped(), where, QString::fromStdString(f.why).toHtmlEscaped());
@@ -51,9 +57,9 @@ const model::Session &SplineDetails::session() const
 SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     : QWidget(parent, Qt::Window), m_log(log)
 {
-    setWindowTitle(QStringLiteral("Spline Details"));
-    resize(Width, Height);
-    move(Left, Top);
+    setWindowTitle(QString::fromUtf8(form::DetailsTitle));
+    resize(form::Details.width, form::Details.height);
+    move(form::Details.left, form::Details.top);
 
     m_pointer = new QLabel(this);
     m_pointer->setObjectName(QStringLiteral("pointer"));

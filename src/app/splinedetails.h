@@ -34,9 +34,6 @@ class SplineDetails : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int Left = 780;
-    static constexpr int Top = 107;
-
     explicit SplineDetails(const model::CommandLog &log, QWidget *parent = nullptr);
 
     // What the check boxes ask for while the window is shown; none while it is hidden.

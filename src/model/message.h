@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/spline.h"
+
 #include <optional>
 #include <string>
 
@@ -28,8 +30,8 @@ using Outcome = std::optional<Message>;
 namespace messages {
 inline const std::string PointListFull = "The point list is full. Press Clear to start again.";
 inline const std::string TooFewPoints = "Set at least two points with the mouse, then press Draw.";
-inline const std::string TooManyPoints =
-    "A curve can pass through at most 51 points. Press Clear and set fewer points.";
+inline const std::string TooManyPoints = "A curve can pass through at most "
+    + std::to_string(core::NaturalSpline::MaxNodes) + " points. Press Clear and set fewer points.";
 inline const std::string PointsOutOfOrder =
     "The points do not run from left to right, so this curve is not the spline through them. "
     "Press Clear and set the points from left to right.";

@@ -6,11 +6,6 @@
 namespace model {
 namespace {
 
-constexpr double DefaultXMin = -5;
-constexpr double DefaultXMax = 5;
-constexpr double DefaultYMin = -6;
-constexpr double DefaultYMax = 6;
-
 // Runs one command; a fault stops it where it stands and becomes the message the user sees.
 template<typename Command>
 Outcome guarded(Command &&command)
@@ -39,10 +34,10 @@ void Session::SetDraw2D()
     m_draw2D.SetupImage(SurfaceSize, SurfaceSize);
     m_draw2D.FillImage(plot::colors::Surface.r, plot::colors::Surface.g, plot::colors::Surface.b);
     plot::Viewport &v = m_draw2D.viewport();
-    v.XMin = DefaultXMin;
-    v.XMax = DefaultXMax;
-    v.YMin = DefaultYMin;
-    v.YMax = DefaultYMax;
+    v.XMin = plot::StartWindow.XMin;
+    v.XMax = plot::StartWindow.XMax;
+    v.YMin = plot::StartWindow.YMin;
+    v.YMax = plot::StartWindow.YMax;
     m_draw2D.SetWindow(v.XMin, v.XMax, v.YMin, v.YMax);
     drawAxes();
     m_pointCount = 0;

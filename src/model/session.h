@@ -24,7 +24,7 @@ namespace model {
 // Messages about input the command does not take come back as information.
 //
 // Construction is the start-up (SetDraw2D): a white 500 × 500 surface with the world
-// window [−5, 5] × [−6, 6], both axes, no points, curves in (0, 0, 200). The labels come
+// window plot::StartWindow, both axes, no points, curves in plot::colors::DefaultCurve. The labels come
 // from the plot layer's baked glyphs: no Qt application is needed.
 class Session
 {

@@ -143,17 +143,17 @@ void compareWithExact(SplineReport::Draw &d, const core::TCurve &P, const plot::
     d.maxPixelGap = fitted(worstGap);
     const std::string gap = d.maxPixelGap ? fmt::format("{:.2g}", *d.maxPixelGap) : std::string("∞");
     if (worstRows == 0)
-        d.verdict = fmt::format("Yes: after 100 sweeps every drawn sample lies on the same pixel row as the "
+        d.verdict = fmt::format("Yes: after {} sweeps every drawn sample lies on the same pixel row as the "
                                 "exact natural spline (the largest gap is {} pixels).",
-                                gap);
+                                core::NaturalSpline::Sweeps, gap);
     else if (worstRows == 1)
-        d.verdict = fmt::format("Yes: after 100 sweeps every drawn sample lies within one pixel row of the "
+        d.verdict = fmt::format("Yes: after {} sweeps every drawn sample lies within one pixel row of the "
                                 "exact natural spline (the largest gap is {} pixels).",
-                                gap);
+                                core::NaturalSpline::Sweeps, gap);
     else
-        d.verdict = fmt::format("No: after 100 sweeps the drawn curve is up to {} pixel rows away from the "
+        d.verdict = fmt::format("No: after {} sweeps the drawn curve is up to {} pixel rows away from the "
                                 "exact natural spline.",
-                                worstRows == INT_MAX ? std::string("billions of") : std::to_string(worstRows));
+                                core::NaturalSpline::Sweeps, worstRows == INT_MAX ? std::string("billions of") : std::to_string(worstRows));
 }
 
 } // namespace

@@ -36,4 +36,16 @@ public:
     double ToWorldY(int row) const;
 };
 
+// A world window's edges, in world units.
+struct WorldWindow
+{
+    double XMin;
+    double XMax;
+    double YMin;
+    double YMax;
+};
+
+// The window the program starts with and keeps: [−5, 5] × [−6, 6].
+inline constexpr WorldWindow StartWindow{-5, 5, -6, 6};
+
 } // namespace plot

@@ -295,6 +295,13 @@ INSTANTIATE_TEST_SUITE_P(Session, PointCountOutsideTheCurveRange,
                                          PointCountCase{"fiftyOneDraws", 51, Outcome()}),
                          [](const testing::TestParamInfo<PointCountCase> &info) { return std::string(info.param.name); });
 
+// The limit as the user reads it (the text is made from NaturalSpline::MaxNodes).
+TEST(Session, TooManyPointsNamesTheLimit)
+{
+    EXPECT_EQ(model::messages::TooManyPoints,
+              "A curve can pass through at most 51 points. Press Clear and set fewer points.");
+}
+
 TEST(Session, TwoPointsDrawAStraightSegment)
 {
     Session s;

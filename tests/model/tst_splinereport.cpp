@@ -88,7 +88,7 @@ TEST(SplineReport, Arch)
     EXPECT_EQ(d.moments[0], 0.0);
     EXPECT_EQ(d.moments[2], 0.0);
     EXPECT_LT(std::abs(d.moments[1] - (-3 * y1 / 16)), 1e-12);
-    ASSERT_EQ(d.sweepChanges.size(), size_t(100));
+    ASSERT_EQ(d.sweepChanges.size(), size_t(core::NaturalSpline::Sweeps));
     EXPECT_EQ(d.sweepChanges[0], -d.moments[1]);
     for (size_t i = 1; i < d.sweepChanges.size(); ++i)
         EXPECT_EQ(d.sweepChanges[i], 0.0) << "sweep " << i + 1;
@@ -109,7 +109,8 @@ TEST(SplineReport, Arch)
     EXPECT_EQ(d.samples, 200);
     EXPECT_FALSE(d.fault);
     EXPECT_EQ(d.maxRowDifference, std::optional<int>(0));
-    EXPECT_TRUE(d.verdict.starts_with("Yes")) << d.verdict;
+    EXPECT_TRUE(d.verdict.starts_with("Yes: after 100 sweeps every drawn sample lies on the same pixel row"))
+        << d.verdict;
 }
 
 // The replay reproduces what the Draw stored, to the bit, whether the Draw ran to its end
@@ -227,7 +228,7 @@ TEST_P(FaultedDraw, SaysWhereAndWhy)
         EXPECT_EQ(f.why, withNumber(c.why, f.sweep));
     } else {
         EXPECT_TRUE(c.sample == -1 ? f.sample > 0 : f.sample == c.sample) << "sample " << f.sample;
-        EXPECT_EQ(d.sweepChanges.size(), size_t(100));
+        EXPECT_EQ(d.sweepChanges.size(), size_t(core::NaturalSpline::Sweeps));
         EXPECT_TRUE(f.why.starts_with(withNumber(c.why, f.sample))) << f.why;
     }
     EXPECT_FALSE(d.maxRowDifference);

@@ -27,7 +27,8 @@ struct SurfaceFixture
     {
         image.SetupImage(500, 500);
         image.FillImage(255, 255, 255);
-        image.SetWindow(-5, 5, -6, 6);
+        const plot::WorldWindow &w = plot::StartWindow;
+        image.SetWindow(w.XMin, w.XMax, w.YMin, w.YMax);
     }
 
     plot::Rgb pixel(int col, int row) const { return image.surface().pixel(col, row); }
