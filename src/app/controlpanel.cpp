@@ -3,25 +3,19 @@
 #include "drawingwindow.h"
 #include "filedrop.h"
 #include "formlayout.h"
-#include "imageexport.h"
+#include "helptext.h"
 #include "keys.h"
 #include "panelmenu.h"
 #include "splinedetails.h"
 
+#include "model/command.h"
 #include "plot/canvas.h"
 #include "qtplot/surfaceimage.h"
-#include "script/sessionfile.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QFont>
-#include <QGuiApplication>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
@@ -31,9 +25,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <filesystem>
-#include <string>
-#include <vector>
 #include <utility>
 
 namespace app {
@@ -67,48 +58,29 @@ QFont withPixelSize(QFont font, int pixelSize)
     return font;
 }
 
-const QString SessionFilter = QStringLiteral("splinepad sessions (*.script);;All files (*)");
-const QString SessionSuffix = QStringLiteral("script");
-const QString DefaultSessionName = QStringLiteral("session.script");
-const QString DefaultImageName = QStringLiteral("splinepad.png");
-
-script::Command command(script::Command::Kind kind)
+model::Command command(model::Command::Kind kind)
 {
-    script::Command c;
+    model::Command c;
     c.kind = kind;
     return c;
 }
 
-script::Command::Button scriptButton(Qt::MouseButton button)
+model::Command::Button commandButton(Qt::MouseButton button)
 {
     switch (button) {
     case Qt::RightButton:
-        return script::Command::Button::Right;
+        return model::Command::Button::Right;
     case Qt::MiddleButton:
-        return script::Command::Button::Middle;
+        return model::Command::Button::Middle;
     default: // every other button sets a point too, as the left one does
-        return script::Command::Button::Left;
+        return model::Command::Button::Left;
     }
-}
-
-QString keyText(const QKeySequence &key)
-{
-    return key.toString(QKeySequence::NativeText);
-}
-
-// "&Open..." as the help lists it: "Open".
-QString plainText(QString text)
-{
-    text.remove(QLatin1Char('&'));
-    if (text.endsWith(QLatin1String("...")))
-        text.chop(3);
-    return text;
 }
 
 } // namespace
 
 TControl_Panel::TControl_Panel(Platform platform, QWidget *parent)
-    : QWidget(parent), m_platform(std::move(platform))
+    : QWidget(parent), m_platform(std::move(platform)), m_files(m_log, m_platform, this)
 {
     setWindowTitle(QString::fromUtf8(form::Control_PanelTitle));
     // A tool window transient for the drawing window: the window manager keeps it above
@@ -249,7 +221,7 @@ void TControl_Panel::paintIndicator()
     ColorIndicator->setPixmap(QPixmap::fromImage(qtplot::surfaceImage(indicator)));
 }
 
-model::Outcome TControl_Panel::run(const script::Command &command)
+model::Outcome TControl_Panel::run(const model::Command &command)
 {
     return m_log.run(command);
 }
@@ -273,10 +245,10 @@ void TControl_Panel::report(const model::Outcome &outcome, QWidget *parent)
 
 void TControl_Panel::SetPoint(QPoint pixel, Qt::MouseButton button)
 {
-    script::Command c = command(script::Command::Kind::Click);
+    model::Command c = command(model::Command::Kind::Click);
     c.col = pixel.x();
     c.row = pixel.y();
-    c.button = scriptButton(button);
+    c.button = commandButton(button);
     const model::Outcome outcome = run(c);
     refresh();
     report(outcome, m_draw2D.get());
@@ -286,14 +258,14 @@ void TControl_Panel::SetPoint(QPoint pixel, Qt::MouseButton button)
 // shows with the next repaint of the surface.
 void TControl_Panel::Cubic_Spline()
 {
-    const model::Outcome outcome = run(command(script::Command::Kind::Draw));
+    const model::Outcome outcome = run(command(model::Command::Kind::Draw));
     refresh(!outcome || outcome->kind != model::Message::Kind::Error);
     report(outcome, this);
 }
 
 void TControl_Panel::ClearImage()
 {
-    const model::Outcome outcome = run(command(script::Command::Kind::Clear));
+    const model::Outcome outcome = run(command(model::Command::Kind::Clear));
     refresh();
     report(outcome, this);
 }
@@ -303,7 +275,7 @@ void TControl_Panel::ClearImage()
 void TControl_Panel::ChangeColor()
 {
     const std::optional<plot::Rgb> accepted = m_platform.chooseColor(this, session().curveColor());
-    script::Command c = command(accepted ? script::Command::Kind::Color : script::Command::Kind::ColorCancel);
+    model::Command c = command(accepted ? model::Command::Kind::Color : model::Command::Kind::ColorCancel);
     if (accepted)
         c.color = *accepted;
     const model::Outcome outcome = run(c);
@@ -323,7 +295,7 @@ void TControl_Panel::enterPoint()
     const std::optional<QPointF> point = m_platform.enterPoint(this);
     if (!point)
         return;
-    script::Command c = command(script::Command::Kind::Point);
+    model::Command c = command(model::Command::Kind::Point);
     c.x = point->x();
     c.y = point->y();
     const model::Outcome outcome = run(c);
@@ -349,98 +321,42 @@ void TControl_Panel::redo()
 
 void TControl_Panel::openSession()
 {
-    FileRequest request;
-    request.mode = FileRequest::Mode::Open;
-    request.title = QString::fromUtf8(form::OpenSessionTitle);
-    request.nameFilter = SessionFilter;
-    request.suggested = sessionPath().isEmpty() ? QDir::currentPath() : QFileInfo(sessionPath()).absolutePath();
-    const QString path = m_platform.chooseFile(this, request);
+    const QString path = m_files.chooseSessionToOpen();
     if (!path.isEmpty())
         openFile(path);
 }
 
-namespace {
-
-// The model names files by the bytes the file system knows them by.
-std::filesystem::path filePath(const QString &path)
-{
-    return QFile::encodeName(path).toStdString();
-}
-
-} // namespace
-
 QString TControl_Panel::sessionPath() const
 {
-    return QFile::decodeName(QByteArray::fromStdString(m_log.path().string()));
+    return m_files.sessionPath();
 }
 
 bool TControl_Panel::openFile(const QString &path)
 {
-    std::string error;
-    const std::optional<std::vector<script::Command>> commands = script::readSessionFile(filePath(path), error);
-    if (!commands) {
-        m_platform.showMessage(this, model::Message{model::Message::Kind::Error, error});
+    if (!m_files.openFile(path))
         return false;
-    }
-    m_log.restart(*commands, filePath(path));
     refresh();
     return true;
 }
 
 void TControl_Panel::saveSession()
 {
-    if (sessionPath().isEmpty())
-        saveSessionAs();
-    else
-        saveTo(sessionPath());
+    m_files.save();
 }
 
 void TControl_Panel::saveSessionAs()
 {
-    FileRequest request;
-    request.mode = FileRequest::Mode::Save;
-    request.title = QString::fromUtf8(form::SaveSessionTitle);
-    request.nameFilter = SessionFilter;
-    request.defaultSuffix = SessionSuffix;
-    request.suggested = sessionPath().isEmpty() ? QDir::current().filePath(DefaultSessionName) : sessionPath();
-    const QString path = m_platform.chooseFile(this, request);
-    if (!path.isEmpty())
-        saveTo(path);
-}
-
-bool TControl_Panel::saveTo(const QString &path)
-{
-    if (const std::optional<std::string> error = script::writeSessionFile(filePath(path), script::sessionText(m_log.commands()))) {
-        m_platform.showMessage(this, model::Message{model::Message::Kind::Error, *error});
-        return false;
-    }
-    m_log.setPath(filePath(path));
-    return true;
+    m_files.saveAs();
 }
 
 void TControl_Panel::exportImage()
 {
-    FileRequest request;
-    request.mode = FileRequest::Mode::Save;
-    request.title = QString::fromUtf8(form::ExportImageTitle);
-    request.nameFilter = QStringLiteral("PNG images (*.png);;All files (*)");
-    request.defaultSuffix = QStringLiteral("png");
-    if (sessionPath().isEmpty()) {
-        request.suggested = QDir::current().filePath(DefaultImageName);
-    } else {
-        const QFileInfo session(sessionPath());
-        request.suggested = session.dir().filePath(session.completeBaseName() + QStringLiteral(".png"));
-    }
-    const QString path = m_platform.chooseFile(this, request);
-    if (path.isEmpty())
-        return;
-    if (const std::optional<QString> error = exportPng(qtplot::surfaceImage(session().Draw2D().surface()), path))
-        m_platform.showMessage(this, model::Message{model::Message::Kind::Error, error->toStdString()});
+    m_files.exportImage();
 }
 
 void TControl_Panel::copyImage()
 {
-    QGuiApplication::clipboard()->setImage(exportedImage(qtplot::surfaceImage(session().Draw2D().surface())));
+    m_files.copyImage();
 }
 
 void TControl_Panel::showPanel()
@@ -452,40 +368,7 @@ void TControl_Panel::showPanel()
 
 void TControl_Panel::showHelp()
 {
-    m_platform.showHelp(this, helpText());
-}
-
-// Every mouse action and every key, the keys read from the controls and actions
-// themselves.
-QString TControl_Panel::helpText() const
-{
-    QString rows;
-    const auto row = [&rows](const QString &what, const QString &how) {
-        rows += QStringLiteral("<tr><td>%1</td><td>%2</td></tr>").arg(how.toHtmlEscaped(), what.toHtmlEscaped());
-    };
-    QString html = QStringLiteral("<p><b>Mouse</b></p><table cellspacing=\"4\">");
-    row(QStringLiteral("Set a point (a green cross)"), QStringLiteral("Any button on the Interpolation window"));
-    row(QStringLiteral("Run a command"), QStringLiteral("Draw, Clear, Curve Color, Exit on the Control Panel"));
-    row(QStringLiteral("Open the menu"), QStringLiteral("Right-click on the Control Panel"));
-    row(QStringLiteral("Open a session file"), QStringLiteral("Drop it on either window"));
-    html += rows + QStringLiteral("</table><p><b>Keys</b> (in either window)</p><table cellspacing=\"4\">");
-    rows.clear();
-    for (const auto &[button, key] : m_buttonKeys)
-        row(button, keyText(key));
-    row(QStringLiteral("Press the focused button"), QStringLiteral("Return, Enter or Space"));
-    row(QStringLiteral("Move between the buttons"), QStringLiteral("Tab, Shift+Tab"));
-    for (const QAction *a : actions()) {
-        QStringList keyList;
-        for (const QKeySequence &k : a->shortcuts())
-            keyList += keyText(k);
-        if (!keyList.isEmpty())
-            row(plainText(a->text()), keyList.join(QStringLiteral(", ")));
-    }
-    html += rows + QStringLiteral("</table><p><b>On the Interpolation window</b></p><table cellspacing=\"4\">");
-    rows.clear();
-    row(m_showPanel->text() + QStringLiteral(" after it was closed"), keyText(m_showPanel->shortcut()));
-    html += rows + QStringLiteral("</table>");
-    return html;
+    m_platform.showHelp(this, helpText(m_buttonKeys, actions(), *m_showPanel));
 }
 
 bool TControl_Panel::eventFilter(QObject *watched, QEvent *event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fileactions.h"
 #include "platform.h"
 
 #include "model/session.h"
@@ -32,9 +33,11 @@ class TDraw2D;
 //
 // The context menu (a right-click on the panel) and the keys (see keys.h, in both
 // windows) give the rest: Open, Save, Save As, Export, Copy, Undo, Redo, Enter Point,
-// Help. Opening a file (from the menu, the command line or a drop on either window)
-// replays it quietly from a fresh start-up; a file that cannot be opened is reported and
-// leaves the session as it was.
+// Help. The file commands are FileActions' (fileactions.h), the help page helpText's
+// (helptext.h); the panel wires them up and brings the views up to date. Opening a file
+// (from the menu, the command line or a drop on either window) replays it quietly from a
+// fresh start-up; a file that cannot be opened is reported and leaves the session as it
+// was.
 //
 // Construction is the start-up: the controls, then SetDraw2D, which shows the drawing
 // window; the caller shows the panel afterwards, so it comes up last. The panel is a
@@ -100,13 +103,12 @@ private:
     model::Outcome run(const model::Command &command);
     void refresh(bool repaintSurface = true);
     void report(const model::Outcome &outcome, QWidget *parent);
-    bool saveTo(const QString &path);
-    QString helpText() const;
 
     const Platform m_platform;
     // The drawing window reads the session from the log on every paint: the log is
     // declared first, so that it outlives the window.
     model::CommandLog m_log;
+    FileActions m_files; // Open, Save, Save As, Export Image, Copy Image on the log
     std::unique_ptr<TDraw2D> m_draw2D;
 
     // The form's controls, by the names the design gives them (formlayout.h places them).

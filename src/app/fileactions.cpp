@@ -1,0 +1,128 @@
+#include "fileactions.h"
+
+#include "formlayout.h"
+#include "imageexport.h"
+
+#include "model/commandlog.h"
+#include "qtplot/surfaceimage.h"
+#include "script/sessionfile.h"
+
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+namespace {
+
+const QString SessionFilter = QStringLiteral("splinepad sessions (*.script);;All files (*)");
+const QString SessionSuffix = QStringLiteral("script");
+const QString DefaultSessionName = QStringLiteral("session.script");
+const QString DefaultImageName = QStringLiteral("splinepad.png");
+
+// The model names files by the bytes the file system knows them by.
+std::filesystem::path filePath(const QString &path)
+{
+    return QFile::encodeName(path).toStdString();
+}
+
+} // namespace
+
+FileActions::FileActions(model::CommandLog &log, const Platform &platform, QWidget *window)
+    : m_log(log), m_platform(platform), m_window(window)
+{
+}
+
+QString FileActions::sessionPath() const
+{
+    return QFile::decodeName(QByteArray::fromStdString(m_log.path().string()));
+}
+
+QString FileActions::chooseSessionToOpen() const
+{
+    FileRequest request;
+    request.mode = FileRequest::Mode::Open;
+    request.title = QString::fromUtf8(form::OpenSessionTitle);
+    request.nameFilter = SessionFilter;
+    request.suggested = sessionPath().isEmpty() ? QDir::currentPath() : QFileInfo(sessionPath()).absolutePath();
+    return m_platform.chooseFile(m_window, request);
+}
+
+bool FileActions::openFile(const QString &path)
+{
+    std::string error;
+    const std::optional<std::vector<script::Command>> commands = script::readSessionFile(filePath(path), error);
+    if (!commands) {
+        m_platform.showMessage(m_window, model::Message{model::Message::Kind::Error, error});
+        return false;
+    }
+    m_log.restart(*commands, filePath(path));
+    return true;
+}
+
+void FileActions::save()
+{
+    if (sessionPath().isEmpty())
+        saveAs();
+    else
+        saveTo(sessionPath());
+}
+
+void FileActions::saveAs()
+{
+    FileRequest request;
+    request.mode = FileRequest::Mode::Save;
+    request.title = QString::fromUtf8(form::SaveSessionTitle);
+    request.nameFilter = SessionFilter;
+    request.defaultSuffix = SessionSuffix;
+    request.suggested = sessionPath().isEmpty() ? QDir::current().filePath(DefaultSessionName) : sessionPath();
+    const QString path = m_platform.chooseFile(m_window, request);
+    if (!path.isEmpty())
+        saveTo(path);
+}
+
+bool FileActions::saveTo(const QString &path)
+{
+    if (const std::optional<std::string> error =
+            script::writeSessionFile(filePath(path), script::sessionText(m_log.commands()))) {
+        m_platform.showMessage(m_window, model::Message{model::Message::Kind::Error, *error});
+        return false;
+    }
+    m_log.setPath(filePath(path));
+    return true;
+}
+
+// The image is named after the session file, beside it, when there is one.
+void FileActions::exportImage() const
+{
+    FileRequest request;
+    request.mode = FileRequest::Mode::Save;
+    request.title = QString::fromUtf8(form::ExportImageTitle);
+    request.nameFilter = QStringLiteral("PNG images (*.png);;All files (*)");
+    request.defaultSuffix = QStringLiteral("png");
+    if (sessionPath().isEmpty()) {
+        request.suggested = QDir::current().filePath(DefaultImageName);
+    } else {
+        const QFileInfo session(sessionPath());
+        request.suggested = session.dir().filePath(session.completeBaseName() + QStringLiteral(".png"));
+    }
+    const QString path = m_platform.chooseFile(m_window, request);
+    if (path.isEmpty())
+        return;
+    if (const std::optional<QString> error = exportPng(qtplot::surfaceImage(m_log.session().Draw2D().surface()), path))
+        m_platform.showMessage(m_window, model::Message{model::Message::Kind::Error, error->toStdString()});
+}
+
+void FileActions::copyImage() const
+{
+    QGuiApplication::clipboard()->setImage(exportedImage(qtplot::surfaceImage(m_log.session().Draw2D().surface())));
+}
+
+} // namespace app

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform.h"
+
+#include <QString>
+
+class QWidget;
+
+namespace model {
+class CommandLog;
+}
+
+namespace app {
+
+// The control panel's file commands on the command log: a session opened from or saved
+// to a script file (script/sessionfile.h), the surface exported as a PNG or copied to
+// the clipboard. Dialogs and messages open over the given window, through the platform.
+// Opening replays the file quietly from a fresh start-up; a file that cannot be opened
+// or written is reported and leaves the session and its path as they were. The log
+// remembers the path last opened or saved, which Save reuses and the dialogs start from.
+class FileActions
+{
+public:
+    FileActions(model::CommandLog &log, const Platform &platform, QWidget *window);
+
+    // The session file the session was last opened from or saved to, if any.
+    QString sessionPath() const;
+
+    // Asks for a session file to open: its path, or an empty string if cancelled.
+    QString chooseSessionToOpen() const;
+    // Opens the session file at path; false (after a message) if it cannot be opened.
+    bool openFile(const QString &path);
+    // Saves to the session's file, or asks for one if it has none yet.
+    void save();
+    void saveAs();
+    void exportImage() const;
+    void copyImage() const;
+
+private:
+    bool saveTo(const QString &path);
+
+    model::CommandLog &m_log;
+    const Platform &m_platform;
+    QWidget *m_window;
+};
+
+} // namespace app
