@@ -5,8 +5,8 @@
 // control's is in its window's client area) and what the windows and controls say.
 //
 // This is the one copy. The windows read it, and so do the start-up floor
-// (bench/startupfloor.cpp) and the end-to-end test (tests/render/e2e_gui.sh), which
-// reads the Rect and char lines below as text: keep each on one line, in this form.
+// (bench/startupfloor.cpp), the soak and the end-to-end tests (tests/render/e2e_common.sh),
+// which read the Rect and char lines below as text: keep each on one line, in this form.
 namespace app::form {
 
 struct Rect

@@ -2,6 +2,16 @@
 # Xvfb display and finding windows on it. Sourced by e2e_gui.sh and e2e_keys.sh, which
 # define fail() and wait_seconds first.
 
+# The form's rectangles ("left top width height") and texts, read from the one copy,
+# src/app/formlayout.h, by name: form_rect Draw2D, form_text Control_PanelTitle.
+readonly form_header=$(dirname "${BASH_SOURCE[0]}")/../../src/app/formlayout.h
+form_rect() {
+    sed -n "s/^inline constexpr Rect $1{\([0-9, ]*\)};.*/\1/p" "$form_header" | tr -d ,
+}
+form_text() {
+    sed -n "s/^inline constexpr char $1\[\] = \"\([^\"]*\)\";.*/\1/p" "$form_header"
+}
+
 # Skips the test (status 77) when one of the tools is missing, except in CI, where it fails.
 # $1 names the test in the message.
 require_tools() {

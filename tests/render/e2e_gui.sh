@@ -35,16 +35,6 @@ name=$(basename "$script" .script)
 # Generous: two GUI tests may share two busy cores.
 readonly wait_seconds=30
 
-# The form's window titles and rectangles (left top width height), read from the one
-# header that holds them.
-readonly form_header=$(dirname "$0")/../../src/app/formlayout.h
-form_rect() {
-    sed -n "s/^inline constexpr Rect $1{\([0-9, ]*\)};.*/\1/p" "$form_header" | tr -d ,
-}
-form_text() {
-    sed -n "s/^inline constexpr char $1\[\] = \"\([^\"]*\)\";.*/\1/p" "$form_header"
-}
-
 fail() {
     echo "FAIL [$name]: $*" >&2
     exit 1

@@ -39,10 +39,13 @@ unset QT_QPA_PLATFORM
 (cd "$work" && exec "$gui") >"$work/app.log" 2>&1 &
 app_pid=$!
 
-drawing=$(find_window '^Interpolation$')
-[ -n "$drawing" ] || fail "no window \"Interpolation\": $(cat "$work/app.log")"
-panel=$(find_window '^Control Panel$')
-[ -n "$panel" ] || fail "no window \"Control Panel\""
+drawing_title=$(form_text Draw2DTitle)
+panel_title=$(form_text Control_PanelTitle)
+save_title=$(form_text SaveSessionTitle)
+drawing=$(find_window "^$drawing_title\$")
+[ -n "$drawing" ] || fail "no window \"$drawing_title\": $(cat "$work/app.log")"
+panel=$(find_window "^$panel_title\$")
+[ -n "$panel" ] || fail "no window \"$panel_title\""
 xdotool windowmove --sync "$panel" 800 100 >/dev/null || fail "cannot move the panel"
 
 # Keys go to the window that has the focus, as they do from a keyboard.
@@ -60,8 +63,8 @@ keys_to "$drawing" ctrl+z
 keys_to "$drawing" ctrl+d
 
 keys_to "$drawing" ctrl+s
-dialog=$(find_window '^Save Session$')
-[ -n "$dialog" ] || fail "Ctrl+S opened no \"Save Session\" dialog"
+dialog=$(find_window "^$save_title\$")
+[ -n "$dialog" ] || fail "Ctrl+S opened no \"$save_title\" dialog"
 saved=$work/lesson.script
 # The file name field has the focus, the suggested name selected.
 keys_to "$dialog" ctrl+a
