@@ -3,6 +3,7 @@
 #include "checked.h"
 
 #include <stdexcept>
+#include <string>
 
 namespace core {
 namespace {
@@ -17,7 +18,7 @@ const Extended OneSixth = Extended::fromSignificand(0xAAAA'AAAA'AAAA'AAAB, -66);
 void NaturalSpline::SetNodes(std::span<const TPoint3D> points)
 {
     if (points.empty() || points.size() > size_t(MaxNodes))
-        throw std::out_of_range("SetNodes: 1 … 51 points");
+        throw std::out_of_range("SetNodes: 1 … " + std::to_string(MaxNodes) + " points");
     const int n = int(points.size()) - 1;
     for (int i = 0; i <= n; ++i) {
         SplineX[i] = Real48(points[i].x);
@@ -37,7 +38,7 @@ void NaturalSpline::SetNodes(std::span<const TPoint3D> points)
 void NaturalSpline::SolveMoments(int n)
 {
     if (n < 1 || n > MaxN)
-        throw std::out_of_range("SolveMoments: n must lie in 1 … 50");
+        throw std::out_of_range("SolveMoments: n must lie in 1 … " + std::to_string(MaxN));
     for (int j = 0; j <= n; ++j)
         SplineM[j] = Real48();
     if (!sweepPrecomputed(n))
@@ -47,7 +48,7 @@ void NaturalSpline::SolveMoments(int n)
 void NaturalSpline::SolveMoments(int n, SweepObserver &observer)
 {
     if (n < 1 || n > MaxN)
-        throw std::out_of_range("SolveMoments: n must lie in 1 … 50");
+        throw std::out_of_range("SolveMoments: n must lie in 1 … " + std::to_string(MaxN));
     for (int j = 0; j <= n; ++j)
         SplineM[j] = Real48();
     sweepLiteral(n, &observer);
@@ -178,7 +179,7 @@ bool NaturalSpline::sweepPrecomputed(int n)
 Real48 NaturalSpline::SplineValue(int i, Real48 t) const
 {
     if (i < 1 || i > MaxN)
-        throw std::out_of_range("SplineValue: i must lie in 1 … 50");
+        throw std::out_of_range("SplineValue: i must lie in 1 … " + std::to_string(MaxN));
     const Extended h = SplineH[i - 1];
     const Extended xLeft = SplineX[i - 1];
     const Extended xRight = SplineX[i];
