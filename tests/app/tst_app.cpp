@@ -6,6 +6,7 @@
 #include "app/controlpanel.h"
 #include "app/drawingwindow.h"
 #include "app/keys.h"
+#include "app/pointdialog.h"
 #include "app/splinedetails.h"
 #include "app/surfacescaling.h"
 #include "qtplot/surfaceimage.h"
@@ -686,7 +687,7 @@ void TestApp::exportEqualsRenderer()
 }
 
 // The point dialog's answer is a point command, kept with the very doubles typed; a
-// cancelled dialog records nothing.
+// cancelled dialog records nothing. The dialog itself names the surface's world window.
 void TestApp::enterPoint()
 {
     m_pointAnswers = {QPointF(0.2, 1.0 / 3), std::nullopt, QPointF(1e300, 0)};
@@ -701,6 +702,15 @@ void TestApp::enterPoint()
     key(m_panel.get(), app::keys::EnterPoint);
     QCOMPARE(m_messages, QList<Message>({{Message::Kind::Error, "Invalid floating point operation."}}));
     QCOMPARE(s.PointCount(), 1);
+
+    // The desktop's dialog says which coordinates the surface shows.
+    const app::PointDialog dialog;
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Enter Point"));
+    QStringList labels;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        labels += label->text();
+    QVERIFY2(labels.contains(QStringLiteral("&x (-5 to 5 on the surface):")), qPrintable(labels.join(u'|')));
+    QVERIFY2(labels.contains(QStringLiteral("&y (-6 to 6 on the surface):")), qPrintable(labels.join(u'|')));
 }
 
 // Return presses the focused button; the buttons' keys work in both windows and their
