@@ -741,6 +741,11 @@ void TestApp::keyboard()
     for (const QKeySequence &k : every)
         QVERIFY2(help.contains(k.toString(QKeySequence::NativeText).toHtmlEscaped()), qPrintable(k.toString()));
     QVERIFY(help.contains(QStringLiteral("Right-click")));
+    // The windows and buttons by the names they show.
+    for (const char *text : {"<td>Any button on the Interpolation window</td>",
+                             "<td>Draw, Clear, Curve Color, Exit on the Control Panel</td>",
+                             "<td>Right-click on the Control Panel</td>", "<b>On the Interpolation window</b>"})
+        QVERIFY2(help.contains(QLatin1String(text)), text);
 
     key(m_panel.get(), app::keys::Exit);
     QCOMPARE(m_exitCodes, QList<int>{0});
