@@ -189,6 +189,8 @@ private:
 //   7      a burst of up to 255 clicks marching right from the last one with rows from
 //          a small pattern: fills the list past 51 and 801
 //   8      a typed point: any finite double for x and y, or one near the world window
+constexpr int LastPixel = model::Session::SurfaceSize - 1;
+
 std::vector<script::Command> decodeCompact(const std::uint8_t *data, std::size_t size)
 {
     using Kind = script::Command::Kind;
@@ -208,14 +210,14 @@ std::vector<script::Command> decodeCompact(const std::uint8_t *data, std::size_t
         switch (in.ConsumeIntegralInRange<int>(0, 8)) {
         case 0:
         case 1: {
-            const int col = in.ConsumeIntegralInRange<int>(0, 499);
-            click(col, in.ConsumeIntegralInRange<int>(0, 499));
+            const int col = in.ConsumeIntegralInRange<int>(0, LastPixel);
+            click(col, in.ConsumeIntegralInRange<int>(0, LastPixel));
             break;
         }
         case 2:
         case 3: {
-            const int col = (lastCol + in.ConsumeIntegralInRange<int>(1, 32)) % 500;
-            click(col, in.ConsumeIntegralInRange<int>(0, 499));
+            const int col = (lastCol + in.ConsumeIntegralInRange<int>(1, 32)) % model::Session::SurfaceSize;
+            click(col, in.ConsumeIntegralInRange<int>(0, LastPixel));
             break;
         }
         case 4:
@@ -240,7 +242,7 @@ std::vector<script::Command> decodeCompact(const std::uint8_t *data, std::size_t
             const int count = in.ConsumeIntegral<std::uint8_t>();
             const int step = in.ConsumeIntegralInRange<int>(0, 31);
             for (int i = 0; i < count; ++i)
-                click((lastCol + 1 + step) % 500, 139 + 37 * (i % 7));
+                click((lastCol + 1 + step) % model::Session::SurfaceSize, 139 + 37 * (i % 7));
             break;
         }
         case 8: {
