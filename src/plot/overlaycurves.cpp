@@ -1,6 +1,7 @@
 #include "overlaycurves.h"
 
 #include "core/directspline.h"
+#include "core/endconditions.h"
 #include "core/newtonpolynomial.h"
 
 #include <algorithm>
@@ -52,6 +53,23 @@ std::optional<std::vector<Polyline>> OverlayCurves::exactSpline(const Viewport &
         const core::PowerPiece<double> piece = core::powerPiece(x, y, h, *M, i);
         pieces.push_back(sampled(view, piece.from, piece.to, [&](double t) { return piece.value(t); }));
     }
+    return pieces;
+}
+
+std::vector<Polyline> OverlayCurves::endCondition(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                                                  core::EndCondition condition, const core::EndSlopes &slopes,
+                                                  core::EndFailure &failure)
+{
+    std::vector<double> x, y;
+    for (const core::TPoint3D &p : points) {
+        x.push_back(p.x);
+        y.push_back(p.y);
+    }
+    const core::EndSpline<double> s = core::endSpline(condition, x, y, slopes.left, slopes.right);
+    failure = s.failure;
+    std::vector<Polyline> pieces;
+    for (const core::PowerPiece<double> &piece : s.pieces)
+        pieces.push_back(sampled(view, piece.from, piece.to, [&](double t) { return piece.value(t); }));
     return pieces;
 }
 

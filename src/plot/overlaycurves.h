@@ -3,6 +3,7 @@
 #include "viewport.h"
 
 #include "core/curve.h"
+#include "core/endconditions.h"
 
 #include <optional>
 #include <vector>
@@ -30,6 +31,11 @@ struct OverlayCurves
     // for fewer than two points or a singular system (points sharing x).
     static std::optional<std::vector<Polyline>> exactSpline(const Viewport &view,
                                                             const std::vector<core::TPoint3D> &points);
+    // The spline with the end condition (clamped: with the slopes), one polyline a piece;
+    // none, and failure set to why, unless x strictly increases along the points.
+    static std::vector<Polyline> endCondition(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                                              core::EndCondition condition, const core::EndSlopes &slopes,
+                                              core::EndFailure &failure);
     // The interpolating polynomial from the least x to the greatest, and its degree;
     // nullopt for fewer than two points or points sharing x.
     static std::optional<Polyline> polynomial(const Viewport &view, const std::vector<core::TPoint3D> &points,

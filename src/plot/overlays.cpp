@@ -1,10 +1,11 @@
 #include "overlays.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace plot {
 
-OverlayShape exactSplineShape(const Viewport &view, const std::vector<core::TPoint3D> &points)
+OverlayShape exactSplineShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &)
 {
     std::optional<std::vector<Polyline>> pieces = OverlayCurves::exactSpline(view, points);
     if (pieces)
@@ -13,7 +14,7 @@ OverlayShape exactSplineShape(const Viewport &view, const std::vector<core::TPoi
                                   : "exact natural spline: none, the system is singular"};
 }
 
-OverlayShape polynomialShape(const Viewport &view, const std::vector<core::TPoint3D> &points)
+OverlayShape polynomialShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &)
 {
     int degree = 0;
     std::optional<Polyline> curve = OverlayCurves::polynomial(view, points, degree);
@@ -23,11 +24,53 @@ OverlayShape polynomialShape(const Viewport &view, const std::vector<core::TPoin
                                   : "interpolating polynomial: none, points share x"};
 }
 
-OverlayShape brokenLineShape(const Viewport &view, const std::vector<core::TPoint3D> &points)
+OverlayShape brokenLineShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &)
 {
     if (points.size() < 2)
         return {{}, "broken line: needs two points"};
     return {{OverlayCurves::brokenLine(view, points)}, "broken line"};
+}
+
+namespace {
+
+// An end condition's curve, or its name and why there is none.
+OverlayShape endConditionShape(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                               core::EndCondition condition, const core::EndSlopes &slopes, std::string_view name,
+                               std::string shown)
+{
+    core::EndFailure failure = core::EndFailure::None;
+    std::vector<Polyline> pieces = OverlayCurves::endCondition(view, points, condition, slopes, failure);
+    if (failure == core::EndFailure::None)
+        return {std::move(pieces), std::move(shown)};
+    return {{}, std::string(name) + ": " + std::string(core::endFailureText(failure))};
+}
+
+// A slope for the legend, in six significant digits (−0 as 0: the same slope).
+std::string slopeText(double slope)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", slope == 0 ? 0.0 : slope);
+    return text;
+}
+
+} // namespace
+
+OverlayShape notAKnotShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &)
+{
+    return endConditionShape(view, points, core::EndCondition::NotAKnot, {}, "not-a-knot", "not-a-knot spline");
+}
+
+OverlayShape clampedShape(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                          const OverlaySettings &settings)
+{
+    const core::EndSlopes &s = settings.slopes;
+    return endConditionShape(view, points, core::EndCondition::Clamped, s, "clamped",
+                             "clamped spline, end slopes " + slopeText(s.left) + " and " + slopeText(s.right));
+}
+
+OverlayShape periodicShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &)
+{
+    return endConditionShape(view, points, core::EndCondition::Periodic, {}, "periodic", "periodic spline");
 }
 
 bool Overlays::any() const

@@ -5,6 +5,7 @@
 #include "viewport.h"
 
 #include "core/curve.h"
+#include "core/endconditions.h"
 
 #include <array>
 #include <iterator>
@@ -39,18 +40,31 @@ struct OverlayShape
     std::string legend; // UTF-8
 };
 
+// What the curves need beyond the points: settings of the Details window (and of the
+// renderer's command line), not part of the session.
+struct OverlaySettings
+{
+    core::EndSlopes slopes; // of the clamped spline
+    friend bool operator==(const OverlaySettings &, const OverlaySettings &) = default;
+};
+
 struct Overlay
 {
     std::string_view name; // as --overlays takes it
     std::string_view description; // what --help says it is
     std::string_view label; // the Details window's check box
     OverlayPen pen;
-    OverlayShape (*shape)(const Viewport &view, const std::vector<core::TPoint3D> &points);
+    OverlayShape (*shape)(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                          const OverlaySettings &settings);
 };
 
-OverlayShape exactSplineShape(const Viewport &view, const std::vector<core::TPoint3D> &points);
-OverlayShape polynomialShape(const Viewport &view, const std::vector<core::TPoint3D> &points);
-OverlayShape brokenLineShape(const Viewport &view, const std::vector<core::TPoint3D> &points);
+OverlayShape exactSplineShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &);
+OverlayShape polynomialShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &);
+OverlayShape brokenLineShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &);
+OverlayShape notAKnotShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &);
+OverlayShape clampedShape(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                          const OverlaySettings &settings);
+OverlayShape periodicShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &);
 
 // Painted from the last row to the first, so that the first row lies on top.
 inline constexpr Overlay OverlayTable[] = {
@@ -60,6 +74,12 @@ inline constexpr Overlay OverlayTable[] = {
      {{230, 110, 0}, 1.5, OverlayPen::Dash::Solid}, polynomialShape},
     {"linear", "the broken line", "Broken line", {{110, 110, 110}, 1.0, OverlayPen::Dash::DashDotted},
      brokenLineShape},
+    {"not-a-knot", "the not-a-knot spline", "Not-a-knot spline", {{0, 150, 60}, 1.5, OverlayPen::Dash::Dashed},
+     notAKnotShape},
+    {"clamped", "the clamped spline with the end slopes of --slopes", "Clamped spline",
+     {{30, 90, 220}, 1.5, OverlayPen::Dash::DashDotted}, clampedShape},
+    {"periodic", "the periodic spline", "Periodic spline", {{150, 70, 200}, 1.0, OverlayPen::Dash::Solid},
+     periodicShape},
 };
 inline constexpr std::size_t OverlayCount = std::size(OverlayTable);
 
@@ -67,6 +87,7 @@ inline constexpr std::size_t OverlayCount = std::size(OverlayTable);
 struct Overlays
 {
     std::array<bool, OverlayCount> shown{};
+    OverlaySettings settings;
 
     bool any() const;
     friend bool operator==(const Overlays &, const Overlays &) = default;

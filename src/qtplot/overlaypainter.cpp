@@ -145,7 +145,7 @@ void OverlayPainter::paint(QPainter &painter, const plot::Viewport &view, QSize 
         if (!which.shown[row])
             continue;
         const plot::Overlay &overlay = plot::OverlayTable[row];
-        const plot::OverlayShape shape = overlay.shape(view, points);
+        const plot::OverlayShape shape = overlay.shape(view, points, which.settings);
         if (!shape.lines.empty()) {
             QPainterPath path;
             for (const plot::Polyline &line : shape.lines)

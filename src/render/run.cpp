@@ -3,6 +3,7 @@
 #include "outputfile.h"
 
 #include "model/commandplayer.h"
+#include "model/numbertext.h"
 #include "model/session.h"
 #include "model/splinereport.h"
 #include "qtplot/overlaypainter.h"
@@ -15,6 +16,8 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+
+#include <cmath>
 
 namespace render {
 namespace {
@@ -123,6 +126,23 @@ QString overlaysHelp()
         + QLatin1Char('\n');
 }
 
+// The clamped spline's end slopes from "A,B": two finite numbers, as a script's are read;
+// nullopt for anything else.
+std::optional<core::EndSlopes> parseSlopes(const QString &text)
+{
+    const QStringList words = text.split(QLatin1Char(','));
+    if (words.size() != 2)
+        return std::nullopt;
+    double values[2];
+    for (int k = 0; k < 2; ++k) {
+        const model::NumberRead read = model::readNumber(words[k].toStdString());
+        if (read.status != model::NumberRead::Status::Ok || !std::isfinite(read.value))
+            return std::nullopt;
+        values[k] = read.value;
+    }
+    return core::EndSlopes{values[0], values[1]};
+}
+
 // The image as an 8-bit RGB PNG.
 QByteArray encodePng(const QImage &image)
 {
@@ -165,6 +185,11 @@ int run(const QStringList &arguments, const StandardStreams &streams)
         QStringLiteral("Draw the comparison curves in <LIST> over the image: %1.").arg(overlayNames.join(QLatin1Char(','))),
         QStringLiteral("LIST"));
     parser.addOption(overlaysOption);
+    const QCommandLineOption slopesOption(
+        QStringLiteral("slopes"),
+        QStringLiteral("The end slopes s'(x0) = A and s'(xn) = B of the clamped spline (default 0,0)."),
+        QStringLiteral("A,B"));
+    parser.addOption(slopesOption);
     const QCommandLineOption reportOption(
         QStringLiteral("report"), QStringLiteral("Write the numbers behind the last Draw to <FILE.json>."),
         QStringLiteral("FILE.json"));
@@ -207,6 +232,14 @@ int run(const QStringList &arguments, const StandardStreams &streams)
             return ExitUsage;
         }
         overlays = *parsed;
+    }
+    if (parser.isSet(slopesOption)) {
+        const std::optional<core::EndSlopes> slopes = parseSlopes(parser.value(slopesOption));
+        if (!slopes) {
+            say.error(QStringLiteral("--slopes takes two finite numbers separated by a comma, such as 0,-1.5 (try --help)"));
+            return ExitUsage;
+        }
+        overlays.settings.slopes = *slopes;
     }
     if (parser.isSet(reportOption) && parser.value(reportOption).isEmpty()) {
         say.error(QStringLiteral("--report needs a file name (try --help)"));

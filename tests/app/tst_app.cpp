@@ -9,6 +9,7 @@
 #include "app/pointdialog.h"
 #include "app/splinedetails.h"
 #include "app/surfacescaling.h"
+#include "plot/overlays.h"
 #include "qtplot/surfaceimage.h"
 
 #include "model/message.h"
@@ -496,7 +497,7 @@ void TestApp::overlaysPaintOverTheSurface()
     m_panel->showDetails();
     app::SplineDetails *details = m_panel->details();
     const QList<QCheckBox *> boxes = details->findChildren<QCheckBox *>();
-    QCOMPARE(boxes.size(), 3);
+    QCOMPARE(boxes.size(), int(plot::OverlayCount));
     for (QCheckBox *box : boxes)
         QVERIFY(!box->isChecked());
     QCOMPARE(shown(), surfaceBefore);

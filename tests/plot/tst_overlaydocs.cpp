@@ -90,8 +90,8 @@ std::vector<std::string> manPageNames()
             continue;
         if (line.starts_with(".TP") || line.starts_with(".SH"))
             break;
-        if (line.starts_with(".B "))
-            names.push_back(line.substr(3));
+        if (line.starts_with(".B ")) // "\-" is roff's hyphen-minus, as typed on a command line
+            names.push_back(std::regex_replace(line.substr(3), std::regex(R"(\\-)"), "-"));
     }
     return names;
 }

@@ -32,9 +32,9 @@ TEST_P(OverlaysParse, TakesEachNameAtMostOnce)
 
 INSTANTIATE_TEST_SUITE_P(
     Lists, OverlaysParse,
-    testing::Values(ParseCase{"one", "exact", Overlays{true, false, false}},
-                    ParseCase{"anyOrder", "linear,exact", Overlays{true, false, true}},
-                    ParseCase{"all", "exact,polynomial,linear", Overlays{true, true, true}},
+    testing::Values(ParseCase{"one", "exact", Overlays{{true, false, false}, {}}},
+                    ParseCase{"anyOrder", "linear,exact", Overlays{{true, false, true}, {}}},
+                    ParseCase{"all", "exact,polynomial,linear", Overlays{{true, true, true}, {}}},
                     ParseCase{"empty", "", std::nullopt},
                     ParseCase{"trailingComma", "exact,", std::nullopt},
                     ParseCase{"leadingComma", ",exact", std::nullopt},
@@ -110,6 +110,30 @@ TEST_F(OverlayCurvesTest, BrokenLineJoinsThePointsInTheirOrder)
         EXPECT_EQ(line[i].x, at(sharedX[i].x, sharedX[i].y).x);
         EXPECT_EQ(line[i].y, at(sharedX[i].x, sharedX[i].y).y);
     }
+}
+
+// The end conditions' rows: the clamped spline leaves x_0 with the slope it is given, and
+// the legend says why a curve is missing.
+TEST_F(OverlayCurvesTest, EndConditionsFollowTheirSettings)
+{
+    const std::vector<core::TPoint3D> rising{{-4, 0, 0}, {0, 3, 0}, {4, 1, 0}};
+    for (const double slope : {-2.0, 0.0, 1.5}) {
+        plot::OverlaySettings settings;
+        settings.slopes = {slope, 0};
+        const plot::OverlayShape shape = plot::clampedShape(view, rising, settings);
+        ASSERT_EQ(shape.lines.size(), 2u);
+        const plot::Polyline &first = shape.lines.front();
+        // The first sample step is a quarter pixel along x; its rise in pixels, back in
+        // world units, is the slope up to the curvature over that step.
+        const double rise = (first[0].y - first[1].y) / view.KY / ((first[1].x - first[0].x) / view.KX);
+        EXPECT_NEAR(rise, slope, 0.01) << slope;
+    }
+    const plot::OverlaySettings none;
+    EXPECT_EQ(plot::periodicShape(view, rising, none).legend, "periodic: y0 ≠ yn");
+    EXPECT_TRUE(plot::periodicShape(view, rising, none).lines.empty());
+    EXPECT_EQ(plot::periodicShape(view, arch, none).lines.size(), 2u);
+    EXPECT_EQ(plot::notAKnotShape(view, sharedX, none).legend,
+              "not-a-knot: none, x does not increase from point to point");
 }
 
 } // namespace

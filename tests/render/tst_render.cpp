@@ -224,6 +224,11 @@ void TestRender::commandLine_data()
         << QStringList{QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("OUT"), QStringLiteral("--overlays"),
                        QStringLiteral("linear,linear")}
         << 2 << "--overlays takes";
+    for (const char *slopes : {"1", "1,2,3", "a,0", "0,inf", "0,1e999", ""})
+        QTest::addRow("slopes %s", slopes)
+            << QStringList{QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("OUT"), QStringLiteral("--slopes"),
+                           QString::fromLatin1(slopes)}
+            << 2 << "--slopes takes";
     QTest::newRow("unwritable report")
         << QStringList{QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("OUT"), QStringLiteral("--report"),
                        QStringLiteral("/nonexistent/report.json")}
@@ -645,6 +650,12 @@ void TestRender::reportAndOverlays()
     // The legend sits in the top-left corner; far from the points the surface shows through.
     QVERIFY(image.copy(0, 0, 40, 40) != surface.copy(0, 0, 40, 40));
     QCOMPARE(image.copy(100, 420, 100, 60), surface.copy(100, 420, 100, 60));
+
+    // --slopes sets the clamped spline's end slopes, and only those.
+    const QStringList clamped = plain + QStringList{QStringLiteral("--overlays"), QStringLiteral("clamped")};
+    const QImage flat = render(text, clamped).image();
+    QCOMPARE(render(text, clamped + QStringList{QStringLiteral("--slopes"), QStringLiteral("0,-0")}).image(), flat);
+    QVERIFY(render(text, clamped + QStringList{QStringLiteral("--slopes"), QStringLiteral("2.5,-1")}).image() != flat);
 }
 
 QTEST_MAIN(TestRender)
