@@ -14,7 +14,9 @@
 #include <nlohmann/json.hpp>
 
 #include <climits>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace model {
 namespace {
@@ -156,9 +158,102 @@ void compareWithExact(SplineReport::Draw &d, const core::TCurve &P, const plot::
                                 core::NaturalSpline::Sweeps, worstRows == INT_MAX ? std::string("billions of") : std::to_string(worstRows));
 }
 
+// A piece in Extended as the report's doubles; nullopt when a coefficient exceeds double.
+std::optional<SplineReport::Piece> reportPiece(const core::PowerPiece<Extended> &p, const core::TPoint3D &left,
+                                               const core::TPoint3D &right)
+{
+    SplineReport::Piece piece;
+    piece.from = left.x;
+    piece.to = right.x;
+    piece.a = left.y;
+    const std::optional<double> c = fitted(p.c);
+    piece.b = fitted(*p.b);
+    piece.d = fitted(*p.d);
+    if (!c || !piece.b || !piece.d)
+        return std::nullopt;
+    piece.c = *c;
+    return piece;
+}
+
+// The largest |e(t) − s(t)| over the pieces of two splines on the same intervals, and the
+// t where it falls. On each interval the difference is a cubic in u = t − from (its
+// constant term zero, as both pass through the node), so its extremes lie at the ends or
+// where its derivative Δb + 2·Δc·u + 3·Δd·u² vanishes: a quadratic, solved in double.
+std::pair<double, double> largestDifference(const std::vector<core::PowerPiece<Extended>> &e,
+                                            const std::vector<core::PowerPiece<Extended>> &s)
+{
+    double worst = 0, at = e.empty() ? 0 : e.front().from.toNearestDouble();
+    for (size_t i = 0; i < e.size(); ++i) {
+        const double from = fitted(e[i].from).value_or(0);
+        const double h = fitted(e[i].to - e[i].from).value_or(0);
+        const double db = fitted(*e[i].b - *s[i].b).value_or(INFINITY);
+        const double dc = fitted(e[i].c - s[i].c).value_or(INFINITY);
+        const double dd = fitted(*e[i].d - *s[i].d).value_or(INFINITY);
+        auto consider = [&](double u) {
+            if (!(u >= 0 && u <= h))
+                return;
+            const double v = std::fabs(u * (db + u * (dc + u * dd)));
+            if (v > worst || std::isnan(v)) {
+                worst = std::isnan(v) ? INFINITY : v;
+                at = from + u;
+            }
+        };
+        consider(h);
+        const double qa = 3 * dd, qb = 2 * dc, qc = db;
+        if (qa == 0) {
+            if (qb != 0)
+                consider(-qc / qb);
+        } else {
+            const double disc = qb * qb - 4 * qa * qc;
+            if (disc >= 0) {
+                const double q = -(qb + std::copysign(std::sqrt(disc), qb)) / 2;
+                consider(q / qa);
+                if (q != 0)
+                    consider(qc / q);
+            }
+        }
+    }
+    return {worst, at};
+}
+
+// The other end conditions on the stored nodes, each against the exact natural spline
+// (exact, empty when there is none).
+SplineReport::EndConditions endConditions(const SplineReport::Draw &d, const std::vector<Extended> &x,
+                                          const std::vector<Extended> &y,
+                                          const std::vector<core::PowerPiece<Extended>> &exact,
+                                          const core::EndSlopes &slopes, double pixelsPerUnit)
+{
+    SplineReport::EndConditions ends;
+    ends.slopes = slopes;
+    auto one = [&](core::EndCondition condition, SplineReport::EndSpline &out) {
+        const core::EndSpline<Extended> s =
+            core::endSpline(condition, x, y, Extended(slopes.left), Extended(slopes.right));
+        out.failure = s.failure;
+        for (size_t i = 0; i < s.pieces.size() && out.failure == core::EndFailure::None; ++i) {
+            if (const std::optional<SplineReport::Piece> piece = reportPiece(s.pieces[i], d.nodes[i], d.nodes[i + 1]))
+                out.pieces.push_back(*piece);
+            else
+                out.failure = core::EndFailure::OutOfRange;
+        }
+        if (out.failure != core::EndFailure::None) {
+            out.pieces.clear();
+            return;
+        }
+        if (!exact.empty()) {
+            const auto [worst, at] = largestDifference(s.pieces, exact);
+            out.maxPixelDistance = worst * pixelsPerUnit;
+            out.distanceAt = at;
+        }
+    };
+    one(core::EndCondition::NotAKnot, ends.notAKnot);
+    one(core::EndCondition::Clamped, ends.clamped);
+    one(core::EndCondition::Periodic, ends.periodic);
+    return ends;
+}
+
 } // namespace
 
-SplineReport SplineReport::build(const Session &session)
+SplineReport SplineReport::build(const Session &session, const core::EndSlopes &slopes)
 {
     SplineReport r;
     const core::TCurve &P = session.Points();
@@ -246,6 +341,7 @@ SplineReport SplineReport::build(const Session &session)
     }
     for (int i = 0; i < n; ++i)
         h.push_back(Extended(s.SplineH[i]));
+    std::vector<core::PowerPiece<Extended>> exactPieces;
     if (const std::optional<std::vector<Extended>> exact = core::directMoments(h, y)) {
         std::vector<double> exactMoments;
         Extended worst = 0;
@@ -261,8 +357,15 @@ SplineReport SplineReport::build(const Session &session)
         if (int(exactMoments.size()) == n + 1) {
             d.exactMoments = exactMoments;
             d.maxMomentError = fitted(worst);
+            for (int i = 1; i <= n; ++i)
+                exactPieces.push_back(core::powerPiece(x, y, h, *exact, i));
         }
     }
+    bool increasing = true;
+    for (int i = 0; i < n; ++i)
+        increasing = increasing && x[i] < x[i + 1];
+    if (increasing)
+        d.endConditions = endConditions(d, x, y, exactPieces, slopes, session.Draw2D().viewport().KY);
     for (int i = 1; i <= n; ++i) {
         const core::PowerPiece<Extended> p = core::powerPiece(x, y, h, M, i);
         Piece piece;
@@ -323,6 +426,29 @@ Json jsonPairs(const std::vector<core::TPoint3D> &points)
     for (const core::TPoint3D &p : points)
         a.push_back(Json::array({json(p.x), json(p.y)}));
     return a;
+}
+
+Json json(const SplineReport::Piece &p)
+{
+    return Json{{"from", json(p.from)}, {"to", json(p.to)}, {"a", json(p.a)},
+                {"b", json(p.b)},       {"c", json(p.c)},   {"d", json(p.d)}};
+}
+
+Json json(const std::vector<SplineReport::Piece> &pieces)
+{
+    Json a = Json::array();
+    for (const SplineReport::Piece &p : pieces)
+        a.push_back(json(p));
+    return a;
+}
+
+// An end condition's member: null when it gives no spline.
+Json json(const SplineReport::EndSpline &s, Json members = Json::object())
+{
+    if (s.failure != core::EndFailure::None)
+        return nullptr;
+    members["pieces"] = json(s.pieces);
+    return members;
 }
 
 Json orNull(int value, bool set)
@@ -434,15 +560,16 @@ std::string SplineReport::toJson() const
     o["sweep_changes"] = json(d.sweepChanges);
     o["exact_moments"] = d.exactMoments ? json(*d.exactMoments) : Json();
     o["max_moment_error"] = json(d.maxMomentError);
-    Json pieces = Json::array();
-    for (const Piece &p : d.pieces)
-        pieces.push_back(Json{{"from", json(p.from)},
-                              {"to", json(p.to)},
-                              {"a", json(p.a)},
-                              {"b", json(p.b)},
-                              {"c", json(p.c)},
-                              {"d", json(p.d)}});
-    o["pieces"] = pieces;
+    o["pieces"] = json(d.pieces);
+    if (d.endConditions) {
+        const EndConditions &e = *d.endConditions;
+        o["end_conditions"] =
+            Json{{"not_a_knot", json(e.notAKnot)},
+                 {"clamped", json(e.clamped, Json{{"slopes", Json::array({json(e.slopes.left), json(e.slopes.right)})}})},
+                 {"periodic", json(e.periodic)}};
+    } else {
+        o["end_conditions"] = nullptr;
+    }
     o["samples"] = d.samples;
     if (d.fault) {
         const Fault &f = *d.fault;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/curve.h"
+#include "core/endconditions.h"
 
 #include <optional>
 #include <string>
@@ -43,6 +44,26 @@ struct SplineReport
         std::string why; // the cause in the user's terms, one or two sentences
     };
 
+    // A cubic spline with another end condition on the Draw's stored nodes, solved in
+    // Extended (core/endconditions.h), set beside the exact natural spline.
+    struct EndSpline
+    {
+        std::vector<Piece> pieces; // on the natural pieces' intervals; empty when there is none
+        core::EndFailure failure = core::EndFailure::None; // OutOfRange also when a coefficient exceeds double
+        // Its largest distance from the exact natural spline along y, in surface pixels,
+        // and the x where it falls; unset without an exact natural spline.
+        std::optional<double> maxPixelDistance;
+        double distanceAt = 0;
+    };
+
+    struct EndConditions
+    {
+        core::EndSlopes slopes; // the clamped spline's, as given to build()
+        EndSpline notAKnot;
+        EndSpline clamped;
+        EndSpline periodic;
+    };
+
     struct Draw
     {
         int pointCount = 0;
@@ -64,12 +85,15 @@ struct SplineReport
         std::optional<int> maxRowDifference;
         std::optional<double> maxPixelGap;
         std::string verdict; // one sentence: were 100 sweeps enough, to the pixel?
+        // The other end conditions; unset when the stored x do not strictly increase.
+        std::optional<EndConditions> endConditions;
     };
 
     std::vector<core::TPoint3D> points; // the whole point list
     std::optional<Draw> draw; // the last Draw that computed; unset after Clear or if none did
 
-    static SplineReport build(const Session &session);
+    // slopes: the clamped spline's end slopes (a setting, not part of the session).
+    static SplineReport build(const Session &session, const core::EndSlopes &slopes = {});
 
     // The report as JSON (keys as README's "--report" section lists them), keys in
     // alphabetical order, indented by four spaces, a line end after the last brace. Every

@@ -274,7 +274,10 @@ int run(const QStringList &arguments, const StandardStreams &streams)
     });
     player.play(script.commands);
 
-    if (parser.isSet(reportOption) && !writeFile(report, QByteArray::fromStdString(model::SplineReport::build(session).toJson()), say))
+    if (parser.isSet(reportOption)
+        && !writeFile(report,
+                       QByteArray::fromStdString(model::SplineReport::build(session, overlays.settings.slopes).toJson()),
+                       say))
         return ExitIoError;
     const QImage shown = overlays.any() ? withOverlays(session, overlays) : qtplot::surfaceImage(session.Draw2D().surface());
     return writeFile(image, encodePng(shown), say) ? ExitSuccess : ExitIoError;

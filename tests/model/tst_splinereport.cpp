@@ -232,6 +232,7 @@ TEST_P(FaultedDraw, SaysWhereAndWhy)
         EXPECT_TRUE(f.why.starts_with(withNumber(c.why, f.sample))) << f.why;
     }
     EXPECT_FALSE(d.maxRowDifference);
+    EXPECT_FALSE(d.endConditions); // none of these runs from left to right
 }
 
 constexpr auto Sweeps = SplineReport::Fault::Stage::Sweeps;
@@ -309,7 +310,7 @@ TEST_P(JsonReadsBack, ToTheBit)
     Session s;
     clicked(s, clicks).Cubic_Spline();
     s.SetPoint(480, 20); // after the Draw: in the point list, not in the Draw
-    const SplineReport r = SplineReport::build(s);
+    const SplineReport r = SplineReport::build(s, {-0.1, 1e-7});
     const Json root = Json::parse(r.toJson(), nullptr, false);
     ASSERT_FALSE(root.is_discarded());
     ASSERT_TRUE(root.is_object());
@@ -321,8 +322,9 @@ TEST_P(JsonReadsBack, ToTheBit)
     ASSERT_TRUE(r.draw);
     const SplineReport::Draw &d = *r.draw;
     const Json &o = root["draw"];
-    ASSERT_EQ(keys(o), (std::vector<std::string>{"exact_moments", "fault", "max_moment_error", "moments", "nodes",
-                                                 "pieces", "point_count", "samples", "sweep_changes", "widths"}));
+    ASSERT_EQ(keys(o), (std::vector<std::string>{"end_conditions", "exact_moments", "fault", "max_moment_error",
+                                                 "moments", "nodes", "pieces", "point_count", "samples",
+                                                 "sweep_changes", "widths"}));
     EXPECT_EQ(intOr(o, "point_count", -1), d.pointCount);
     EXPECT_EQ(intOr(o, "samples", -1), d.samples);
     EXPECT_TRUE(samePairs(o["nodes"], d.nodes));
@@ -334,17 +336,35 @@ TEST_P(JsonReadsBack, ToTheBit)
         EXPECT_TRUE(sameList(o["exact_moments"], *d.exactMoments));
         EXPECT_TRUE(same(o["max_moment_error"], *d.maxMomentError));
     }
-    const Json &pieces = o["pieces"];
-    ASSERT_TRUE(pieces.is_array());
-    ASSERT_EQ(pieces.size(), d.pieces.size());
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        const Json &p = pieces[i];
-        const SplineReport::Piece &q = d.pieces[i];
-        ASSERT_EQ(keys(p), (std::vector<std::string>{"a", "b", "c", "d", "from", "to"}));
-        EXPECT_TRUE(same(p["from"], q.from) && same(p["to"], q.to) && same(p["a"], q.a) && same(p["c"], q.c))
-            << "piece " << i;
-        EXPECT_TRUE(q.b ? same(p["b"], *q.b) : p["b"].is_null()) << "piece " << i;
-        EXPECT_TRUE(q.d ? same(p["d"], *q.d) : p["d"].is_null()) << "piece " << i;
+    auto samePieces = [](const Json &pieces, const std::vector<SplineReport::Piece> &expected) {
+        ASSERT_TRUE(pieces.is_array());
+        ASSERT_EQ(pieces.size(), expected.size());
+        for (std::size_t i = 0; i < pieces.size(); ++i) {
+            const Json &p = pieces[i];
+            const SplineReport::Piece &q = expected[i];
+            ASSERT_EQ(keys(p), (std::vector<std::string>{"a", "b", "c", "d", "from", "to"}));
+            EXPECT_TRUE(same(p["from"], q.from) && same(p["to"], q.to) && same(p["a"], q.a) && same(p["c"], q.c))
+                << "piece " << i;
+            EXPECT_TRUE(q.b ? same(p["b"], *q.b) : p["b"].is_null()) << "piece " << i;
+            EXPECT_TRUE(q.d ? same(p["d"], *q.d) : p["d"].is_null()) << "piece " << i;
+        }
+    };
+    samePieces(o["pieces"], d.pieces);
+    EXPECT_EQ(o["end_conditions"].is_null(), !d.endConditions);
+    if (d.endConditions) {
+        const Json &ends = o["end_conditions"];
+        ASSERT_EQ(keys(ends), (std::vector<std::string>{"clamped", "not_a_knot", "periodic"}));
+        const SplineReport::EndConditions &e = *d.endConditions;
+        const std::pair<const char *, const SplineReport::EndSpline *> members[] = {
+            {"not_a_knot", &e.notAKnot}, {"clamped", &e.clamped}, {"periodic", &e.periodic}};
+        for (const auto &[key, spline] : members) {
+            SCOPED_TRACE(key);
+            const Json &member = ends[key];
+            ASSERT_EQ(member.is_null(), spline->pieces.empty());
+            if (!member.is_null())
+                samePieces(member["pieces"], spline->pieces);
+        }
+        EXPECT_TRUE(sameList(ends["clamped"]["slopes"], {e.slopes.left, e.slopes.right}));
     }
     EXPECT_EQ(o["fault"].is_null(), !d.fault);
     if (d.fault) {
@@ -364,6 +384,77 @@ INSTANTIATE_TEST_SUITE_P(SplineReport, JsonReadsBack,
                                          ClickSet{"faultInTheSweeps", Faults[2].clicks},
                                          ClickSet{"faultInASample", Faults[3].clicks}),
                          caseName);
+
+// The other end conditions on the stored nodes, each with its largest distance from the
+// exact natural spline: checked against the difference sampled densely, apart from the
+// extremum the report solves for. Clamped with the natural spline's own end slopes is the
+// natural spline.
+struct EndConditionsCase
+{
+    std::string name;
+    Points clicks;
+    bool periodic; // the ends level
+};
+
+class EndConditions : public testing::TestWithParam<EndConditionsCase>
+{
+};
+
+TEST_P(EndConditions, AgainstTheExactNaturalSpline)
+{
+    const EndConditionsCase &c = GetParam();
+    Session s;
+    clicked(s, c.clicks).Cubic_Spline();
+    const SplineReport::Draw d = *SplineReport::build(s, {0.5, -2}).draw;
+    ASSERT_TRUE(d.endConditions);
+    const SplineReport::EndConditions &e = *d.endConditions;
+    EXPECT_EQ(e.slopes, (core::EndSlopes{0.5, -2}));
+    EXPECT_EQ(e.notAKnot.failure, core::EndFailure::None);
+    EXPECT_EQ(e.clamped.failure, core::EndFailure::None);
+    EXPECT_EQ(e.periodic.failure, c.periodic ? core::EndFailure::None : core::EndFailure::EndsDiffer);
+    EXPECT_EQ(*e.clamped.pieces.front().b, 0.5);
+
+    auto value = [](const std::vector<SplineReport::Piece> &pieces, size_t i, double t) {
+        const SplineReport::Piece &p = pieces[i];
+        const double u = t - p.from;
+        return p.a + u * (*p.b + u * (p.c + u * *p.d));
+    };
+    // The exact natural spline's pieces, from its moments.
+    std::vector<SplineReport::Piece> natural;
+    for (size_t i = 0; i + 1 < d.nodes.size(); ++i) {
+        const double h = d.widths[i], m0 = (*d.exactMoments)[i], m1 = (*d.exactMoments)[i + 1];
+        natural.push_back({d.nodes[i].x, d.nodes[i + 1].x, d.nodes[i].y,
+                           (d.nodes[i + 1].y - d.nodes[i].y) / h - h * (2 * m0 + m1) / 6, m0 / 2, (m1 - m0) / (6 * h)});
+    }
+    const double ky = s.Draw2D().viewport().KY;
+    for (const SplineReport::EndSpline *end : {&e.notAKnot, &e.clamped, &e.periodic}) {
+        if (end->pieces.empty())
+            continue;
+        double worst = 0;
+        for (size_t i = 0; i < natural.size(); ++i)
+            for (int k = 0; k <= 1000; ++k) {
+                const double t = natural[i].from + (natural[i].to - natural[i].from) * k / 1000;
+                worst = std::max(worst, std::fabs(value(end->pieces, i, t) - value(natural, i, t)) * ky);
+            }
+        EXPECT_GT(worst, 0.01);
+        // The sampled maximum falls short of the true one by at most the slope of the
+        // difference times half a step, far less than a thousandth of it here.
+        EXPECT_GE(*end->maxPixelDistance, worst - 1e-9);
+        EXPECT_LE(*end->maxPixelDistance, worst * 1.001 + 1e-9);
+        EXPECT_TRUE(end->distanceAt >= d.nodes.front().x && end->distanceAt <= d.nodes.back().x) << end->distanceAt;
+    }
+
+    const double h = d.widths.back();
+    const core::EndSlopes own{*natural.front().b, *natural.back().b + h * (2 * natural.back().c + 3 * h * *natural.back().d)};
+    EXPECT_LT(*SplineReport::build(s, own).draw->endConditions->clamped.maxPixelDistance, 1e-6);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    SplineReport, EndConditions,
+    testing::Values(EndConditionsCase{"archEndsLevel", Arch, true},
+                    EndConditionsCase{"fourPoints", {{50, 250}, {200, 100}, {300, 400}, {450, 200}}, false},
+                    EndConditionsCase{"fiftyOnePoints", fiftyOne(), false}),
+    [](const testing::TestParamInfo<EndConditionsCase> &info) { return info.param.name; });
 
 // Only a Draw that computed counts: one refused with a hint leaves the last one in place,
 // and Clear forgets it.

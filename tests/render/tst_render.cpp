@@ -641,6 +641,13 @@ void TestRender::reportAndOverlays()
     model::Session session;
     model::CommandPlayer(session).play(script::parseScript(text.toStdString()).commands);
     QCOMPARE(file.readAll(), QByteArray::fromStdString(model::SplineReport::build(session).toJson()));
+    file.close();
+    QCOMPARE(render(text, plain + QStringList{QStringLiteral("--report"), reportPath, QStringLiteral("--slopes"),
+                                              QStringLiteral("1,-2e-3")})
+                 .exitCode,
+             0);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray::fromStdString(model::SplineReport::build(session, {1, -2e-3}).toJson()));
 
     const Run overlaid = render(text, plain + QStringList{QStringLiteral("--overlays"), QStringLiteral("polynomial,exact,linear")});
     QCOMPARE(overlaid.exitCode, 0);
