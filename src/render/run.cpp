@@ -5,6 +5,7 @@
 #include "model/commandplayer.h"
 #include "model/numbertext.h"
 #include "model/session.h"
+#include "model/splineformula.h"
 #include "model/splinereport.h"
 #include "qtplot/overlaypainter.h"
 #include "qtplot/surfaceimage.h"
@@ -143,6 +144,20 @@ std::optional<core::EndSlopes> parseSlopes(const QString &text)
     return core::EndSlopes{values[0], values[1]};
 }
 
+// The format of --formula's file, by the name's ending ("-" is standard output, as text);
+// nullopt for another ending.
+std::optional<model::SplineFormula::Format> formulaFormat(const QString &path)
+{
+    using Format = model::SplineFormula::Format;
+    if (path == QLatin1String("-") || path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
+        return Format::Text;
+    if (path.endsWith(QLatin1String(".tex"), Qt::CaseInsensitive))
+        return Format::Latex;
+    if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        return Format::Csv;
+    return std::nullopt;
+}
+
 // The image as an 8-bit RGB PNG.
 QByteArray encodePng(const QImage &image)
 {
@@ -166,7 +181,8 @@ int run(const QStringList &arguments, const StandardStreams &streams)
         + QString::fromStdString(script::grammarHelp())
         + overlaysHelp()
         + QStringLiteral("Messages go to stderr, one a line. Exit status: 0 when the script ran to its end,\n"
-                         "1 when the script cannot be read or the image not written, 2 for a usage error\n"
+                         "1 when the script cannot be read, a file not written or --formula finds no\n"
+                         "spline (nothing is written then), 2 for a usage error\n"
                          "(bad arguments or a malformed script; no image is written)."));
     parser.addHelpOption();
     parser.addVersionOption();
@@ -194,6 +210,12 @@ int run(const QStringList &arguments, const StandardStreams &streams)
         QStringLiteral("report"), QStringLiteral("Write the numbers behind the last Draw to <FILE.json>."),
         QStringLiteral("FILE.json"));
     parser.addOption(reportOption);
+    const QCommandLineOption formulaOption(
+        QStringLiteral("formula"),
+        QStringLiteral("Write the last Draw's spline as a formula to <FILE>: text (.txt, or \"-\" for standard "
+                       "output), LaTeX (.tex) or CSV (.csv)."),
+        QStringLiteral("FILE"));
+    parser.addOption(formulaOption);
 
     if (!parser.parse(arguments)) {
         say.error(parser.errorText() + QStringLiteral(" (try --help)"));
@@ -245,9 +267,18 @@ int run(const QStringList &arguments, const StandardStreams &streams)
         say.error(QStringLiteral("--report needs a file name (try --help)"));
         return ExitUsage;
     }
+    std::optional<model::SplineFormula::Format> formulaAs;
+    if (parser.isSet(formulaOption)) {
+        formulaAs = formulaFormat(parser.value(formulaOption));
+        if (!formulaAs) {
+            say.error(QStringLiteral("--formula takes a file name ending in .txt, .tex or .csv, or \"-\" (try --help)"));
+            return ExitUsage;
+        }
+    }
     const OutputFile image(outPath, streams.output);
     const OutputFile report(parser.value(reportOption), streams.output);
-    for (const OutputFile *file : {&image, &report}) {
+    const OutputFile formula(parser.value(formulaOption), streams.output);
+    for (const OutputFile *file : {&image, &report, &formula}) {
         if (!file->path().isEmpty() && file->isSameFileAs(scriptPath, streams.input)) {
             say.error(QStringLiteral("the output %1 is the script itself; choose another").arg(file->path()));
             return ExitUsage;
@@ -274,10 +305,22 @@ int run(const QStringList &arguments, const StandardStreams &streams)
     });
     player.play(script.commands);
 
-    if (parser.isSet(reportOption)
-        && !writeFile(report,
-                       QByteArray::fromStdString(model::SplineReport::build(session, overlays.settings.slopes).toJson()),
-                       say))
+    std::optional<model::SplineReport> numbers;
+    if (parser.isSet(reportOption) || formulaAs)
+        numbers = model::SplineReport::build(session, overlays.settings.slopes);
+    // The formula is made before anything is written, so that a run without one writes nothing.
+    std::optional<QByteArray> formulaText;
+    if (formulaAs) {
+        const model::SplineFormula f = model::SplineFormula::of(*numbers);
+        if (!f.exists()) {
+            say.error(QStringLiteral("--formula: ") + QString::fromStdString(f.problem()));
+            return ExitIoError;
+        }
+        formulaText = QByteArray::fromStdString(f.format(*formulaAs));
+    }
+    if (parser.isSet(reportOption) && !writeFile(report, QByteArray::fromStdString(numbers->toJson()), say))
+        return ExitIoError;
+    if (formulaText && !writeFile(formula, *formulaText, say))
         return ExitIoError;
     const QImage shown = overlays.any() ? withOverlays(session, overlays) : qtplot::surfaceImage(session.Draw2D().surface());
     return writeFile(image, encodePng(shown), say) ? ExitSuccess : ExitIoError;

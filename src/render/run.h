@@ -19,7 +19,8 @@ constexpr int ExitUsage = 2;
 // so that the fuzz target can run it again and again in one process.
 //
 // Exit status: 0 when the script ran to its end (faults included); 1 when the script
-// cannot be read or the image cannot be written; 2 for a usage error, that is a bad
+// cannot be read, a file cannot be written, or --formula finds no spline to write (and
+// then nothing is written); 2 for a usage error, that is a bad
 // command line, a malformed script or an output that is the script itself, in which case
 // no image is written.
 int run(const QStringList &arguments, const StandardStreams &streams);

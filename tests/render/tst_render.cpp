@@ -5,6 +5,7 @@
 
 #include "model/message.h"
 #include "model/session.h"
+#include "model/splineformula.h"
 #include "model/splinereport.h"
 #include "qtplot/surfaceimage.h"
 
@@ -92,6 +93,7 @@ private slots:
     void goldenSurfaces_data();
     void goldenSurfaces();
     void reportAndOverlays();
+    void formula();
 
 private:
     // Writes text to script.txt and runs the renderer with args, where "SCRIPT" and
@@ -663,6 +665,52 @@ void TestRender::reportAndOverlays()
     const QImage flat = render(text, clamped).image();
     QCOMPARE(render(text, clamped + QStringList{QStringLiteral("--slopes"), QStringLiteral("0,-0")}).image(), flat);
     QVERIFY(render(text, clamped + QStringList{QStringLiteral("--slopes"), QStringLiteral("2.5,-1")}).image() != flat);
+}
+
+// --formula writes the last Draw's formula as the model makes it, in the format its name
+// ends with; without a Draw it writes nothing at all (status 1); it may not be the script.
+void TestRender::formula()
+{
+    model::Session session;
+    model::CommandPlayer(session).play(script::parseScript(Arch.toStdString()).commands);
+    const model::SplineFormula expected = model::SplineFormula::of(model::SplineReport::build(session));
+    QVERIFY(expected.exists());
+    const struct
+    {
+        const char *name;
+        model::SplineFormula::Format format;
+    } files[] = {{"s.txt", model::SplineFormula::Format::Text},
+                 {"s.TEX", model::SplineFormula::Format::Latex},
+                 {"s.csv", model::SplineFormula::Format::Csv}};
+    for (const auto &file : files) {
+        const QString path = m_dir->filePath(QLatin1String(file.name));
+        const Run run = render(Arch, {QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("OUT"),
+                                      QStringLiteral("--formula"), path});
+        QCOMPARE(run.exitCode, 0);
+        QFile written(path);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QCOMPARE(written.readAll(), QByteArray::fromStdString(expected.format(file.format)));
+    }
+    const Run toStdout = render(Arch, {QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("OUT"),
+                                       QStringLiteral("--formula"), QStringLiteral("-")});
+    QCOMPARE(toStdout.exitCode, 0);
+    QCOMPARE(toStdout.out, QByteArray::fromStdString(expected.text()));
+
+    const QString report = m_dir->filePath(QStringLiteral("r.json"));
+    const QString formula = m_dir->filePath(QStringLiteral("none.txt"));
+    const Run none = render("click 50 250\n", {QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("OUT"),
+                                               QStringLiteral("--report"), report, QStringLiteral("--formula"), formula});
+    QCOMPARE(none.exitCode, 1);
+    QCOMPARE(none.errLines, QStringList{ProgramPrefix + QStringLiteral("--formula: ")
+                                        + QString::fromStdString(model::SplineFormula::of({}).problem())});
+    QVERIFY(!QFile::exists(none.outPath) && !QFile::exists(report) && !QFile::exists(formula));
+
+    for (const QString &wrong : {QStringLiteral("s.pdf"), QStringLiteral(""), QStringLiteral("SCRIPT")}) {
+        const Run refused = render(Arch, {QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("OUT"),
+                                          QStringLiteral("--formula"), wrong == QLatin1String("SCRIPT") ? wrong : m_dir->filePath(wrong)});
+        QCOMPARE(refused.exitCode, 2);
+        QVERIFY(!QFile::exists(refused.outPath));
+    }
 }
 
 QTEST_MAIN(TestRender)
