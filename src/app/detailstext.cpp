@@ -1,5 +1,6 @@
 #include "detailstext.h"
 
+#include "model/splineformula.h"
 #include "model/splinereport.h"
 
 #include <QLocale>
@@ -37,6 +38,60 @@ QString polynomial(const model::SplineReport::Piece &p)
     const QString u = QStringLiteral("(t − %1)").arg(detailsNumber(p.from));
     return detailsNumber(p.a) + term(p.b, QStringLiteral("·") + u) + term(p.c, QStringLiteral("·") + u + QStringLiteral("²"))
          + term(p.d, QStringLiteral("·") + u + QStringLiteral("³"));
+}
+
+QString piecesHtml(const std::vector<model::SplineReport::Piece> &pieces)
+{
+    QString html;
+    for (size_t i = 0; i < pieces.size(); ++i)
+        html += QStringLiteral("<p>s<sub>%1</sub>(t) = %2 &nbsp; on [%3, %4]</p>")
+                    .arg(i + 1)
+                    .arg(polynomial(pieces[i]), detailsNumber(pieces[i].from), detailsNumber(pieces[i].to));
+    return html;
+}
+
+// The not-a-knot, clamped and periodic splines on the same nodes, each with how far it
+// strays from the exact natural spline, or why there is none.
+QString endConditionsHtml(const model::SplineReport::Draw &d)
+{
+    QString html = QStringLiteral("<h3>Other end conditions</h3>");
+    if (!d.endConditions)
+        return html + QStringLiteral("<p>None: the nodes' x do not increase from node to node, and each of "
+                                     "them needs that.</p>");
+    const model::SplineReport::EndConditions &e = *d.endConditions;
+    html += QStringLiteral("<p>The same nodes with other conditions at the ends, solved directly in extended "
+                           "precision, set against the exact natural spline (s″ = 0 at both ends).</p>");
+    const struct
+    {
+        QString title;
+        QString meaning;
+        const model::SplineReport::EndSpline &spline;
+    } rows[] = {
+        {QStringLiteral("Not-a-knot"),
+         QStringLiteral("s‴ is continuous at x<sub>1</sub> and x<sub>n−1</sub>: the first two pieces are one cubic, "
+                        "and so are the last two."),
+         e.notAKnot},
+        {QStringLiteral("Clamped"),
+         QStringLiteral("The slopes at the ends are given: s′(x<sub>0</sub>) = %1, s′(x<sub>n</sub>) = %2.")
+             .arg(fullNumber(e.slopes.left), fullNumber(e.slopes.right)),
+         e.clamped},
+        {QStringLiteral("Periodic"),
+         QStringLiteral("s′ and s″ agree at both ends, for y<sub>0</sub> = y<sub>n</sub>."), e.periodic},
+    };
+    for (const auto &row : rows) {
+        html += QStringLiteral("<h4>%1</h4><p>%2</p>").arg(row.title, row.meaning);
+        if (row.spline.failure != core::EndFailure::None) {
+            const std::string_view why = core::endFailureText(row.spline.failure);
+            html += QStringLiteral("<p><b>None:</b> %1.</p>")
+                        .arg(QString::fromUtf8(why.data(), qsizetype(why.size())).toHtmlEscaped());
+            continue;
+        }
+        if (row.spline.maxPixelDistance)
+            html += QStringLiteral("<p>Largest distance from the exact natural spline: %1 pixels, at x = %2.</p>")
+                        .arg(QString::number(*row.spline.maxPixelDistance, 'g', 3), detailsNumber(row.spline.distanceAt));
+        html += piecesHtml(row.spline.pieces);
+    }
+    return html;
 }
 
 } // namespace
@@ -109,13 +164,13 @@ QString detailsHtml(const model::SplineReport &report)
                            " + c<sub>i</sub>·(t − x<sub>i−1</sub>)² + d<sub>i</sub>·(t − x<sub>i−1</sub>)³ on "
                            "[x<sub>i−1</sub>, x<sub>i</sub>]:</p>")
                 .arg(faulted ? QStringLiteral(" (from the moments stored before the fault)") : QString());
-    for (size_t i = 0; i < d.pieces.size(); ++i) {
-        const model::SplineReport::Piece &p = d.pieces[i];
-        html += QStringLiteral("<p>s<sub>%1</sub>(t) = %2 &nbsp; on [%3, %4]</p>")
-                    .arg(i + 1)
-                    .arg(polynomial(p), detailsNumber(p.from), detailsNumber(p.to));
-    }
-    return html;
+    html += piecesHtml(d.pieces);
+
+    const model::SplineFormula formula = model::SplineFormula::of(report);
+    html += QStringLiteral("<h3>Formula</h3>");
+    html += formula.exists() ? QStringLiteral("<p>") + QString::fromStdString(formula.html()) + QStringLiteral("</p>")
+                             : QStringLiteral("<p>%1</p>").arg(QString::fromStdString(formula.problem()).toHtmlEscaped());
+    return html + endConditionsHtml(d);
 }
 
 } // namespace app

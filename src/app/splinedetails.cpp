@@ -7,18 +7,25 @@
 #include "model/session.h"
 #include "model/splinereport.h"
 #include "model/commandlog.h"
+#include "model/numbertext.h"
 
 #include "core/spline.h"
 #include "plot/rgb.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
+
+#include <cmath>
 
 namespace app {
 namespace {
@@ -27,6 +34,8 @@ constexpr int SlopeSamplesPerPiece = 32;
 constexpr int SwatchWidth = 40;
 constexpr int SwatchHeight = 14;
 constexpr int TooLightForPlots = 230; // a curve colour this light is plotted in the default blue
+constexpr int OverlayColumns = 3; // check boxes a row
+constexpr int SlopeFieldWidth = 90;
 
 QColor plotColor(plot::Rgb c)
 {
@@ -70,16 +79,44 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     top->addWidget(new QLabel(tr("Curve colour:"), this));
     top->addWidget(m_color);
 
-    auto *checks = new QHBoxLayout;
-    checks->addWidget(new QLabel(tr("Overlays:"), this));
+    auto *checks = new QGridLayout;
+    checks->addWidget(new QLabel(tr("Overlays:"), this), 0, 0);
     for (std::size_t row = 0; row < plot::OverlayCount; ++row) {
         const std::string_view label = plot::OverlayTable[row].label;
         QCheckBox *box = m_overlays[row] = new QCheckBox(QString::fromUtf8(label.data(), qsizetype(label.size())), this);
         box->setToolTip(tr("Drawn over the drawing window, never into its surface"));
-        checks->addWidget(box);
+        checks->addWidget(box, int(row) / OverlayColumns, 1 + int(row) % OverlayColumns);
         connect(box, &QCheckBox::toggled, this, [this] { emit overlaysChanged(overlays()); });
     }
-    checks->addStretch(1);
+    checks->setColumnStretch(OverlayColumns + 1, 1);
+
+    // The clamped spline's end slopes, and the formula's copy buttons.
+    auto *settings = new QHBoxLayout;
+    settings->addWidget(new QLabel(tr("Clamped ends: s′(x₀) ="), this));
+    for (int end = 0; end < 2; ++end) {
+        if (end == 1)
+            settings->addWidget(new QLabel(tr("s′(xₙ) ="), this));
+        QLineEdit *field = m_slopeFields[end] = new QLineEdit(QStringLiteral("0"), this);
+        field->setObjectName(end == 0 ? QStringLiteral("slopeLeft") : QStringLiteral("slopeRight"));
+        field->setToolTip(tr("The clamped spline's end slope: any number, such as -1.5 or 2e-3"));
+        field->setFixedWidth(SlopeFieldWidth);
+        settings->addWidget(field);
+        connect(field, &QLineEdit::textEdited, this, &SplineDetails::readSlopes);
+    }
+    settings->addStretch(1);
+    settings->addWidget(new QLabel(tr("Copy formula as:"), this));
+    const std::pair<const char *, model::SplineFormula::Format> copies[] = {
+        {"Text", model::SplineFormula::Format::Text},
+        {"LaTeX", model::SplineFormula::Format::Latex},
+        {"CSV", model::SplineFormula::Format::Csv}};
+    for (std::size_t k = 0; k < m_copyButtons.size(); ++k) {
+        QPushButton *b = m_copyButtons[k] = new QPushButton(QString::fromLatin1(copies[k].first), this);
+        b->setObjectName(QStringLiteral("copy") + QString::fromLatin1(copies[k].first));
+        b->setToolTip(tr("Puts the last Draw's spline on the clipboard, one line a piece"));
+        const model::SplineFormula::Format format = copies[k].second;
+        connect(b, &QPushButton::clicked, this, [this, format] { copyFormula(format); });
+        settings->addWidget(b);
+    }
 
     m_verdict = new QLabel(this);
     m_verdict->setObjectName(QStringLiteral("verdict"));
@@ -106,6 +143,7 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(checks);
+    layout->addLayout(settings);
     layout->addWidget(m_verdict);
     layout->addWidget(m_fault);
     layout->addLayout(plots);
@@ -120,7 +158,33 @@ plot::Overlays SplineDetails::overlays() const
     plot::Overlays which;
     for (std::size_t row = 0; row < plot::OverlayCount; ++row)
         which.shown[row] = m_overlays[row]->isChecked();
+    which.settings.slopes = m_slopes;
     return which;
+}
+
+void SplineDetails::readSlopes()
+{
+    double values[2];
+    bool valid = true;
+    for (int end = 0; end < 2; ++end) {
+        const model::NumberRead read = model::readNumber(m_slopeFields[end]->text().trimmed().toStdString());
+        const bool ok = read.status == model::NumberRead::Status::Ok && std::isfinite(read.value);
+        // A field that does not hold a number says so, and the slopes stay as they were.
+        m_slopeFields[end]->setStyleSheet(ok ? QString() : QStringLiteral("QLineEdit { background: #fff0f0; }"));
+        values[end] = read.value;
+        valid = valid && ok;
+    }
+    if (!valid || core::EndSlopes{values[0], values[1]} == m_slopes)
+        return;
+    m_slopes = {values[0], values[1]};
+    emit overlaysChanged(overlays());
+    refresh();
+}
+
+void SplineDetails::copyFormula(model::SplineFormula::Format format) const
+{
+    if (m_formula.exists())
+        QApplication::clipboard()->setText(QString::fromStdString(m_formula.format(format)));
 }
 
 QString SplineDetails::pointerText() const
@@ -137,7 +201,7 @@ void SplineDetails::refresh()
 {
     if (!isVisible())
         return;
-    display(model::SplineReport::build(session()));
+    display(model::SplineReport::build(session(), m_slopes));
 }
 
 void SplineDetails::display(const model::SplineReport &report)
@@ -186,6 +250,10 @@ void SplineDetails::display(const model::SplineReport &report)
     m_sweeps->setLines(sweeps);
     m_slope->setLines(slope);
     m_curvature->setLines(curvature);
+
+    m_formula = model::SplineFormula::of(report);
+    for (QPushButton *b : m_copyButtons)
+        b->setEnabled(m_formula.exists());
 
     // Keep the reader's place across refreshes.
     const int scroll = m_text->verticalScrollBar()->value();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/splineformula.h"
 #include "plot/overlays.h"
 
 #include <QWidget>
@@ -8,6 +9,8 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
+class QPushButton;
 class QTextBrowser;
 
 namespace model {
@@ -28,7 +31,10 @@ class LinePlot;
 //
 // It also holds the overlay check boxes (all off at first) and the pointer's read-out;
 // it tells the drawing window which overlays to paint through overlaysChanged(), and
-// asks for none while it is hidden.
+// asks for none while it is hidden. The clamped spline's end slopes are a setting of the
+// window (two number fields, 0 and 0 at first), like the check boxes: not a command, so
+// neither undone nor saved. The formula of the last Draw can be copied as text, LaTeX
+// or CSV.
 class SplineDetails : public QWidget
 {
     Q_OBJECT
@@ -40,6 +46,7 @@ public:
     plot::Overlays overlays() const;
     QString pointerText() const;
     QString verdictText() const;
+    core::EndSlopes slopes() const { return m_slopes; }
 
 public slots:
     // Rebuilds from the session, if the window is visible.
@@ -60,6 +67,9 @@ private:
 
     // The log replaces its session on undo: ask it every time.
     const model::Session &session() const;
+    // Takes the slope fields' numbers, where both read as finite numbers.
+    void readSlopes();
+    void copyFormula(model::SplineFormula::Format format) const;
 
     const model::CommandLog &m_log;
     QLabel *m_pointer = nullptr;
@@ -71,6 +81,10 @@ private:
     LinePlot *m_slope = nullptr;
     LinePlot *m_curvature = nullptr;
     QTextBrowser *m_text = nullptr;
+    core::EndSlopes m_slopes;
+    std::array<QLineEdit *, 2> m_slopeFields{}; // s′(x_0), s′(x_n)
+    std::array<QPushButton *, 3> m_copyButtons{}; // text, LaTeX, CSV
+    model::SplineFormula m_formula; // of the report shown
 };
 
 } // namespace app

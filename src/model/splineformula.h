@@ -26,7 +26,7 @@ public:
     // is no Draw or its sweeps stopped at a fault (its moments then are no spline's).
     static SplineFormula of(const SplineReport &report);
 
-    bool exists() const { return m_problem.empty(); }
+    bool exists() const { return !m_pieces.empty(); }
     const std::string &problem() const { return m_problem; } // one sentence, UTF-8
     const std::vector<SplineReport::Piece> &pieces() const { return m_pieces; }
 

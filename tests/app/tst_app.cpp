@@ -13,6 +13,8 @@
 #include "qtplot/surfaceimage.h"
 
 #include "model/message.h"
+#include "model/splineformula.h"
+#include "model/splinereport.h"
 #include "script/sessionfile.h"
 
 #include <QAction>
@@ -21,6 +23,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QProcess>
@@ -87,6 +90,8 @@ private slots:
     void detailsOpenWithF2AndFollowTheSession();
     void detailsFromThePanelMenu();
     void overlaysPaintOverTheSurface();
+    void detailsCopyTheFormula();
+    void detailsClampedSlopesAreASetting();
 
     void undoRedoByKeys();
     void saveThenOpen();
@@ -512,6 +517,73 @@ void TestApp::overlaysPaintOverTheSurface()
     boxes.first()->setChecked(true);
     details->close();
     QCOMPARE(shown(), surfaceBefore);
+}
+
+// Copy as puts the last Draw's formula on the clipboard in each format, as the model
+// writes it; with no Draw there is nothing to copy.
+void TestApp::detailsCopyTheFormula()
+{
+    m_panel->showDetails();
+    app::SplineDetails *details = m_panel->details();
+    const std::pair<const char *, model::SplineFormula::Format> buttons[] = {
+        {"copyText", model::SplineFormula::Format::Text},
+        {"copyLaTeX", model::SplineFormula::Format::Latex},
+        {"copyCSV", model::SplineFormula::Format::Csv}};
+    for (const auto &[name, format] : buttons)
+        QVERIFY(!details->findChild<QPushButton *>(QLatin1String(name))->isEnabled());
+
+    for (QPoint p : Arch)
+        press(p);
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    const model::SplineFormula formula = model::SplineFormula::of(model::SplineReport::build(m_panel->session()));
+    QVERIFY(formula.exists());
+    for (const auto &[name, format] : buttons) {
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(details->findChild<QPushButton *>(QLatin1String(name)), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString::fromStdString(formula.format(format)));
+    }
+}
+
+// The clamped spline's end slopes are typed into two fields: the overlay follows them,
+// the surface and the session's log do not; a field that holds no number changes nothing.
+void TestApp::detailsClampedSlopesAreASetting()
+{
+    for (QPoint p : Arch)
+        press(p);
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    const QImage surfaceBefore = surface();
+    const size_t commands = m_panel->log().commands().size();
+    m_panel->showDetails();
+    app::SplineDetails *details = m_panel->details();
+    for (QCheckBox *box : details->findChildren<QCheckBox *>())
+        box->setChecked(box->text() == QLatin1String("Clamped spline"));
+    const QImage flat = shown();
+    auto *left = details->findChild<QLineEdit *>(QStringLiteral("slopeLeft"));
+    auto *right = details->findChild<QLineEdit *>(QStringLiteral("slopeRight"));
+    QVERIFY(left && right);
+
+    left->selectAll();
+    QTest::keyClicks(left, QStringLiteral("2.5"));
+    QCOMPARE(details->slopes(), (core::EndSlopes{2.5, 0}));
+    QCOMPARE(details->overlays().settings.slopes, details->slopes());
+    QVERIFY(shown() != flat);
+    QVERIFY(details->findChild<QTextBrowser *>(QStringLiteral("numbers"))->toPlainText().contains(
+        QStringLiteral("s′(x0) = 2.5")));
+
+    right->selectAll();
+    QTest::keyClicks(right, QStringLiteral("one"));
+    QCOMPARE(details->slopes(), (core::EndSlopes{2.5, 0}));
+    right->selectAll();
+    QTest::keyClicks(right, QStringLiteral("-1e-3"));
+    QCOMPARE(details->slopes(), (core::EndSlopes{2.5, -1e-3}));
+
+    left->selectAll();
+    QTest::keyClicks(left, QStringLiteral("0"));
+    right->selectAll();
+    QTest::keyClicks(right, QStringLiteral("0"));
+    QCOMPARE(shown(), flat);
+    QCOMPARE(surface(), surfaceBefore);
+    QCOMPARE(m_panel->log().commands().size(), commands);
 }
 
 // Keys in the drawing window: a stray click undone with Ctrl+Z (quietly: the message it
