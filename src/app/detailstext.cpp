@@ -168,7 +168,9 @@ QString detailsHtml(const model::SplineReport &report)
 
     const model::SplineFormula formula = model::SplineFormula::of(report);
     html += QStringLiteral("<h3>Formula</h3>");
-    html += formula.exists() ? QStringLiteral("<p>") + QString::fromStdString(formula.html()) + QStringLiteral("</p>")
+    // One line a piece, however long: the browser scrolls sideways rather than break one.
+    html += formula.exists() ? QStringLiteral("<p style=\"white-space: nowrap\">") + QString::fromStdString(formula.html())
+                                   + QStringLiteral("</p>")
                              : QStringLiteral("<p>%1</p>").arg(QString::fromStdString(formula.problem()).toHtmlEscaped());
     return html + endConditionsHtml(d);
 }

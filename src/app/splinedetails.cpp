@@ -104,7 +104,8 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
         connect(field, &QLineEdit::textEdited, this, &SplineDetails::readSlopes);
     }
     settings->addStretch(1);
-    settings->addWidget(new QLabel(tr("Copy formula as:"), this));
+    auto *copy = new QHBoxLayout;
+    copy->addWidget(new QLabel(tr("Copy the formula of the last Draw as:"), this));
     const std::pair<const char *, model::SplineFormula::Format> copies[] = {
         {"Text", model::SplineFormula::Format::Text},
         {"LaTeX", model::SplineFormula::Format::Latex},
@@ -115,8 +116,9 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
         b->setToolTip(tr("Puts the last Draw's spline on the clipboard, one line a piece"));
         const model::SplineFormula::Format format = copies[k].second;
         connect(b, &QPushButton::clicked, this, [this, format] { copyFormula(format); });
-        settings->addWidget(b);
+        copy->addWidget(b);
     }
+    copy->addStretch(1);
 
     m_verdict = new QLabel(this);
     m_verdict->setObjectName(QStringLiteral("verdict"));
@@ -144,6 +146,7 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     layout->addLayout(top);
     layout->addLayout(checks);
     layout->addLayout(settings);
+    layout->addLayout(copy);
     layout->addWidget(m_verdict);
     layout->addWidget(m_fault);
     layout->addLayout(plots);
