@@ -15,11 +15,13 @@ LISTS = ["exact", "polynomial", "linear", "exact,polynomial,linear", "linear,exa
          "Exact"]
 FLAGS = ["-h", "--help", "-v", "--version", "-hv", "--help-all", "-?", "--bogus", "-x", "---"]
 OUTPUT = ["-o", "--output", "-o=", "--output=", "-ho", "-oPATH"]
+SLOPES = ["0,0", "1,-2.5", "-1e308,1e308", "1e-320,-0", "0", "a,b", "1,2,3", "inf,0", "", ","]
+ENDINGS = [".txt", ".tex", ".csv", ".TeX", "", ".pdf"]
 
 
 def seed(units, script, input_closed=False, output_closed=False):
     """units: ("path", P) | ("o", spelling, P) | ("report", attached, P) | ("overlays", L)
-    | ("flag", F) | ("--",)."""
+    | ("flag", F) | ("--",) | ("slopes", S) | ("formula", attached, P, ending)."""
     choices = [len(units)]
     positional_only = False
     for unit in units:
@@ -41,6 +43,10 @@ def seed(units, script, input_closed=False, output_closed=False):
         elif kind == "--":
             choices += [7]
             positional_only = True
+        elif kind == "slopes":
+            choices += [8, SLOPES.index(unit[1])]
+        elif kind == "formula":
+            choices += [9, PATHS.index(unit[2]), ENDINGS.index(unit[3]), 0 if unit[1] else 1]
     choices += [int(input_closed), int(output_closed)]
     return script + bytes(reversed(choices))
 
@@ -74,6 +80,13 @@ def main():
         seed([("path", "script"), ("o", "-o", "")], example),
         seed([("path", "script"), ("o", "-o", "new.png"), ("flag", "--bogus")], example),
         seed([("path", "script"), ("o", "-o", "new.png")], b"click 1 2\nbogus 3\n"),
+        seed([("path", "script"), ("o", "-o", "new.png"), ("overlays", "exact,polynomial,linear"),
+              ("slopes", "1,-2.5"), ("formula", True, "new.png", ".tex")], example),
+        seed([("o", "-o", "-"), ("report", True, "-"), ("formula", False, "-", "")], example),
+        seed([("path", "script"), ("o", "-o", "new.png"), ("formula", True, "other.png", ".csv"),
+              ("slopes", "a,b")], example),
+        seed([("path", "-"), ("o", "-o", "new.png"), ("formula", True, "dir/new.png", ".txt")], division),
+        seed([("path", "script"), ("o", "-o", "new.png"), ("formula", True, "script", "")], b"click 1 2\n"),
     ]
     folder = top / "fuzz/corpus-render"
     folder.mkdir(exist_ok=True)

@@ -14,7 +14,8 @@
 //
 // The input is decoded with FuzzedDataProvider: a few argument units (a positional
 // path, -o and --report with a path in one of their spellings, --overlays with a list,
-// --help, --version, unknown options, "--"), whether stdin and stdout count as closed,
+// --help, --version, unknown options, "--", --slopes with a pair, --formula with a path
+// and an ending), whether stdin and stdout count as closed,
 // and the script's bytes last. Every path is "-", "" or an absolute path inside W: one of
 // the entries above, a new name, a name in a missing folder, the script by another name,
 // or a fuzzed name (no '/', no line break) in W. A value-taking option is always followed
@@ -25,12 +26,14 @@
 // Checked for every input, aborting when broken:
 //  - the status is 0, 1 or 2;
 //  - the file the script was read from is unchanged, under every name it has;
-//  - nothing in W changes but the targets of -o and --report (through their links),
-//    and then only on success (the report also on status 1): no temporary file is left;
+//  - nothing in W changes but the targets of -o, --report and --formula (through their
+//    links), and then only on success (the report and the formula also on status 1):
+//    no temporary file is left;
 //    a usage error (2), --help and --version change nothing and write no image;
 //  - on status 0 (without --help/--version) the image is a 500 × 500 PNG where -o says
-//    (a file, or standard output after the report's JSON when that is "-" too), and
-//    the report, if asked for elsewhere, is JSON;
+//    (a file, or standard output after the report's JSON and the formula's text when
+//    those are "-" too), the report, if asked for elsewhere, is JSON, and the formula,
+//    if asked for elsewhere, is in the format of its name's ending;
 //  - stderr holds only the program's own errors, each prefixed "splinepad-render: "
 //    (at least one when the status is not 0, none when it is 0), and messages the
 //    program has;
@@ -149,6 +152,40 @@ bool isJson(const QByteArray &bytes)
     return error.error == QJsonParseError::NoError;
 }
 
+// The formula as text: whole lines, each a piece "s(x) = …".
+bool isFormulaText(const QByteArray &bytes)
+{
+    if (bytes.isEmpty() || !bytes.endsWith('\n'))
+        return false;
+    for (const QByteArray &line : bytes.chopped(1).split('\n'))
+        if (!line.startsWith("s(x) = "))
+            return false;
+    return true;
+}
+
+// The formula in the format its file name's ending asks for.
+bool isFormula(const QByteArray &bytes, const QString &name)
+{
+    if (name.endsWith(QLatin1String(".tex"), Qt::CaseInsensitive))
+        return bytes.startsWith("\\documentclass") && bytes.endsWith("\\end{document}\n");
+    if (name.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
+        return bytes.startsWith("piece,from,to,a,b,c,d\n") && bytes.endsWith('\n');
+    return isFormulaText(bytes);
+}
+
+// Standard output before the image (or all of it without one): the report's JSON, then
+// the formula's text, each there only when it was asked to go there.
+bool isStdoutText(const QByteArray &bytes, bool report, bool formula)
+{
+    qsizetype split = bytes.size();
+    if (formula) {
+        split = bytes.indexOf("s(x) = ");
+        if (split < 0 || !isFormulaText(bytes.mid(split)))
+            return false;
+    }
+    return report ? isJson(bytes.left(split)) : split == 0;
+}
+
 // The lines a script can make the program say.
 const QSet<QString> &programMessages()
 {
@@ -187,6 +224,7 @@ struct Arguments
     QStringList list{QString::fromLatin1(render::ProgramName)};
     QString image;          // the last -o value, as given
     QString report;         // the last --report value
+    QString formula;        // the last --formula value
     bool helpAsked = false; // --help or --version in some spelling
 };
 
@@ -204,7 +242,7 @@ public:
                 m_args.list << path();
                 continue;
             }
-            switch (m_in.ConsumeIntegralInRange<int>(0, 7)) {
+            switch (m_in.ConsumeIntegralInRange<int>(0, 9)) {
             case 0:
             case 1:
                 m_args.list << path();
@@ -225,6 +263,12 @@ public:
             case 7:
                 m_args.list << QStringLiteral("--");
                 positionalOnly = true;
+                break;
+            case 8:
+                slopes();
+                break;
+            case 9:
+                formula();
                 break;
             }
         }
@@ -307,6 +351,32 @@ private:
         const QString list = pick < count ? QString::fromLatin1(lists[pick])
                                           : QString::fromUtf8(m_in.ConsumeRandomLengthString(24));
         m_args.list << QStringLiteral("--overlays") << list;
+    }
+
+    void slopes()
+    {
+        static const char *const pairs[] = {"0,0", "1,-2.5", "-1e308,1e308", "1e-320,-0", "0", "a,b",
+                                            "1,2,3", "inf,0", "", ","};
+        constexpr int count = int(std::size(pairs));
+        const int pick = m_in.ConsumeIntegralInRange<int>(0, count);
+        const QString pair = pick < count ? QString::fromLatin1(pairs[pick])
+                                          : QString::fromUtf8(m_in.ConsumeRandomLengthString(24));
+        m_args.list << QStringLiteral("--slopes") << pair;
+    }
+
+    // A path, with one of the endings that choose a format (or none) unless it is "-" or "".
+    void formula()
+    {
+        static const char *const endings[] = {".txt", ".tex", ".csv", ".TeX", "", ".pdf"};
+        QString target = path();
+        const char *ending = endings[m_in.ConsumeIntegralInRange<std::size_t>(0, std::size(endings) - 1)];
+        if (!target.isEmpty() && target != QLatin1String("-"))
+            target += QLatin1String(ending);
+        m_args.formula = target;
+        if (m_in.ConsumeBool())
+            m_args.list << QStringLiteral("--formula") << target;
+        else
+            m_args.list << QStringLiteral("--formula=") + target;
     }
 
     void flag()
@@ -443,7 +513,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             else if (!options || !a.startsWith(QLatin1Char('-')) || a == QLatin1String("-"))
                 p << a;
             else if (a == QLatin1String("-o") || a == QLatin1String("--output") || a == QLatin1String("-ho")
-                     || a == QLatin1String("--report") || a == QLatin1String("--overlays"))
+                     || a == QLatin1String("--report") || a == QLatin1String("--overlays")
+                     || a == QLatin1String("--slopes") || a == QLatin1String("--formula"))
                 ++i; // its value
         }
         return p;
@@ -456,6 +527,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const QSet<QString> imageNames = writable(folder, args.image);
     const QSet<QString> reportNames = writable(folder, args.report);
+    const QSet<QString> formulaNames = writable(folder, args.formula);
     const Snapshot before = snapshot(folder);
     const QStringList relativeBefore = relativeNamesThatExist(args.list);
 
@@ -484,9 +556,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool onlyHelp = status == render::ExitSuccess && args.helpAsked;
     QSet<QString> mayChange;
     if (status == render::ExitSuccess && !onlyHelp)
-        mayChange = imageNames + reportNames;
+        mayChange = imageNames + reportNames + formulaNames;
     else if (status == render::ExitIoError)
-        mayChange = reportNames;
+        mayChange = reportNames + formulaNames;
     QSet<QString> names(before.keyBegin(), before.keyEnd());
     names.unite(QSet<QString>(after.keyBegin(), after.keyEnd()));
     for (const QString &name : names)
@@ -498,21 +570,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             broken("--help or --version printed no text, or an image:", call);
     } else if (status == render::ExitSuccess) {
         const bool reportToStdout = args.report == QLatin1String("-");
+        const bool formulaToStdout = args.formula == QLatin1String("-");
         if (args.image == QLatin1String("-")) {
             const qsizetype png = out.indexOf(PngSignature);
-            if (png < 0 || !isImage(out.mid(png)) || (png > 0) != reportToStdout || (png > 0 && !isJson(out.left(png))))
-                broken("standard output is not the report and the image:", call);
+            if (png < 0 || !isImage(out.mid(png)) || !isStdoutText(out.left(png), reportToStdout, formulaToStdout))
+                broken("standard output is not the report, the formula and the image:", call);
         } else {
             const std::optional<Entry> image = entryAt(after, imageNames);
             if (!image || !isImage(image->content))
                 broken("no 500 x 500 PNG where -o said:", call);
-            if (reportToStdout ? !isJson(out) : !out.isEmpty())
-                broken("standard output holds more than the report:", call);
+            if (!isStdoutText(out, reportToStdout, formulaToStdout))
+                broken("standard output holds more than the report and the formula:", call);
         }
         if (!args.report.isEmpty() && !reportToStdout && (reportNames & imageNames).isEmpty()) {
             const std::optional<Entry> report = entryAt(after, reportNames);
             if (!report || !isJson(report->content))
                 broken("no JSON where --report said:", call);
+        }
+        if (!args.formula.isEmpty() && !formulaToStdout && (formulaNames & (imageNames + reportNames)).isEmpty()) {
+            const std::optional<Entry> formula = entryAt(after, formulaNames);
+            if (!formula || !isFormula(formula->content, args.formula))
+                broken("no formula where --formula said:", call);
         }
     } else if (out.contains(PngSignature)) {
         broken("an image on standard output although the run failed:", call);
