@@ -177,7 +177,7 @@ TEST(EndConditionsTest, PeriodicSine)
 }
 
 // The fewest points: not-a-knot is the line, then the parabola; periodic with two equal
-// ordinates is the constant.
+// ordinates is the constant, with three it still wraps round.
 TEST(EndConditionsTest, FewestPoints)
 {
     const core::EndSpline<Extended> line =
@@ -196,6 +196,15 @@ TEST(EndConditionsTest, FewestPoints)
         EXPECT_EQ(piece.c, Extended(1));
         EXPECT_EQ(*piece.d, Extended(0));
     }
+
+    // Three points: the cyclic system is two rows, both ends of its border on one row.
+    const core::EndSpline<Extended> loop =
+        core::endSpline(EndCondition::Periodic, extended({0, 1, 3}), extended({0, 2, 0}));
+    ASSERT_TRUE(loop.exists());
+    EXPECT_NEAR(nearest(slopeAtEnd(loop.pieces[1]) - *loop.pieces[0].b), 0, 0x1p-58);
+    EXPECT_NEAR(nearest(curvatureAtEnd(loop.pieces[1]) - 2 * loop.pieces[0].c), 0, 0x1p-58);
+    EXPECT_NEAR(nearest(slopeAtEnd(loop.pieces[0]) - *loop.pieces[1].b), 0, 0x1p-58);
+    EXPECT_NEAR(nearest(curvatureAtEnd(loop.pieces[0]) - 2 * loop.pieces[1].c), 0, 0x1p-58);
 
     const core::EndSpline<Extended> constant =
         core::endSpline(EndCondition::Periodic, extended({-2, 5}), extended({4, 4}));
