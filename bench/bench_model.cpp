@@ -5,6 +5,7 @@
 #include "model/session.h"
 #include "model/splinereport.h"
 #include "model/commandlog.h"
+#include "plot/overlays.h"
 
 #include <benchmark/benchmark.h>
 
@@ -61,6 +62,25 @@ void BM_SplineReport(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SplineReport)->Arg(core::NaturalSpline::MaxNodes);
+
+// Every overlay's curve and legend for N points, as the drawing window computes them on
+// each paint with every check box on (the painting itself not included): the direct
+// solves in double and the sampling, four samples a pixel.
+void BM_OverlayShapes(benchmark::State &state)
+{
+    const int N = int(state.range(0));
+    model::Session session;
+    bench::clickPoints(session, N);
+    const std::vector<core::TPoint3D> points(session.Points().begin(), session.Points().begin() + N);
+    const plot::Viewport &view = session.Draw2D().viewport();
+    const plot::OverlaySettings settings{{1, -1}};
+    for (auto _ : state)
+        for (const plot::Overlay &row : plot::OverlayTable) {
+            plot::OverlayShape shape = row.shape(view, points, settings);
+            benchmark::DoNotOptimize(shape);
+        }
+}
+BENCHMARK(BM_OverlayShapes)->Arg(51);
 
 // One click: the pixel's world coordinates, the green cross, the point appended. The
 // list holds 801 points, so it is emptied (untimed) before it fills.
