@@ -1,6 +1,7 @@
 #include "controlpanel.h"
 
 #include "drawingwindow.h"
+#include "explorepanel.h"
 #include "filedrop.h"
 #include "formlayout.h"
 #include "helptext.h"
@@ -204,6 +205,12 @@ void TControl_Panel::showDetails()
         connect(m_draw2D.get(), &TDraw2D::pointerMoved, m_details, &SplineDetails::pointerAt);
         connect(m_draw2D.get(), &TDraw2D::pointerLeft, m_details, &SplineDetails::pointerLeft);
         connect(m_details, &SplineDetails::overlaysChanged, m_draw2D.get(), &TDraw2D::setOverlays);
+        // Apply opens the moved points as a script, as Open opens a file (no file: Save asks).
+        connect(m_details->explore(), &ExplorePanel::applyRequested, this,
+                [this](const std::vector<model::Command> &commands) {
+                    m_log.restart(commands);
+                    refresh();
+                });
     }
     m_details->show();
     m_details->raise();

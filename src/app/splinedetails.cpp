@@ -1,6 +1,7 @@
 #include "splinedetails.h"
 
 #include "detailstext.h"
+#include "explorepanel.h"
 #include "formlayout.h"
 #include "lineplot.h"
 
@@ -22,6 +23,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -86,7 +88,10 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
         QCheckBox *box = m_overlays[row] = new QCheckBox(QString::fromUtf8(label.data(), qsizetype(label.size())), this);
         box->setToolTip(tr("Drawn over the drawing window, never into its surface"));
         checks->addWidget(box, int(row) / OverlayColumns, 1 + int(row) % OverlayColumns);
-        connect(box, &QCheckBox::toggled, this, [this] { emit overlaysChanged(overlays()); });
+        connect(box, &QCheckBox::toggled, this, [this] {
+            m_explore->setOverlays(checkedOverlays());
+            emit overlaysChanged(overlays());
+        });
     }
     checks->setColumnStretch(OverlayColumns + 1, 1);
 
@@ -142,22 +147,34 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("numbers"));
 
+    auto *numbers = new QWidget(this);
+    auto *numbersLayout = new QVBoxLayout(numbers);
+    numbersLayout->addLayout(copy);
+    numbersLayout->addWidget(m_verdict);
+    numbersLayout->addWidget(m_fault);
+    numbersLayout->addLayout(plots);
+    numbersLayout->addWidget(m_text, 1);
+
+    m_explore = new ExplorePanel(log, this);
+    m_tabs = new QTabWidget(this);
+    m_tabs->addTab(numbers, tr("Numbers"));
+    m_tabs->addTab(m_explore, tr("Explore"));
+
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(checks);
     layout->addLayout(settings);
-    layout->addLayout(copy);
-    layout->addWidget(m_verdict);
-    layout->addWidget(m_fault);
-    layout->addLayout(plots);
-    layout->addWidget(m_text, 1);
+    layout->addWidget(m_tabs, 1);
     pointerLeft();
 }
 
 plot::Overlays SplineDetails::overlays() const
 {
-    if (!isVisible())
-        return {};
+    return isVisible() ? checkedOverlays() : plot::Overlays{};
+}
+
+plot::Overlays SplineDetails::checkedOverlays() const
+{
     plot::Overlays which;
     for (std::size_t row = 0; row < plot::OverlayCount; ++row)
         which.shown[row] = m_overlays[row]->isChecked();
@@ -180,6 +197,7 @@ void SplineDetails::readSlopes()
     if (!valid || core::EndSlopes{values[0], values[1]} == m_slopes)
         return;
     m_slopes = {values[0], values[1]};
+    m_explore->setOverlays(checkedOverlays());
     emit overlaysChanged(overlays());
     refresh();
 }
@@ -205,6 +223,7 @@ void SplineDetails::refresh()
     if (!isVisible())
         return;
     display(model::SplineReport::build(session(), m_slopes));
+    m_explore->refresh();
 }
 
 void SplineDetails::display(const model::SplineReport &report)

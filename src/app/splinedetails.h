@@ -11,6 +11,7 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 class QTextBrowser;
 
 namespace model {
@@ -21,6 +22,7 @@ struct SplineReport;
 
 namespace app {
 
+class ExplorePanel;
 class LinePlot;
 
 // The "Spline Details" window: the numbers behind the last Draw (SplineReport) for
@@ -34,7 +36,8 @@ class LinePlot;
 // asks for none while it is hidden. The clamped spline's end slopes are a setting of the
 // window (two number fields, 0 and 0 at first), like the check boxes: not a command, so
 // neither undone nor saved. The formula of the last Draw can be copied as text, LaTeX
-// or CSV.
+// or CSV. The numbers and the Explore panel (ExplorePanel, which the same check boxes
+// and slopes choose the curves for) are two tabs.
 class SplineDetails : public QWidget
 {
     Q_OBJECT
@@ -47,6 +50,7 @@ public:
     QString pointerText() const;
     QString verdictText() const;
     core::EndSlopes slopes() const { return m_slopes; }
+    ExplorePanel *explore() const { return m_explore; }
 
 public slots:
     // Rebuilds from the session, if the window is visible.
@@ -64,6 +68,7 @@ protected:
 
 private:
     void display(const model::SplineReport &report);
+    plot::Overlays checkedOverlays() const;
 
     // The log replaces its session on undo: ask it every time.
     const model::Session &session() const;
@@ -85,6 +90,8 @@ private:
     std::array<QLineEdit *, 2> m_slopeFields{}; // s′(x_0), s′(x_n)
     std::array<QPushButton *, 3> m_copyButtons{}; // text, LaTeX, CSV
     model::SplineFormula m_formula; // of the report shown
+    QTabWidget *m_tabs = nullptr;
+    ExplorePanel *m_explore = nullptr;
 };
 
 } // namespace app

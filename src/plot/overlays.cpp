@@ -73,6 +73,15 @@ OverlayShape periodicShape(const Viewport &view, const std::vector<core::TPoint3
     return endConditionShape(view, points, core::EndCondition::Periodic, {}, "periodic", "periodic spline");
 }
 
+OverlayShapes overlayShapes(const Viewport &view, const std::vector<core::TPoint3D> &points, Overlays which)
+{
+    OverlayShapes shapes;
+    for (std::size_t row = 0; row < OverlayCount; ++row)
+        if (which.shown[row])
+            shapes[row] = OverlayTable[row].shape(view, points, which.settings);
+    return shapes;
+}
+
 bool Overlays::any() const
 {
     return std::ranges::find(shown, true) != shown.end();

@@ -99,4 +99,8 @@ struct Overlays
     static std::optional<Overlays> parse(std::string_view list);
 };
 
+// The shapes of the rows `which` shows, by row; nullopt for a row not shown.
+using OverlayShapes = std::array<std::optional<OverlayShape>, OverlayCount>;
+OverlayShapes overlayShapes(const Viewport &view, const std::vector<core::TPoint3D> &points, Overlays which);
+
 } // namespace plot

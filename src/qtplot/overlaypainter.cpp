@@ -132,31 +132,44 @@ void paintLegend(QPainter &painter, const std::vector<LegendEntry> &entries)
 void OverlayPainter::paint(QPainter &painter, const plot::Viewport &view, QSize surface,
                            const std::vector<core::TPoint3D> &points, plot::Overlays which)
 {
-    if (!which.any())
+    if (which.any())
+        paint(painter, surface, plot::overlayShapes(view, points, which));
+}
+
+void OverlayPainter::paint(QPainter &painter, QSize surface, const plot::OverlayShapes &shapes)
+{
+    if (std::ranges::none_of(shapes, [](const auto &shape) { return shape.has_value(); }))
+        return;
+    std::vector<LegendEntry> legend;
+    for (std::size_t row = plot::OverlayCount; row-- > 0;) {
+        if (!shapes[row])
+            continue;
+        const plot::Overlay &overlay = plot::OverlayTable[row];
+        stroke(painter, surface, shapes[row]->lines, overlay.pen);
+        legend.push_back({&overlay.pen, QString::fromStdString(shapes[row]->legend), !shapes[row]->lines.empty()});
+    }
+    painter.save();
+    painter.setClipRect(QRect(QPoint(0, 0), surface));
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    paintLegend(painter, legend);
+    painter.restore();
+}
+
+void OverlayPainter::stroke(QPainter &painter, QSize surface, const std::vector<plot::Polyline> &lines,
+                            const plot::OverlayPen &style)
+{
+    if (lines.empty())
         return;
     painter.save();
     painter.setClipRect(QRect(QPoint(0, 0), surface));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     const QRectF cut = QRectF(QPointF(0, 0), QSizeF(surface)).adjusted(-ClipMargin, -ClipMargin, ClipMargin, ClipMargin);
-
-    std::vector<LegendEntry> legend;
-    for (std::size_t row = plot::OverlayCount; row-- > 0;) {
-        if (!which.shown[row])
-            continue;
-        const plot::Overlay &overlay = plot::OverlayTable[row];
-        const plot::OverlayShape shape = overlay.shape(view, points, which.settings);
-        if (!shape.lines.empty()) {
-            QPainterPath path;
-            for (const plot::Polyline &line : shape.lines)
-                path.addPath(clippedPath(line, cut));
-            painter.setPen(pen(overlay.pen));
-            painter.drawPath(path);
-        }
-        legend.push_back({&overlay.pen, QString::fromStdString(shape.legend), !shape.lines.empty()});
-    }
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    paintLegend(painter, legend);
+    QPainterPath path;
+    for (const plot::Polyline &line : lines)
+        path.addPath(clippedPath(line, cut));
+    painter.setPen(pen(style));
+    painter.drawPath(path);
     painter.restore();
 }
 

@@ -24,6 +24,12 @@ class OverlayPainter
 public:
     static void paint(QPainter &painter, const plot::Viewport &view, QSize surface,
                       const std::vector<core::TPoint3D> &points, plot::Overlays which);
+    // The same for shapes already computed (plot::overlayShapes).
+    static void paint(QPainter &painter, QSize surface, const plot::OverlayShapes &shapes);
+    // Strokes lines in continuous surface pixels with the pen, clipped to the surface as
+    // the overlays are, with no legend.
+    static void stroke(QPainter &painter, QSize surface, const std::vector<plot::Polyline> &lines,
+                       const plot::OverlayPen &style);
 };
 
 } // namespace qtplot

@@ -5,6 +5,8 @@
 #include "app/appicon.h"
 #include "app/controlpanel.h"
 #include "app/drawingwindow.h"
+#include "app/explorepanel.h"
+#include "app/exploreplot.h"
 #include "app/keys.h"
 #include "app/pointdialog.h"
 #include "app/splinedetails.h"
@@ -31,6 +33,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSvgRenderer>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -92,6 +95,9 @@ private slots:
     void overlaysPaintOverTheSurface();
     void detailsCopyTheFormula();
     void detailsClampedSlopesAreASetting();
+    void exploreDragFollowsLive();
+    void exploreApplyThenUndo();
+    void exploreKeys();
 
     void undoRedoByKeys();
     void saveThenOpen();
@@ -115,6 +121,8 @@ private:
     QImage shown() const;
     QColor indicatorShown() const;
     void press(QPoint pixel, Qt::MouseButton button = Qt::LeftButton);
+    app::ExplorePlot *exploreArch();
+    void drag(app::ExplorePlot *plot, QPoint fromPixel, QPoint toPixel);
 
     std::unique_ptr<TControl_Panel> m_panel;
     TDraw2D *m_draw2D = nullptr;
@@ -586,6 +594,121 @@ void TestApp::detailsClampedSlopesAreASetting()
     QCOMPARE(m_panel->log().commands().size(), commands);
 }
 
+// The arch drawn and the Details window open on Explore.
+app::ExplorePlot *TestApp::exploreArch()
+{
+    for (QPoint p : Arch)
+        press(p);
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    m_panel->showDetails();
+    app::SplineDetails *details = m_panel->details();
+    details->findChild<QTabWidget *>()->setCurrentWidget(details->explore());
+    app::ExplorePlot *plot = details->explore()->plot();
+    plot->grab(); // laid out and painted once
+    return plot;
+}
+
+// The mouse takes the handle on one surface pixel and drops it on another, in steps.
+void TestApp::drag(app::ExplorePlot *plot, QPoint fromPixel, QPoint toPixel)
+{
+    const QRectF t = plot->target();
+    const double scale = t.width() / model::Session::SurfaceSize;
+    const auto at = [&](QPointF pixel) { return (t.topLeft() + (pixel + QPointF(0.5, 0.5)) * scale).toPoint(); };
+    QTest::mousePress(plot, Qt::LeftButton, {}, at(fromPixel));
+    for (int k = 1; k <= 4; ++k)
+        QTest::mouseMove(plot, at(fromPixel + (toPixel - fromPixel) * (k / 4.0)));
+    QTest::mouseRelease(plot, Qt::LeftButton, {}, at(toPixel));
+}
+
+// A drag moves the point to the world point of a click where it is dropped, and the
+// plot's curves (the spline and a checked overlay) follow, while the session, its
+// surface and the drawing window stay as they were.
+void TestApp::exploreDragFollowsLive()
+{
+    app::ExplorePlot *plot = exploreArch();
+    for (QCheckBox *box : m_panel->details()->findChildren<QCheckBox *>())
+        box->setChecked(box->text() == QLatin1String("Interpolating polynomial"));
+    const QImage surfaceBefore = surface();
+    const QImage shownBefore = shown();
+    const QImage plotBefore = plot->grab().toImage();
+    const app::ExplorePanel *panel = m_panel->details()->explore();
+    QVERIFY(!panel->findChild<QPushButton *>(QStringLiteral("exploreApply"))->isEnabled());
+
+    drag(plot, ArchTop, QPoint(250, 300));
+    const plot::Viewport &view = m_panel->session().Draw2D().viewport();
+    QCOMPARE(plot->exploration().points()[1].x, view.ToWorldX(250));
+    QCOMPARE(plot->exploration().points()[1].y, view.ToWorldY(300));
+    QVERIFY(panel->findChild<QPushButton *>(QStringLiteral("exploreApply"))->isEnabled());
+    QCOMPARE(panel->readOut(), QStringLiteral("Point 1: x = 0, y = -1.2000000000000002 (column 250, row 300)"));
+
+    // The arch's top went below the axis: the curves left of it, where no handle is
+    // (surface columns 140 to 160), now run elsewhere.
+    const QImage plotAfter = plot->grab().toImage();
+    const QRectF t = plot->target();
+    const double scale = t.width() / model::Session::SurfaceSize;
+    const QRect band = QRectF(t.left() + 140 * scale, t.top(), 20 * scale, t.height()).toRect();
+    QVERIFY(plotBefore.copy(band) != plotAfter.copy(band));
+    QCOMPARE(surface(), surfaceBefore);
+    QCOMPARE(shown(), shownBefore);
+    QCOMPARE(m_panel->session().Points()[1].y, view.ToWorldY(125));
+    QCOMPARE(m_panel->log().commands().size(), size_t(4));
+}
+
+// Apply opens the moved points as a script: the surface is that of clicking them in
+// order of x and pressing Draw. Undo gives back the session before it, byte for byte,
+// and the plot starts again from its points.
+void TestApp::exploreApplyThenUndo()
+{
+    app::ExplorePlot *plot = exploreArch();
+    const QImage before = surface();
+    drag(plot, QPoint(50, 250), QPoint(300, 400)); // past the arch's top
+    QTest::mouseClick(m_panel->details()->explore()->findChild<QPushButton *>(QStringLiteral("exploreApply")),
+                      Qt::LeftButton);
+
+    model::Session clicked;
+    for (QPoint p : {ArchTop, QPoint(300, 400), QPoint(450, 250)})
+        clicked.SetPoint(p.x(), p.y());
+    clicked.Cubic_Spline();
+    QVERIFY(m_panel->session().Draw2D().surface() == clicked.Draw2D().surface());
+    QVERIFY(m_panel->session().Draw2D().surface() != model::Session().Draw2D().surface());
+    QTRY_COMPARE(shown(), surface());
+    QVERIFY(!plot->exploration().moved());
+    QCOMPARE(plot->exploration().points()[0].x, clicked.Points()[0].x);
+
+    key(m_draw2D, app::keys::Undo);
+    QCOMPARE(surface(), before);
+    QCOMPARE(m_panel->session().PointCount(), 3);
+    QCOMPARE(m_panel->log().commands().size(), size_t(4));
+    QCOMPARE(plot->exploration().points()[0].x, m_panel->session().Points()[0].x);
+}
+
+// Tab takes the first handle, the arrow keys move it a pixel (Shift: ten), Tab goes on
+// to the next handle and, after the last, to Apply.
+void TestApp::exploreKeys()
+{
+    app::ExplorePlot *plot = exploreArch();
+    activate(m_panel->details());
+    plot->setFocus(Qt::TabFocusReason);
+    QCOMPARE(plot->current(), std::optional<std::size_t>(0));
+    QTest::keyClick(plot, Qt::Key_Right);
+    QTest::keyClick(plot, Qt::Key_Up, Qt::ShiftModifier);
+    QCOMPARE(plot->exploration().pixel(0), (model::Exploration::Pixel{51, 240}));
+
+    QTest::keyClick(plot, Qt::Key_Tab);
+    QCOMPARE(plot->current(), std::optional<std::size_t>(1));
+    QTest::keyClick(plot, Qt::Key_Down);
+    QCOMPARE(plot->exploration().pixel(1), (model::Exploration::Pixel{250, 126}));
+    QTest::keyClick(plot, Qt::Key_Backtab);
+    QCOMPARE(plot->current(), std::optional<std::size_t>(0));
+    QCOMPARE(m_panel->details()->explore()->readOut().left(8), QStringLiteral("Point 0:"));
+
+    QTest::keyClick(plot, Qt::Key_Tab);
+    QTest::keyClick(plot, Qt::Key_Tab);
+    QTest::keyClick(plot, Qt::Key_Tab);
+    QVERIFY(!plot->hasFocus());
+    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("exploreApply"));
+    QCOMPARE(m_panel->log().commands().size(), size_t(4));
+}
 // Keys in the drawing window: a stray click undone with Ctrl+Z (quietly: the message it
 // gave is not given again), then redone with either redo key; a new command ends redo.
 void TestApp::undoRedoByKeys()
