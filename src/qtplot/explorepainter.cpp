@@ -21,7 +21,7 @@ void ExplorePainter::paint(QPainter &painter, const QRectF &target, const Explor
     painter.translate(target.topLeft());
     painter.scale(scale, scale);
     OverlayPainter::stroke(painter, scene.surface, scene.spline, scene.splinePen);
-    OverlayPainter::paint(painter, scene.surface, scene.overlays);
+    OverlayPainter::paint(painter, scene.surface, scene.overlays, OverlayPainter::Width::Hairline);
     painter.restore();
 
     painter.save();

@@ -136,7 +136,7 @@ void OverlayPainter::paint(QPainter &painter, const plot::Viewport &view, QSize 
         paint(painter, surface, plot::overlayShapes(view, points, which));
 }
 
-void OverlayPainter::paint(QPainter &painter, QSize surface, const plot::OverlayShapes &shapes)
+void OverlayPainter::paint(QPainter &painter, QSize surface, const plot::OverlayShapes &shapes, Width width)
 {
     if (std::ranges::none_of(shapes, [](const auto &shape) { return shape.has_value(); }))
         return;
@@ -145,7 +145,7 @@ void OverlayPainter::paint(QPainter &painter, QSize surface, const plot::Overlay
         if (!shapes[row])
             continue;
         const plot::Overlay &overlay = plot::OverlayTable[row];
-        stroke(painter, surface, shapes[row]->lines, overlay.pen);
+        stroke(painter, surface, shapes[row]->lines, overlay.pen, width);
         legend.push_back({&overlay.pen, QString::fromStdString(shapes[row]->legend), !shapes[row]->lines.empty()});
     }
     painter.save();
@@ -156,7 +156,7 @@ void OverlayPainter::paint(QPainter &painter, QSize surface, const plot::Overlay
 }
 
 void OverlayPainter::stroke(QPainter &painter, QSize surface, const std::vector<plot::Polyline> &lines,
-                            const plot::OverlayPen &style)
+                            const plot::OverlayPen &style, Width width)
 {
     if (lines.empty())
         return;
@@ -168,7 +168,12 @@ void OverlayPainter::stroke(QPainter &painter, QSize surface, const std::vector<
     QPainterPath path;
     for (const plot::Polyline &line : lines)
         path.addPath(clippedPath(line, cut));
-    painter.setPen(pen(style));
+    QPen stroke = pen(style);
+    if (width == Width::Hairline) {
+        stroke.setCosmetic(true);
+        stroke.setWidth(1);
+    }
+    painter.setPen(stroke);
     painter.drawPath(path);
     painter.restore();
 }

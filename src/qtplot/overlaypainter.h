@@ -22,14 +22,20 @@ namespace qtplot {
 class OverlayPainter
 {
 public:
+    // How wide the curves are stroked: as their rows' pens say, or as hairlines one
+    // device pixel wide, which Qt strokes on a path of its own some ten times faster
+    // (for a plot repainted on every move of the pointer).
+    enum class Width { Styled, Hairline };
+
     static void paint(QPainter &painter, const plot::Viewport &view, QSize surface,
                       const std::vector<core::TPoint3D> &points, plot::Overlays which);
     // The same for shapes already computed (plot::overlayShapes).
-    static void paint(QPainter &painter, QSize surface, const plot::OverlayShapes &shapes);
+    static void paint(QPainter &painter, QSize surface, const plot::OverlayShapes &shapes,
+                      Width width = Width::Styled);
     // Strokes lines in continuous surface pixels with the pen, clipped to the surface as
     // the overlays are, with no legend.
     static void stroke(QPainter &painter, QSize surface, const std::vector<plot::Polyline> &lines,
-                       const plot::OverlayPen &style);
+                       const plot::OverlayPen &style, Width width = Width::Styled);
 };
 
 } // namespace qtplot
