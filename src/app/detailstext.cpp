@@ -12,17 +12,25 @@ namespace app {
 namespace {
 
 constexpr int SignificantDigits = 13; // a Real48 significand has 40 bits, about 12 digits
+// The room left of every column's text, in ems: the numbers are right-aligned, so with
+// less a minus sign would sit against the number before it and read as a dash.
+constexpr double ColumnGap = 1.2;
 
-QString cell(const QString &text)
+// A cell never wraps, and the table grows wider than the window (which then scrolls)
+// rather than squeezing a column under its text.
+QString cell(const QString &text, const char *tag = "td")
 {
-    return QStringLiteral("<td align=\"right\" style=\"white-space: nowrap\">%1</td>").arg(text);
+    return QStringLiteral("<%1 align=\"right\" style=\"white-space: nowrap; padding-left: %2em\">%3</%1>")
+        .arg(QLatin1String(tag))
+        .arg(ColumnGap)
+        .arg(text);
 }
 
 QString head(const QStringList &titles)
 {
     QString row = QStringLiteral("<tr>");
     for (const QString &t : titles)
-        row += QStringLiteral("<th align=\"right\" style=\"white-space: nowrap\">%1</th>").arg(t);
+        row += cell(t, "th");
     return row + QStringLiteral("</tr>");
 }
 
