@@ -17,11 +17,14 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -35,6 +38,9 @@ namespace {
 constexpr int SlopeSamplesPerPiece = 32;
 constexpr int SwatchWidth = 40;
 constexpr int SwatchHeight = 14;
+// The numbers keep room for about a dozen lines of their tables; a smaller window
+// scrolls rather than squeezing them.
+constexpr int NumbersMinimumHeight = 200;
 constexpr int TooLightForPlots = 230; // a curve colour this light is plotted in the default blue
 constexpr int OverlayColumns = 3; // check boxes a row
 constexpr int SlopeFieldWidth = 90;
@@ -58,6 +64,16 @@ QString faultHtml(const model::SplineReport::Fault &f)
         .arg(QString::fromStdString(f.message).toHtmlEscaped(), where, QString::fromStdString(f.why).toHtmlEscaped());
 }
 
+// The scrolled contents of the window. Their wrapped labels give the layout a height for
+// each width, the sum of the parts' preferred heights, which the scroll area would take
+// as the least it may show; the parts' minimum sizes are the least instead, so that the
+// window scrolls only when it is smaller than they are.
+class Contents : public QWidget
+{
+public:
+    int heightForWidth(int) const override { return -1; }
+};
+
 } // namespace
 
 const model::Session &SplineDetails::session() const
@@ -69,8 +85,7 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     : QWidget(parent, Qt::Window), m_log(log)
 {
     setWindowTitle(QString::fromUtf8(form::DetailsTitle));
-    resize(form::Details.width, form::Details.height);
-    move(form::Details.left, form::Details.top);
+    auto *contents = new Contents;
 
     m_pointer = new QLabel(this);
     m_pointer->setObjectName(QStringLiteral("pointer"));
@@ -146,6 +161,7 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
 
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("numbers"));
+    m_text->setMinimumHeight(NumbersMinimumHeight);
 
     auto *numbers = new QWidget(this);
     auto *numbersLayout = new QVBoxLayout(numbers);
@@ -160,12 +176,26 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     m_tabs->addTab(numbers, tr("Numbers"));
     m_tabs->addTab(m_explore, tr("Explore"));
 
-    auto *layout = new QVBoxLayout(this);
+    auto *layout = new QVBoxLayout(contents);
     layout->addLayout(top);
     layout->addLayout(checks);
     layout->addLayout(settings);
     layout->addWidget(m_tabs, 1);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("detailsScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(contents);
+    auto *window = new QVBoxLayout(this);
+    window->setContentsMargins(0, 0, 0, 0);
+    window->addWidget(scroll);
     pointerLeft();
+
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen->availableGeometry();
+    const form::Rect place = form::detailsPlacement({available.left(), available.top(), available.width(), available.height()},
+                                                    screen->devicePixelRatio());
+    setGeometry(place.left, place.top, place.width, place.height);
 }
 
 plot::Overlays SplineDetails::overlays() const

@@ -29,7 +29,9 @@ class LinePlot;
 // whoever wants to see them, beside the curve. It holds no state of the session's: on
 // every refresh() it builds the report anew, and it does so only while it is visible,
 // so that Draw never waits for it. The control panel owns it, creates it on first use
-// and reuses it; closing it only hides it.
+// and reuses it; closing it only hides it. It is placed by form::detailsPlacement for
+// the screen it opens on, and its contents scroll when the window is smaller than they
+// need.
 //
 // It also holds the overlay check boxes (all off at first) and the pointer's read-out;
 // it tells the drawing window which overlays to paint through overlaysChanged(), and

@@ -1,11 +1,16 @@
 // The Details window's geometry: the tables of numbers as Qt lays them out, read back
-// from the text layout of every cell, at 2, 11 and 51 points, in every style Qt has here.
+// from the text layout of every cell, at 2, 11 and 51 points, in every style Qt has here;
+// where the window goes on small and scaled screens, and when its contents scroll.
+#include "app/formlayout.h"
 #include "app/splinedetails.h"
 
 #include "model/commandlog.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QRect>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QFontMetricsF>
 #include <QStyle>
 #include <QStyleFactory>
@@ -63,6 +68,19 @@ CellText cellText(const QTextDocument &document, const QTextTableCell &cell)
     return text;
 }
 
+QRect toQRect(app::form::Rect r)
+{
+    return {r.left, r.top, r.width, r.height};
+}
+
+// A window's client area with the frame the window manager may add around it.
+QRect framed(QRect client, double scale)
+{
+    const int caption = int(std::ceil(app::form::FrameCaption / scale));
+    const int border = int(std::ceil(app::form::FrameBorder / scale));
+    return client.adjusted(-border, -caption, border, border);
+}
+
 } // namespace
 
 class TestDetailsLayout : public QObject
@@ -72,6 +90,8 @@ class TestDetailsLayout : public QObject
 private slots:
     void tableColumnsDoNotOverlap_data();
     void tableColumnsDoNotOverlap();
+    void placement_data();
+    void placement();
 };
 
 void TestDetailsLayout::tableColumnsDoNotOverlap_data()
@@ -122,6 +142,51 @@ void TestDetailsLayout::tableColumnsDoNotOverlap()
         }
     }
     QCOMPARE(tables, 2); // the points and the last Draw
+}
+
+void TestDetailsLayout::placement_data()
+{
+    QTest::addColumn<QRect>("available"); // in logical pixels
+    QTest::addColumn<double>("scale");
+    QTest::addColumn<bool>("scrolls");
+    QTest::addRow("1366 x 768") << QRect(0, 0, 1366, 768) << 1.0 << false;
+    QTest::addRow("1366 x 768, panel below") << QRect(0, 0, 1366, 736) << 1.0 << false;
+    QTest::addRow("1366 x 768, panel above") << QRect(0, 27, 1366, 741) << 1.0 << false;
+    QTest::addRow("1366 x 768 at 1.5") << QRect(0, 0, 911, 512) << 1.5 << true;
+    QTest::addRow("1366 x 768 at 2") << QRect(0, 0, 683, 384) << 2.0 << true;
+    QTest::addRow("1920 x 1080") << QRect(0, 0, 1920, 1080) << 1.0 << false;
+    QTest::addRow("1920 x 1080 at 2") << QRect(0, 0, 960, 540) << 2.0 << true;
+}
+
+// The window and its frame stay on the screen; at scale 1 they keep clear of the other
+// two windows' frames, and a screen with room gets the window's own size and place.
+// Its contents scroll on the scaled screens only.
+void TestDetailsLayout::placement()
+{
+    QFETCH(QRect, available);
+    QFETCH(double, scale);
+    QFETCH(bool, scrolls);
+    const QRect place = toQRect(app::form::detailsPlacement({available.left(), available.top(), available.width(),
+                                                             available.height()}, scale));
+    QVERIFY2(available.contains(framed(place, scale)), qPrintable(QStringLiteral("%1, %2, %3 x %4")
+                                                                     .arg(place.left()).arg(place.top())
+                                                                     .arg(place.width()).arg(place.height())));
+    if (scale == 1) {
+        QVERIFY(!framed(place, 1).intersects(framed(toQRect(app::form::Draw2D), 1)));
+        QVERIFY(!framed(place, 1).intersects(framed(toQRect(app::form::Control_Panel), 1)));
+    }
+    if (available.contains(framed(toQRect(app::form::Details), scale)))
+        QCOMPARE(place, toQRect(app::form::Details));
+
+    model::CommandLog log;
+    clickWave(log, 11);
+    app::SplineDetails details(log);
+    details.resize(place.size());
+    details.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&details));
+    const auto *area = details.findChild<QScrollArea *>();
+    QVERIFY(area);
+    QCOMPARE(area->verticalScrollBar()->maximum() > 0, scrolls);
 }
 
 QTEST_MAIN(TestDetailsLayout)
