@@ -36,8 +36,11 @@ ExplorePanel::ExplorePanel(const model::CommandLog &log, QWidget *parent) : QWid
 
     connect(m_plot, &ExplorePlot::changed, this, &ExplorePanel::showState);
     connect(m_reset, &QPushButton::clicked, m_plot, &ExplorePlot::reset);
+    // Once applied, the moved points are the session's, even where they happen to be
+    // the points it had: the plot starts again from them.
     connect(m_apply, &QPushButton::clicked, this, [this] {
         emit applyRequested(m_plot->exploration().applyCommands(m_log.session().curveColor()));
+        m_plot->reset();
     });
     showState();
 }
