@@ -28,6 +28,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointingDevice>
 #include <QProcess>
 #include <QTextBrowser>
 #include <QPushButton>
@@ -95,6 +96,7 @@ private slots:
     void overlaysPaintOverTheSurface();
     void detailsCopyTheFormula();
     void detailsClampedSlopesAreASetting();
+    void exploreDragFollowsLive_data();
     void exploreDragFollowsLive();
     void exploreApplyThenUndo();
     void exploreKeys();
@@ -122,7 +124,7 @@ private:
     QColor indicatorShown() const;
     void press(QPoint pixel, Qt::MouseButton button = Qt::LeftButton);
     app::ExplorePlot *exploreArch();
-    void drag(app::ExplorePlot *plot, QPoint fromPixel, QPoint toPixel);
+    void drag(app::ExplorePlot *plot, QPoint fromPixel, QPoint toPixel, bool finger = false);
 
     std::unique_ptr<TControl_Panel> m_panel;
     TDraw2D *m_draw2D = nullptr;
@@ -608,16 +610,36 @@ app::ExplorePlot *TestApp::exploreArch()
     return plot;
 }
 
-// The mouse takes the handle on one surface pixel and drops it on another, in steps.
-void TestApp::drag(app::ExplorePlot *plot, QPoint fromPixel, QPoint toPixel)
+// The mouse or a finger takes the handle on one surface pixel and drops it on another,
+// in steps.
+void TestApp::drag(app::ExplorePlot *plot, QPoint fromPixel, QPoint toPixel, bool finger)
 {
     const QRectF t = plot->target();
     const double scale = t.width() / model::Session::SurfaceSize;
     const auto at = [&](QPointF pixel) { return (t.topLeft() + (pixel + QPointF(0.5, 0.5)) * scale).toPoint(); };
-    QTest::mousePress(plot, Qt::LeftButton, {}, at(fromPixel));
-    for (int k = 1; k <= 4; ++k)
-        QTest::mouseMove(plot, at(fromPixel + (toPixel - fromPixel) * (k / 4.0)));
-    QTest::mouseRelease(plot, Qt::LeftButton, {}, at(toPixel));
+    static QPointingDevice *const touchScreen = QTest::createTouchDevice();
+    if (finger)
+        QTest::touchEvent(plot, touchScreen).press(0, at(fromPixel));
+    else
+        QTest::mousePress(plot, Qt::LeftButton, {}, at(fromPixel));
+    for (int k = 1; k <= 4; ++k) {
+        const QPoint step = at(fromPixel + (toPixel - fromPixel) * (k / 4.0));
+        if (finger)
+            QTest::touchEvent(plot, touchScreen).move(0, step);
+        else
+            QTest::mouseMove(plot, step);
+    }
+    if (finger)
+        QTest::touchEvent(plot, touchScreen).release(0, at(toPixel));
+    else
+        QTest::mouseRelease(plot, Qt::LeftButton, {}, at(toPixel));
+}
+
+void TestApp::exploreDragFollowsLive_data()
+{
+    QTest::addColumn<bool>("finger");
+    QTest::addRow("mouse") << false;
+    QTest::addRow("finger") << true;
 }
 
 // A drag moves the point to the world point of a click where it is dropped, and the
@@ -625,6 +647,7 @@ void TestApp::drag(app::ExplorePlot *plot, QPoint fromPixel, QPoint toPixel)
 // surface and the drawing window stay as they were.
 void TestApp::exploreDragFollowsLive()
 {
+    QFETCH(bool, finger);
     app::ExplorePlot *plot = exploreArch();
     for (QCheckBox *box : m_panel->details()->findChildren<QCheckBox *>())
         box->setChecked(box->text() == QLatin1String("Interpolating polynomial"));
@@ -634,7 +657,7 @@ void TestApp::exploreDragFollowsLive()
     const app::ExplorePanel *panel = m_panel->details()->explore();
     QVERIFY(!panel->findChild<QPushButton *>(QStringLiteral("exploreApply"))->isEnabled());
 
-    drag(plot, ArchTop, QPoint(250, 300));
+    drag(plot, ArchTop, QPoint(250, 300), finger);
     const plot::Viewport &view = m_panel->session().Draw2D().viewport();
     QCOMPARE(plot->exploration().points()[1].x, view.ToWorldX(250));
     QCOMPARE(plot->exploration().points()[1].y, view.ToWorldY(300));
