@@ -1,5 +1,7 @@
 #include "exploreplot.h"
 
+#include "lineplot.h"
+
 #include "qtplot/explorepainter.h"
 #include "qtplot/surfaceimage.h"
 #include "model/commandlog.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace app {
 namespace {
@@ -20,11 +23,11 @@ constexpr int MinimumSide = 250;
 constexpr double BackdropFade = 0.6; // white laid over the surface, so the live curves stand out
 constexpr double SplineWidth = 2; // surface pixels
 constexpr double MouseRadius = qtplot::ExplorePainter::HandleRadius + 3;
-constexpr int TooLightForPlots = 230; // as the Details window's plots: such a colour is drawn in the default blue
 
-plot::Rgb splineColor(plot::Rgb c)
+plot::Rgb splineColor(plot::Rgb curve)
 {
-    return qGray(c.r, c.g, c.b) > TooLightForPlots ? plot::colors::DefaultCurve : c;
+    const QColor c = curvePlotColor(curve);
+    return {std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
 }
 
 } // namespace

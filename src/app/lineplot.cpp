@@ -16,6 +16,7 @@ constexpr int MarginTop = 20;
 constexpr int MarginBottom = 18;
 constexpr int MarkRadius = 2;
 constexpr int MaxLogTicks = 8;
+constexpr int TooLightForPlots = 230; // grey level, 0 … 255
 
 QString label(double v)
 {
@@ -23,6 +24,12 @@ QString label(double v)
 }
 
 } // namespace
+
+QColor curvePlotColor(plot::Rgb curve)
+{
+    const plot::Rgb c = qGray(curve.r, curve.g, curve.b) > TooLightForPlots ? plot::colors::DefaultCurve : curve;
+    return QColor(c.r, c.g, c.b);
+}
 
 LinePlot::LinePlot(const QString &title, QWidget *parent) : QWidget(parent), m_title(title)
 {

@@ -10,6 +10,10 @@
 
 namespace app {
 
+// The curve colour as the Details window plots it: a colour too light to see on white
+// becomes the start-up blue.
+QColor curvePlotColor(plot::Rgb curve);
+
 // A small x–y plot for the Details window: a title, a frame with the extreme values at
 // the axes, and one or more polylines in one colour (each polyline its own piece, so
 // that pieces running right to left need no sorting). On a log scale the y values are

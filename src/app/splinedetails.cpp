@@ -41,16 +41,8 @@ constexpr int SwatchHeight = 14;
 // The numbers keep room for about a dozen lines of their tables; a smaller window
 // scrolls rather than squeezing them.
 constexpr int NumbersMinimumHeight = 200;
-constexpr int TooLightForPlots = 230; // a curve colour this light is plotted in the default blue
 constexpr int OverlayColumns = 3; // check boxes a row
 constexpr int SlopeFieldWidth = 90;
-
-QColor plotColor(plot::Rgb c)
-{
-    if (qGray(c.r, c.g, c.b) > TooLightForPlots)
-        c = plot::colors::DefaultCurve;
-    return QColor(c.r, c.g, c.b);
-}
 
 QString faultHtml(const model::SplineReport::Fault &f)
 {
@@ -264,7 +256,7 @@ void SplineDetails::display(const model::SplineReport &report)
     m_color->setPixmap(swatch);
     m_color->setToolTip(QStringLiteral("(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b));
     for (LinePlot *p : {m_sweeps, m_slope, m_curvature})
-        p->setColor(plotColor(c));
+        p->setColor(curvePlotColor(c));
 
     QList<QPolygonF> sweeps, slope, curvature;
     if (report.draw) {

@@ -168,12 +168,12 @@ void OverlayPainter::stroke(QPainter &painter, QSize surface, const std::vector<
     QPainterPath path;
     for (const plot::Polyline &line : lines)
         path.addPath(clippedPath(line, cut));
-    QPen stroke = pen(style);
+    QPen qpen = pen(style);
     if (width == Width::Hairline) {
-        stroke.setCosmetic(true);
-        stroke.setWidth(1);
+        qpen.setCosmetic(true);
+        qpen.setWidth(1);
     }
-    painter.setPen(stroke);
+    painter.setPen(qpen);
     painter.drawPath(path);
     painter.restore();
 }
