@@ -1,5 +1,6 @@
 #include "helptext.h"
 
+#include "exploreplot.h"
 #include "formlayout.h"
 
 #include <QAction>
@@ -57,6 +58,13 @@ QString helpText(const QList<std::pair<QString, QKeySequence>> &buttonKeys, cons
     html += rows + QStringLiteral("</table><p><b>On the %1 window</b></p><table cellspacing=\"4\">").arg(drawing);
     rows.clear();
     row(showPanel.text() + QStringLiteral(" after it was closed"), keyText(showPanel.shortcut()));
+    html += rows + QStringLiteral("</table><p><b>In the %1 window's Explore tab</b></p><table cellspacing=\"4\">")
+                       .arg(QString::fromUtf8(form::DetailsTitle));
+    rows.clear();
+    row(QStringLiteral("Move a point"), QStringLiteral("Drag it with the mouse, a pen or a finger"));
+    row(QStringLiteral("Go from point to point"), QStringLiteral("Tab, Shift+Tab"));
+    row(QStringLiteral("Move the point %1 pixel, %2 pixels").arg(ExplorePlot::ArrowStep).arg(ExplorePlot::ShiftArrowStep),
+        QStringLiteral("Arrow keys, Shift+arrow keys"));
     html += rows + QStringLiteral("</table>");
     return html;
 }
