@@ -299,7 +299,7 @@ int intOr(const Json &object, const char *key, int fallback)
     return v.is_number_integer() ? v.get<int>() : fallback;
 }
 
-// Every number reads back as the same double; the keys are those of the README.
+// Every number reads back as the same double; the keys are those docs/reference.md lists.
 class JsonReadsBack : public testing::TestWithParam<ClickSet>
 {
 };
