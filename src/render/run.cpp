@@ -2,14 +2,14 @@
 
 #include "outputfile.h"
 
-#include "model/commandplayer.h"
+#include "cli/replay.h"
+#include "cli/usage.h"
 #include "model/numbertext.h"
 #include "model/session.h"
 #include "model/splineformula.h"
 #include "model/splinereport.h"
 #include "qtplot/overlaypainter.h"
 #include "qtplot/surfaceimage.h"
-#include "script/script.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -51,12 +51,12 @@ std::optional<QByteArray> readScript(const QString &path, const StandardStreams 
         opened = file.open(QIODevice::ReadOnly);
     }
     if (!opened) {
-        say.error(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        say.error(QString::fromStdString(cli::say::cannotRead(path.toStdString(), file.errorString().toStdString())));
         return std::nullopt;
     }
     QByteArray text = file.readAll();
     if (file.error() != QFileDevice::NoError) {
-        say.error(QStringLiteral("cannot read %1: %2").arg(path, file.errorString()));
+        say.error(QString::fromStdString(cli::say::cannotRead(path.toStdString(), file.errorString().toStdString())));
         return std::nullopt;
     }
     return text;
@@ -83,48 +83,19 @@ QImage withOverlays(const model::Session &session, plot::Overlays overlays)
     return image;
 }
 
-// The text broken into lines at spaces, each as long as fits in width columns.
-QString wrapped(const QString &text, qsizetype width)
+QString fromStd(std::string_view text)
 {
-    QString out;
-    qsizetype lineLength = 0;
-    for (const QString &word : text.split(QLatin1Char(' '))) {
-        if (lineLength > 0 && lineLength + 1 + word.size() > width) {
-            out += QLatin1Char('\n');
-            lineLength = 0;
-        } else if (lineLength > 0) {
-            out += QLatin1Char(' ');
-            ++lineLength;
-        }
-        out += word;
-        lineLength += word.size();
-    }
-    return out;
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-QString latin1(std::string_view text)
+// An option of the shared table as Qt's parser takes it.
+QCommandLineOption option(const cli::Option &option, const QString &description)
 {
-    return QString::fromLatin1(text.data(), qsizetype(text.size()));
-}
-
-// What --help says of --overlays and --report, the overlays from their table: "any of
-// exact (the exact natural spline), …, polynomial (…) and linear (…)".
-QString overlaysHelp()
-{
-    QString list;
-    for (std::size_t row = 0; row < plot::OverlayCount; ++row) {
-        if (row > 0)
-            list += row + 1 == plot::OverlayCount ? QStringLiteral(" and ") : QStringLiteral(", ");
-        list += latin1(plot::OverlayTable[row].name) + QStringLiteral(" (")
-            + latin1(plot::OverlayTable[row].description) + QLatin1Char(')');
-    }
-    constexpr qsizetype HelpWidth = 81; // the help's widest line, as it has always been
-    return wrapped(QStringLiteral("--overlays draws comparison curves through the points over the image: any of ")
-                       + list
-                       + QStringLiteral(", separated by commas. --report writes the numbers behind the script's "
-                                        "last Draw as JSON."),
-                   HelpWidth)
-        + QLatin1Char('\n');
+    QStringList names;
+    if (!option.shortName.empty())
+        names << fromStd(option.shortName);
+    names << fromStd(option.longName);
+    return QCommandLineOption(names, description, fromStd(option.valueName));
 }
 
 // The clamped spline's end slopes from "A,B": two finite numbers, as a script's are read;
@@ -173,52 +144,27 @@ QByteArray encodePng(const QImage &image)
 int run(const QStringList &arguments, const StandardStreams &streams)
 {
     const Diagnostics say(streams.error);
+    namespace says = cli::say;
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Replays a splinepad script with no display and writes the 500x500 surface as a PNG.\n"
-                       "Script commands, one a line ('#' starts a comment):\n")
-        + QString::fromStdString(script::grammarHelp())
-        + overlaysHelp()
-        + QStringLiteral("Messages go to stderr, one a line. Exit status: 0 when the script ran to its end,\n"
-                         "1 when the script cannot be read, a file not written or --formula finds no\n"
-                         "spline (nothing is written then), 2 for a usage error\n"
-                         "(bad arguments or a malformed script; no image is written)."));
+    parser.setApplicationDescription(fromStd(cli::description()));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("SCRIPT"),
-                                 QStringLiteral("The script to replay; standard input when absent or \"-\"."),
-                                 QStringLiteral("[SCRIPT]"));
-    const QCommandLineOption outputOption(QStringList{QStringLiteral("o"), QStringLiteral("output")},
-                                          QStringLiteral("Write the image to <OUT.png> (required; \"-\" for standard output)."),
-                                          QStringLiteral("OUT.png"));
+    parser.addPositionalArgument(fromStd(cli::ScriptArgument), fromStd(cli::ScriptArgumentHelp),
+                                 fromStd(cli::ScriptArgumentSyntax));
+    const QCommandLineOption outputOption = option(cli::OutputOption, fromStd(cli::OutputOption.description));
     parser.addOption(outputOption);
-    QStringList overlayNames;
-    for (const std::string_view name : plot::Overlays::names())
-        overlayNames << latin1(name);
-    const QCommandLineOption overlaysOption(
-        QStringLiteral("overlays"),
-        QStringLiteral("Draw the comparison curves in <LIST> over the image: %1.").arg(overlayNames.join(QLatin1Char(','))),
-        QStringLiteral("LIST"));
+    const QCommandLineOption overlaysOption = option(cli::OverlaysOption, fromStd(cli::overlaysOptionHelp()));
     parser.addOption(overlaysOption);
-    const QCommandLineOption slopesOption(
-        QStringLiteral("slopes"),
-        QStringLiteral("The end slopes s'(x0) = A and s'(xn) = B of the clamped spline (default 0,0)."),
-        QStringLiteral("A,B"));
+    const QCommandLineOption slopesOption = option(cli::SlopesOption, fromStd(cli::SlopesOption.description));
     parser.addOption(slopesOption);
-    const QCommandLineOption reportOption(
-        QStringLiteral("report"), QStringLiteral("Write the numbers behind the last Draw to <FILE.json>."),
-        QStringLiteral("FILE.json"));
+    const QCommandLineOption reportOption = option(cli::ReportOption, fromStd(cli::ReportOption.description));
     parser.addOption(reportOption);
-    const QCommandLineOption formulaOption(
-        QStringLiteral("formula"),
-        QStringLiteral("Write the last Draw's spline as a formula to <FILE>: text (.txt, or \"-\" for standard "
-                       "output), LaTeX (.tex) or CSV (.csv)."),
-        QStringLiteral("FILE"));
+    const QCommandLineOption formulaOption = option(cli::FormulaOption, fromStd(cli::FormulaOption.description));
     parser.addOption(formulaOption);
 
     if (!parser.parse(arguments)) {
-        say.error(parser.errorText() + QStringLiteral(" (try --help)"));
+        say.error(fromStd(says::withHelpHint(parser.errorText().toStdString())));
         return ExitUsage;
     }
     // What QCommandLineParser's showHelp() and showVersion() print, without their exit().
@@ -236,11 +182,11 @@ int run(const QStringList &arguments, const StandardStreams &streams)
     }
     const QStringList positional = parser.positionalArguments();
     if (positional.size() > 1) {
-        say.error(QStringLiteral("only one SCRIPT may be given (try --help)"));
+        say.error(fromStd(says::onlyOneScript()));
         return ExitUsage;
     }
     if (!parser.isSet(outputOption) || parser.value(outputOption).isEmpty()) {
-        say.error(QStringLiteral("the output image is required: -o OUT.png (try --help)"));
+        say.error(fromStd(says::outputRequired()));
         return ExitUsage;
     }
     const QString scriptPath = positional.isEmpty() ? QStringLiteral("-") : positional.first();
@@ -249,8 +195,7 @@ int run(const QStringList &arguments, const StandardStreams &streams)
     if (parser.isSet(overlaysOption)) {
         const std::optional<plot::Overlays> parsed = plot::Overlays::parse(parser.value(overlaysOption).toStdString());
         if (!parsed) {
-            say.error(QStringLiteral("--overlays takes a comma-separated list of %1, each at most once (try --help)")
-                          .arg(overlayNames.join(QStringLiteral(", "))));
+            say.error(fromStd(says::badOverlays()));
             return ExitUsage;
         }
         overlays = *parsed;
@@ -258,20 +203,20 @@ int run(const QStringList &arguments, const StandardStreams &streams)
     if (parser.isSet(slopesOption)) {
         const std::optional<core::EndSlopes> slopes = parseSlopes(parser.value(slopesOption));
         if (!slopes) {
-            say.error(QStringLiteral("--slopes takes two finite numbers separated by a comma, such as 0,-1.5 (try --help)"));
+            say.error(fromStd(says::badSlopes()));
             return ExitUsage;
         }
         overlays.settings.slopes = *slopes;
     }
     if (parser.isSet(reportOption) && parser.value(reportOption).isEmpty()) {
-        say.error(QStringLiteral("--report needs a file name (try --help)"));
+        say.error(fromStd(says::reportNeedsName()));
         return ExitUsage;
     }
     std::optional<model::SplineFormula::Format> formulaAs;
     if (parser.isSet(formulaOption)) {
         formulaAs = formulaFormat(parser.value(formulaOption));
         if (!formulaAs) {
-            say.error(QStringLiteral("--formula takes a file name ending in .txt, .tex or .csv, or \"-\" (try --help)"));
+            say.error(fromStd(says::badFormulaFile()));
             return ExitUsage;
         }
     }
@@ -280,7 +225,7 @@ int run(const QStringList &arguments, const StandardStreams &streams)
     const OutputFile formula(parser.value(formulaOption), streams.output);
     for (const OutputFile *file : {&image, &report, &formula}) {
         if (!file->path().isEmpty() && file->isSameFileAs(scriptPath, streams.input)) {
-            say.error(QStringLiteral("the output %1 is the script itself; choose another").arg(file->path()));
+            say.error(fromStd(says::outputIsScript(file->path().toStdString())));
             return ExitUsage;
         }
     }
@@ -292,18 +237,12 @@ int run(const QStringList &arguments, const StandardStreams &streams)
     const std::optional<QByteArray> text = readScript(scriptPath, streams, say);
     if (!text)
         return ExitIoError;
-    const script::Script script = script::parseScript(std::string_view(text->constData(), std::size_t(text->size())));
-    if (!script.ok()) {
-        const QString where = scriptPath == QLatin1String("-") ? QStringLiteral("<stdin>") : scriptPath;
-        say.error(where + QStringLiteral(", ") + QString::fromStdString(script.error->toString()));
+    const QString where = scriptPath == QLatin1String("-") ? QStringLiteral("<stdin>") : scriptPath;
+    cli::Replay replay;
+    const auto line = [&say](const std::string &text) { say.line(QString::fromStdString(text)); };
+    if (!replay.run(std::string_view(text->constData(), std::size_t(text->size())), where.toStdString(), line, line))
         return ExitUsage;
-    }
-
-    model::Session session;
-    model::CommandPlayer player(session, [&say](const script::Command &, const model::Message &message) {
-        say.line(QString::fromStdString(message.text));
-    });
-    player.play(script.commands);
+    const model::Session &session = replay.session();
 
     std::optional<model::SplineReport> numbers;
     if (parser.isSet(reportOption) || formulaAs)

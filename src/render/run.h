@@ -2,15 +2,16 @@
 
 #include "standardstreams.h"
 
+#include "cli/usage.h"
+
 #include <QStringList>
 
 namespace render {
 
-inline constexpr char ProgramName[] = "splinepad-render";
-
-constexpr int ExitSuccess = 0;
-constexpr int ExitIoError = 1;
-constexpr int ExitUsage = 2;
+using cli::ProgramName;
+using cli::ExitIoError;
+using cli::ExitSuccess;
+using cli::ExitUsage;
 
 // The whole of splinepad-render once Qt is set up: parses the arguments (arguments[0] is
 // the program), replays the script, writes the image and the report, and returns the

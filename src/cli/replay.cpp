@@ -1,0 +1,31 @@
+#include "replay.h"
+
+#include "usage.h"
+
+#include "model/commandplayer.h"
+#include "model/splinereport.h"
+#include "script/script.h"
+
+namespace cli {
+
+bool Replay::run(std::string_view text, std::string_view where, const LineHandler &onMessage,
+                 const LineHandler &onError)
+{
+    const script::Script script = script::parseScript(text);
+    if (!script.ok()) {
+        onError(error(say::malformedScript(where, script.error->toString())));
+        return false;
+    }
+    model::CommandPlayer player(m_session, [&onMessage](const script::Command &, const model::Message &message) {
+        onMessage(message.text);
+    });
+    player.play(script.commands);
+    return true;
+}
+
+std::string Replay::reportJson() const
+{
+    return model::SplineReport::build(m_session).toJson();
+}
+
+} // namespace cli

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "model/session.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// What splinepad-render does with a script's text once it has it: parse it, replay it on
+// a fresh Session as the GUI would, and build the report of its last Draw. The native
+// program and the WebAssembly one both run it, so that they say and draw the same.
+class Replay
+{
+public:
+    using LineHandler = std::function<void(const std::string &line)>;
+
+    // Parses the text and, when it parses, plays it to the end, handing each message the
+    // GUI would show in a box to onMessage, in order; returns true. A malformed script
+    // plays nothing: onError gets the whole error line ("splinepad-render: WHERE, line N:
+    // ...", where is the script's path or "<stdin>") and the result is false. Call once.
+    bool run(std::string_view text, std::string_view where, const LineHandler &onMessage, const LineHandler &onError);
+
+    const model::Session &session() const { return m_session; }
+    // The numbers behind the last Draw, as the JSON of --report.
+    std::string reportJson() const;
+
+private:
+    model::Session m_session;
+};
+
+} // namespace cli
