@@ -31,6 +31,6 @@ done
 # newer node; exceptions are WebAssembly's own, as calls through JavaScript trampolines
 # would dominate the timing; wasmcompat.h supplies std::bit_cast to its older libc++.
 NODE_PATH=/usr/share/nodejs em++ "${flags[@]}" -DSPLINEPAD_ARITHMETIC_SOFT -fwasm-exceptions -sSINGLE_FILE=1 \
-    -include bench/wasmcompat.h "${sources[@]}" -o build-wasm/drawarithmetic.js
+    -include web/wasmcompat.h "${sources[@]}" -o build-wasm/drawarithmetic.js
 echo -n "WebAssembly soft (node $(node --version)): "
 node build-wasm/drawarithmetic.js

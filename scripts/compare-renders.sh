@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # Renders every script in tests/data with two splinepad-render commands and requires the
-# same pixels and the same messages from both. Used to hold the renderer built on one
-# arithmetic backend or processor to another's.
+# same pixels, messages, exit status and report bytes (--report) from both. Used to hold
+# the renderer built on one arithmetic backend or processor, or the node one
+# (build-web/splinepad-render.mjs), to another's.
 #
 #   scripts/compare-renders.sh "REFERENCE COMMAND" "OTHER COMMAND"
 #
 # Each command is a renderer with any prefix it needs to run, such as
-# "qemu-aarch64 -L /usr/aarch64-linux-gnu build-aarch64/src/render/splinepad-render".
+# "qemu-aarch64 -L /usr/aarch64-linux-gnu build-aarch64/src/render/splinepad-render"
+# or "node build-web/splinepad-render.mjs".
 set -euo pipefail
 cd "$(dirname "$0")/.."
 read -ra reference <<<"$1"
@@ -18,8 +20,13 @@ failed=0
 count=0
 for script in tests/data/*.script; do
     name=$(basename "$script" .script)
-    QT_QPA_PLATFORM=offscreen "${reference[@]}" "$script" -o "$out/$name.a.png" 2>"$out/$name.a.txt" || true
-    QT_QPA_PLATFORM=offscreen "${other[@]}" "$script" -o "$out/$name.b.png" 2>"$out/$name.b.txt" || true
+    for side in a b; do
+        if [ "$side" = a ]; then command=("${reference[@]}"); else command=("${other[@]}"); fi
+        status=0
+        QT_QPA_PLATFORM=offscreen "${command[@]}" "$script" -o "$out/$name.$side.png" \
+            --report "$out/$name.$side.json" 2>"$out/$name.$side.txt" || status=$?
+        echo "exit status $status" >>"$out/$name.$side.txt"
+    done
     count=$((count + 1))
     if [ ! -s "$out/$name.a.png" ] || [ ! -s "$out/$name.b.png" ]; then
         echo "FAIL $name: no image"; cat "$out/$name.a.txt" "$out/$name.b.txt"; failed=1; continue
@@ -29,9 +36,11 @@ for script in tests/data/*.script; do
     if [ "$differing" != 0 ]; then
         echo "FAIL $name: $differing pixels differ"; failed=1
     elif ! diff -u "$out/$name.a.txt" "$out/$name.b.txt"; then
-        echo "FAIL $name: the messages differ"; failed=1
+        echo "FAIL $name: the messages or exit statuses differ"; failed=1
+    elif ! cmp "$out/$name.a.json" "$out/$name.b.json"; then
+        echo "FAIL $name: the reports differ"; failed=1
     else
-        echo "same pixels and messages: $name"
+        echo "same pixels, messages, status and report: $name"
     fi
 done
 [ "$failed" = 0 ] && echo "renders: $count scripts, all the same"

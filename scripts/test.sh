@@ -47,6 +47,16 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build -j "$jobs"
 run_suite build
 
+# The web edition (build-web, scripts/web.sh): its node renderer against the native one,
+# every script in tests/data (pixels, messages, exit status, report bytes), then a table
+# of command lines (statuses, stderr, stdout, files written).
+echo "== web edition (build-web)"
+bash scripts/web.sh build
+bash scripts/compare-renders.sh build/src/render/splinepad-render "node build-web/splinepad-render.mjs" \
+    || failed=$((failed + 1))
+bash web/tests/compare-cli.sh build/src/render/splinepad-render "node build-web/splinepad-render.mjs" \
+    || failed=$((failed + 1))
+
 # The same suite on each other backend of the extended arithmetic (build-mpfr, then
 # build-soft, the default where long double is not the x87 format), then its renderer
 # against the x87 one: the same pixels and messages for every script in tests/data.

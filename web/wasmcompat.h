@@ -1,7 +1,7 @@
 #pragma once
 
 // std::bit_cast for the libc++ of Debian 12's emscripten (3.1.6), which predates it;
-// forced into bench/wasm-draw.sh's WebAssembly build only. The compiler's builtin is
+// forced into the WebAssembly builds only. The compiler's builtin is
 // what a newer libc++ calls.
 #include <version>
 
