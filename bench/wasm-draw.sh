@@ -29,7 +29,7 @@ done
 # Debian's emscripten finds its node modules (acorn) through NODE_PATH; the wasm file is
 # embedded in the script (SINGLE_FILE), since its loader would fetch() a file path under
 # newer node; exceptions are WebAssembly's own, as calls through JavaScript trampolines
-# would dominate the timing; wasmcompat.h supplies std::bit_cast to its older libc++.
+# would dominate the timing; wasmcompat.h supplies what its older libc++ lacks.
 NODE_PATH=/usr/share/nodejs em++ "${flags[@]}" -DSPLINEPAD_ARITHMETIC_SOFT -fwasm-exceptions -sSINGLE_FILE=1 \
     -include web/wasmcompat.h "${sources[@]}" -o build-wasm/drawarithmetic.js
 echo -n "WebAssembly soft (node $(node --version)): "

@@ -84,8 +84,7 @@ OverlayShapes overlayShapes(const Viewport &view, const std::vector<core::TPoint
 
 bool Overlays::any() const
 {
-    // std::find, not std::ranges::find: the libc++ of the WebAssembly build lacks the latter.
-    return std::find(shown.begin(), shown.end(), true) != shown.end();
+    return std::ranges::find(shown, true) != shown.end();
 }
 
 std::array<std::string_view, OverlayCount> Overlays::names()
@@ -104,8 +103,7 @@ std::optional<Overlays> Overlays::parse(std::string_view list)
     for (;;) {
         const std::size_t comma = list.find(',');
         const std::string_view word = list.substr(0, comma);
-        const auto row = std::find_if(std::begin(OverlayTable), std::end(OverlayTable),
-                                      [word](const Overlay &overlay) { return overlay.name == word; });
+        const auto row = std::ranges::find(OverlayTable, word, &Overlay::name);
         if (row == std::end(OverlayTable))
             return std::nullopt;
         bool &flag = o.shown[std::size_t(row - std::begin(OverlayTable))];
