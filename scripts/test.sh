@@ -49,13 +49,15 @@ run_suite build
 
 # The web edition (build-web, scripts/web.sh): its node renderer against the native one,
 # every script in tests/data (pixels, messages, exit status, report bytes), then a table
-# of command lines (statuses, stderr, stdout, files written).
+# of command lines (statuses, stderr, stdout, files written); then the page in headless
+# chromium, driven by real input, against the native renderer.
 echo "== web edition (build-web)"
 bash scripts/web.sh build
 bash scripts/compare-renders.sh build/src/render/splinepad-render "node build-web/splinepad-render.mjs" \
     || failed=$((failed + 1))
 bash web/tests/compare-cli.sh build/src/render/splinepad-render "node build-web/splinepad-render.mjs" \
     || failed=$((failed + 1))
+node web/tests/browser-test.mjs build/src/render/splinepad-render build-web || failed=$((failed + 1))
 
 # The same suite on each other backend of the extended arithmetic (build-mpfr, then
 # build-soft, the default where long double is not the x87 format), then its renderer

@@ -2,9 +2,12 @@
 // (splinepad-render.mjs) and the page call. Everything they compute comes from the same
 // sources as the desktop's; JavaScript only moves bytes, files and events.
 
+#include "app/formlayout.h"
 #include "cli/replay.h"
 #include "cli/usage.h"
+#include "model/commandlog.h"
 #include "plot/overlays.h"
+#include "script/sessionfile.h"
 #include "shell/version.h"
 
 #include <emscripten/bind.h>
@@ -103,6 +106,151 @@ std::string usageJson()
         .dump();
 }
 
+// The page's session: the command log, as the desktop's panel keeps it. Each command
+// returns null, or { kind: "information" | "error", text } for the one message box the
+// desktop would show.
+class PageSession
+{
+public:
+    val click(int col, int row, int button)
+    {
+        model::Command c = command(model::Command::Kind::Click);
+        c.col = col;
+        c.row = row;
+        c.button = button == 1 ? model::Command::Button::Middle
+            : button == 2      ? model::Command::Button::Right
+                               : model::Command::Button::Left;
+        return run(c);
+    }
+    val point(double x, double y)
+    {
+        model::Command c = command(model::Command::Kind::Point);
+        c.x = x;
+        c.y = y;
+        return run(c);
+    }
+    val draw() { return run(command(model::Command::Kind::Draw)); }
+    val clear() { return run(command(model::Command::Kind::Clear)); }
+    val color(int r, int g, int b)
+    {
+        model::Command c = command(model::Command::Kind::Color);
+        c.color = plot::Rgb{std::uint8_t(r), std::uint8_t(g), std::uint8_t(b)};
+        return run(c);
+    }
+    val colorCancel() { return run(command(model::Command::Kind::ColorCancel)); }
+
+    bool canUndo() const { return m_log.canUndo(); }
+    bool canRedo() const { return m_log.canRedo(); }
+    void undo() { m_log.undo(); }
+    void redo() { m_log.redo(); }
+
+    // The colour of the next curve as 0xRRGGBB.
+    int curveColor() const
+    {
+        const plot::Rgb c = m_log.session().curveColor();
+        return (c.r << 16) | (c.g << 8) | c.b;
+    }
+    int commandCount() const { return int(m_log.commands().size()); }
+
+    // The log as a session file's text: what Save writes and the page keeps in storage.
+    std::string sessionText() const { return script::sessionText(m_log.commands()); }
+
+    // Replays a kept session's commands quietly, so that they can all be undone: a
+    // reload. False (nothing changed) when the text is not a script.
+    bool resume(const std::string &text)
+    {
+        const script::Script script = script::parseScript(text);
+        if (!script.ok())
+            return false;
+        for (const model::Command &c : script.commands)
+            m_log.run(c);
+        return true;
+    }
+
+    // Opens a session file's text as the desktop opens a file (undoably); the error
+    // message, naming the file, when it is not a script; null when opened.
+    val open(const std::string &text, const std::string &name)
+    {
+        std::string error;
+        const std::optional<std::vector<model::Command>> commands = script::readSessionText(text, name, error);
+        if (!commands)
+            return message({model::Message::Kind::Error, error});
+        m_log.restart(*commands, name);
+        return val::null();
+    }
+
+    val rgb()
+    {
+        m_rgb = packedRgb(m_log.session().Draw2D().surface());
+        return val(emscripten::typed_memory_view(m_rgb.size(), m_rgb.data()));
+    }
+
+private:
+    static val message(const model::Message &m)
+    {
+        val v = val::object();
+        v.set("kind", m.kind == model::Message::Kind::Error ? "error" : "information");
+        v.set("text", m.text);
+        return v;
+    }
+
+    model::Command command(model::Command::Kind kind) const
+    {
+        model::Command c;
+        c.kind = kind;
+        c.line = std::ptrdiff_t(m_log.commands().size()) + 1;
+        return c;
+    }
+
+    val run(const model::Command &c)
+    {
+        const model::Outcome outcome = m_log.run(c);
+        return outcome ? message(*outcome) : val::null();
+    }
+
+    model::CommandLog m_log;
+    std::vector<std::uint8_t> m_rgb;
+};
+
+// The windows' form (app/formlayout.h) as JSON, for the page's layout and texts.
+std::string formJson()
+{
+    namespace form = app::form;
+    const auto rect = [](const form::Rect &r) { return nlohmann::json{r.left, r.top, r.width, r.height}; };
+    return nlohmann::json{
+        {"draw2DTitle", form::Draw2DTitle},
+        {"draw2D", rect(form::Draw2D)},
+        {"panelTitle", form::Control_PanelTitle},
+        {"panel", rect(form::Control_Panel)},
+        {"instruction", {{"text", form::StaticText1Caption}, {"rect", rect(form::StaticText1)},
+                         {"pixelSize", form::InstructionPixelSize}}},
+        {"clear", {{"text", form::Button1Caption}, {"rect", rect(form::Button1)}}},
+        {"draw", {{"text", form::Button2Caption}, {"rect", rect(form::Button2)}}},
+        {"exit", {{"text", form::Button3Caption}, {"rect", rect(form::Button3)}}},
+        {"copyright", {{"text", form::StaticText9Caption}, {"rect", rect(form::StaticText9)}}},
+        {"credit", {{"text", form::StaticText10Caption}, {"rect", rect(form::StaticText10)},
+                    {"pixelSize", form::CreditPixelSize}}},
+        {"indicator", rect(form::ColorIndicator)},
+        {"curveColor", {{"text", form::Button4Caption}, {"rect", rect(form::Button4)}}},
+        {"messageTitle", form::MessageTitle},
+        {"surfaceSize", model::Session::SurfaceSize},
+    }
+        .dump();
+}
+
+// A world coordinate typed into Enter Point, read as the desktop's dialog reads it:
+// { value } or { why } (what is wrong with it).
+val worldCoordinate(const std::string &text)
+{
+    std::string why;
+    val v = val::object();
+    if (const std::optional<double> value = script::parseWorldCoordinate(text, &why))
+        v.set("value", *value);
+    else
+        v.set("why", why);
+    return v;
+}
+
 bool overlaysValid(const std::string &list)
 {
     return plot::Overlays::parse(list).has_value();
@@ -121,6 +269,26 @@ EMSCRIPTEN_BINDINGS(splinepad)
         .function("width", &ScriptRun::width)
         .function("height", &ScriptRun::height)
         .function("rgb", &ScriptRun::rgb);
+    emscripten::class_<PageSession>("PageSession")
+        .constructor<>()
+        .function("click", &PageSession::click)
+        .function("point", &PageSession::point)
+        .function("draw", &PageSession::draw)
+        .function("clear", &PageSession::clear)
+        .function("color", &PageSession::color)
+        .function("colorCancel", &PageSession::colorCancel)
+        .function("canUndo", &PageSession::canUndo)
+        .function("canRedo", &PageSession::canRedo)
+        .function("undo", &PageSession::undo)
+        .function("redo", &PageSession::redo)
+        .function("curveColor", &PageSession::curveColor)
+        .function("commandCount", &PageSession::commandCount)
+        .function("sessionText", &PageSession::sessionText)
+        .function("resume", &PageSession::resume)
+        .function("open", &PageSession::open)
+        .function("rgb", &PageSession::rgb);
+    emscripten::function("formJson", &formJson);
+    emscripten::function("worldCoordinate", &worldCoordinate);
     emscripten::function("usageJson", &usageJson);
     emscripten::function("overlaysValid", &overlaysValid);
     emscripten::function("outputIsScript", +[](const std::string &path) { return cli::say::outputIsScript(path); });

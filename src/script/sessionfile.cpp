@@ -25,9 +25,14 @@ std::string lastError()
     return std::generic_category().message(errno);
 }
 
-std::string cannotOpen(const fs::path &path, std::string_view why)
+std::string cannotOpen(std::string_view name, std::string_view why)
 {
-    return fmt::format("Cannot open \"{}\": {}", path.string(), why);
+    return fmt::format("Cannot open \"{}\": {}", name, why);
+}
+
+std::string tooLargeReason()
+{
+    return fmt::format("it is larger than {} MB, too large for a session file.", MaxSessionFileBytes / (1024 * 1024));
 }
 
 std::string cannotSave(const fs::path &path, std::string_view why)
@@ -69,20 +74,19 @@ std::optional<std::vector<Command>> readSessionFile(const fs::path &path, std::s
 {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
-        error = cannotOpen(path, "file to open is a directory.");
+        error = cannotOpen(path.string(), "file to open is a directory.");
         return std::nullopt;
     }
     errno = 0;
     const File file{std::fopen(path.c_str(), "rb")};
     if (!file) {
-        error = cannotOpen(path, lastError() + '.');
+        error = cannotOpen(path.string(), lastError() + '.');
         return std::nullopt;
     }
-    const std::string tooLarge =
-        fmt::format("it is larger than {} MB, too large for a session file.", MaxSessionFileBytes / (1024 * 1024));
+    const std::string tooLarge = tooLargeReason();
     const std::uintmax_t size = fs::file_size(path, ec);
     if (!ec && size > std::uintmax_t(MaxSessionFileBytes)) {
-        error = cannotOpen(path, tooLarge);
+        error = cannotOpen(path.string(), tooLarge);
         return std::nullopt;
     }
     // Read one byte more than allowed: a file that grew, or one that has no size (a
@@ -99,16 +103,25 @@ std::optional<std::vector<Command>> readSessionFile(const fs::path &path, std::s
             break;
     }
     if (std::ferror(file.get())) {
-        error = cannotOpen(path, lastError() + '.');
+        error = cannotOpen(path.string(), lastError() + '.');
         return std::nullopt;
     }
     if (text.size() > std::size_t(MaxSessionFileBytes)) {
-        error = cannotOpen(path, tooLarge);
+        error = cannotOpen(path.string(), tooLarge);
+        return std::nullopt;
+    }
+    return readSessionText(text, path.string(), error);
+}
+
+std::optional<std::vector<Command>> readSessionText(std::string_view text, std::string_view name, std::string &error)
+{
+    if (text.size() > std::size_t(MaxSessionFileBytes)) {
+        error = cannotOpen(name, tooLargeReason());
         return std::nullopt;
     }
     Script script = parseScript(text);
     if (!script.ok()) {
-        error = cannotOpen(path, script.error->toString() + '.');
+        error = cannotOpen(name, script.error->toString() + '.');
         return std::nullopt;
     }
     return std::move(script.commands);

@@ -28,6 +28,11 @@ constexpr std::int64_t MaxSessionFileBytes = std::int64_t(64) * 1024 * 1024;
 // larger than MaxSessionFileBytes, or not a valid script (the parser's line and message).
 std::optional<std::vector<Command>> readSessionFile(const std::filesystem::path &path, std::string &error);
 
+// The commands of a session file's text already read (a file the browser hands over),
+// or (in error) why it cannot be opened, naming it as name: what readSessionFile says of
+// a file that is not a valid script.
+std::optional<std::vector<Command>> readSessionText(std::string_view text, std::string_view name, std::string &error);
+
 // Writes text to path through a temporary file in the same folder that replaces it only
 // once complete and flushed, so that a failed save leaves nothing half written; an
 // existing file keeps its permissions, and a symbolic link its target. nullopt on

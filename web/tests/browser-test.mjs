@@ -1,0 +1,190 @@
+// The page in headless chromium against the native renderer:
+//   node web/tests/browser-test.mjs NATIVE-RENDERER BUILD-WEB-DIR
+// For every script in tests/data, real mouse presses set its points on the canvas of the
+// one-file page opened from disk and press its buttons (the colour and point dialogs
+// answered, every message box read and closed with OK): the messages must be the native
+// renderer's, in its order, and the canvas its PNG, pixel for pixel. Then, on one script:
+// undo, reload, save then open, a malformed file opened; and the page must make no
+// request off the disk. Finally the site/ copy served over HTTP must start.
+import { spawn, spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { Browser } from './devtools.mjs';
+import { decodePng } from './pngdecode.mjs';
+
+const [native, buildDir] = process.argv.slice(2);
+const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..');
+const dataDir = path.join(root, 'tests', 'data');
+const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'splinepad-browser-'));
+const pageUrl = pathToFileURL(path.resolve(buildDir, 'splinepad.html')).href;
+
+let failures = 0;
+function check(ok, what) {
+    console.log(`${ok ? 'ok' : 'FAIL'} ${what}`);
+    if (!ok) failures++;
+}
+
+// The native renderer's messages and pixels for a script's text.
+function renderNative(text) {
+    const script = path.join(scratch, 'native.script'), png = path.join(scratch, 'native.png');
+    fs.writeFileSync(script, text);
+    const run = spawnSync(native, [script, '-o', png], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+    const log = run.stderr.toString();
+    return { messages: log.split('\n').filter((l) => l), pixels: decodePng(fs.readFileSync(png)).rgb };
+}
+
+// The script's commands, one array of words a line, comments and blank lines dropped.
+const commandsOf = (text) => text.split('\n').map((l) => l.replace(/#.*/, '').trim()).filter((l) => l).map((l) => l.split(/\s+/));
+
+async function canvasPixels(page) {
+    const base64 = await page.evaluate(`(() => {
+        const c = document.getElementById('surface');
+        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+        let s = '';
+        for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
+        return btoa(s); })()`);
+    return Buffer.from(base64, 'base64');
+}
+
+// How many pixels differ (a missing canvas counts all).
+function differing(a, b) {
+    if (a.length !== b.length) return Infinity;
+    let n = 0;
+    for (let i = 0; i < a.length; i += 3) if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) n++;
+    return n;
+}
+
+// The open message box's text, closed with a real click on OK; null when none is open.
+async function takeMessage(page) {
+    if (!(await page.evaluate("document.getElementById('message').open"))) return null;
+    const text = await page.evaluate("document.getElementById('message-text').textContent");
+    await page.clickElement('#message button');
+    await page.waitFor("!document.getElementById('message').open");
+    return text;
+}
+
+// Plays the commands on the page as a user would, returning the messages shown.
+async function play(page, commands) {
+    const surface = await page.evaluate("(() => { const r = document.getElementById('surface').getBoundingClientRect(); return [r.left, r.top]; })()");
+    const messages = [];
+    for (const [verb, ...args] of commands) {
+        if (verb === 'click') {
+            await page.click(surface[0] + Number(args[0]) + 0.5, surface[1] + Number(args[1]) + 0.5, args[2] ?? 'left');
+        } else if (verb === 'draw' || verb === 'clear') {
+            await page.clickElement(`#${verb}`);
+        } else if (verb === 'color') {
+            await page.clickElement('#curve-color');
+            await page.waitFor("document.getElementById('color-dialog').open");
+            if (args[0] === 'cancel') {
+                await page.clickElement('#color-dialog button[value=cancel]');
+            } else {
+                const hex = args.map((v) => Number(v).toString(16).padStart(2, '0')).join('');
+                await page.evaluate(`document.getElementById('color-input').value = '#${hex}'`);
+                await page.clickElement('#color-dialog button[value=ok]');
+            }
+        } else if (verb === 'point') {
+            await page.clickElement('#enter-point');
+            await page.waitFor("document.getElementById('point-dialog').open");
+            await page.evaluate(`(() => { for (const [id, v] of [['point-x', ${JSON.stringify(args[0])}], ['point-y', ${JSON.stringify(args[1])}]]) {
+                const input = document.getElementById(id); input.value = v; input.dispatchEvent(new Event('input')); } })()`);
+            await page.clickElement('#point-ok');
+        } else {
+            throw new Error(`no way to play ${verb}`);
+        }
+        let text;
+        while ((text = await takeMessage(page)) !== null) messages.push(text);
+    }
+    return messages;
+}
+
+const browser = await Browser.launch();
+const requests = [];
+browser.listeners.push((m) => {
+    if (m.method === 'Network.requestWillBeSent') requests.push(m.params.request.url);
+});
+try {
+    for (const name of fs.readdirSync(dataDir).filter((f) => f.endsWith('.script')).sort()) {
+        const text = fs.readFileSync(path.join(dataDir, name), 'utf8');
+        const expected = renderNative(text);
+        const page = await browser.newPage();
+        await page.send('Network.enable');
+        await page.goto(pageUrl);
+        const messages = await play(page, commandsOf(text));
+        check(JSON.stringify(messages) === JSON.stringify(expected.messages),
+              `${name}: the messages ${JSON.stringify(messages)}`);
+        const pixels = differing(await canvasPixels(page), expected.pixels);
+        check(pixels === 0, `${name}: the canvas equals the native PNG (${pixels} pixels differ)`);
+        await page.send('Target.closeTarget', { targetId: page.targetId }).catch(() => {});
+    }
+    check(requests.every((url) => /^(file|data|blob):/.test(url)),
+          `the one-file page asked nothing of the network (${requests.filter((u) => !/^(file|data|blob):/.test(u)).join(' ') || 'no request'})`);
+
+    // Undo, reload, save and open on the seven-points script.
+    const text = fs.readFileSync(path.join(dataDir, 'seven-points.script'), 'utf8');
+    const commands = commandsOf(text);
+    const page = await browser.newPage();
+    await page.goto(pageUrl);
+    await play(page, commands);
+    const full = renderNative(text).pixels;
+    await page.key('z', 'KeyZ', 90, 2); // Ctrl+Z
+    const shorter = renderNative(commands.slice(0, -1).map((c) => c.join(' ')).join('\n') + '\n').pixels;
+    check(differing(await canvasPixels(page), shorter) === 0, 'Ctrl+Z takes back the last command');
+    await page.clickElement('#redo');
+    check(differing(await canvasPixels(page), full) === 0, 'Redo gives it back');
+
+    await page.reload();
+    check(differing(await canvasPixels(page), full) === 0, 'a reload restores the surface');
+    check(!(await page.evaluate("document.getElementById('undo').disabled")), 'a reload keeps the undo history');
+    await page.clickElement('#undo');
+    check(differing(await canvasPixels(page), shorter) === 0, 'and undo after it takes back the last command');
+    await page.clickElement('#redo');
+
+    const downloads = path.join(scratch, 'downloads');
+    fs.mkdirSync(downloads);
+    await browser.send('Browser.setDownloadBehavior', { behavior: 'allow', downloadPath: downloads });
+    await page.clickElement('#save');
+    const saved = path.join(downloads, 'session.script');
+    for (let i = 0; i < 200 && !fs.existsSync(saved); i++) await new Promise((r) => setTimeout(r, 25));
+    check(fs.existsSync(saved) && differing(renderNative(fs.readFileSync(saved, 'utf8')).pixels, full) === 0,
+          'Save writes a session file that renders to the same surface');
+
+    const fresh = await browser.newPage();
+    await fresh.goto(pageUrl);
+    const openFile = async (file) => {
+        await fresh.send('DOM.enable');
+        const { root: doc } = await fresh.send('DOM.getDocument');
+        const { nodeId } = await fresh.send('DOM.querySelector', { nodeId: doc.nodeId, selector: '#file' });
+        await fresh.send('DOM.setFileInputFiles', { nodeId, files: [file] });
+    };
+    await openFile(saved);
+    await fresh.waitFor("!document.getElementById('undo').disabled");
+    check(differing(await canvasPixels(fresh), full) === 0, 'Open of the saved file gives the same surface');
+    const bad = path.join(scratch, 'bad.script');
+    fs.writeFileSync(bad, 'click 1 2\nfly\n');
+    await openFile(bad);
+    await fresh.waitFor("document.getElementById('message').open");
+    const badText = await takeMessage(fresh);
+    const nativeSays = spawnSync(native, [bad, '-o', path.join(scratch, 'bad.png')],
+                                 { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } }).stderr.toString();
+    check(badText.startsWith('Cannot open "bad.script": line 2: ') && nativeSays.includes(badText.slice('Cannot open "bad.script": '.length, -1)),
+          `a malformed file is refused: ${badText}`);
+    check(differing(await canvasPixels(fresh), full) === 0, 'and leaves the session as it was');
+
+    // The site/ copy over HTTP (a module script cannot load from file://).
+    const server = spawn('node', [path.join(root, 'web', 'serve.mjs'), path.join(buildDir, 'site'), '0'], { stdio: ['ignore', 'pipe', 'inherit'] });
+    const address = await new Promise((resolve) => server.stdout.once('data', (d) => resolve(/http:\S+/.exec(d.toString())[0])));
+    try {
+        const site = await browser.newPage();
+        await site.goto(address);
+        check(differing(await canvasPixels(site), renderNative('').pixels) === 0, 'the site starts with the start-up surface');
+    } finally {
+        server.kill();
+    }
+} finally {
+    await browser.close();
+    fs.rmSync(scratch, { recursive: true, force: true });
+}
+console.log(failures === 0 ? 'browser: the page agrees with the native renderer' : `browser: ${failures} failed`);
+process.exitCode = failures === 0 ? 0 : 1;
