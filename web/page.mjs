@@ -280,3 +280,5 @@ paintSurface();
 paintPanel();
 $('desktop').hidden = false;
 document.body.dataset.ready = 'true';
+// Both windows are on the screen at the next frame: a mark for bench/web-bench.mjs.
+requestAnimationFrame(() => performance.mark('splinepad-painted'));

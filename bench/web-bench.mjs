@@ -1,0 +1,78 @@
+// The web edition in headless chromium, timed (see bench/web.sh): prints one JSON object
+// with the medians of a Draw at 51 points, of an Undo in a 10,000-command log, of the
+// time from navigation to both windows painted, and the size of splinepad.html.
+//
+//   node bench/web-bench.mjs BUILD-WEB-DIR
+import fs from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { Browser } from '../web/tests/devtools.mjs';
+
+const buildDir = process.argv[2] ?? 'build-web';
+const html = path.resolve(buildDir, 'splinepad.html');
+const url = pathToFileURL(html).href;
+const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+const browser = await Browser.launch();
+try {
+    // From navigation to both windows painted: the page's mark 'splinepad-painted', the
+    // frame after it has drawn the surface and the panel, in the navigation's clock.
+    const startups = [];
+    for (let run = 0; run < 9; ++run) {
+        const page = await browser.newPage();
+        await page.goto(url);
+        await page.waitFor("performance.getEntriesByName('splinepad-painted').length > 0");
+        startups.push(await page.evaluate("performance.getEntriesByName('splinepad-painted')[0].startTime"));
+        await page.send('Target.closeTarget', { targetId: page.targetId });
+    }
+
+    const page = await browser.newPage();
+    await page.goto(url);
+    // The clicks of the native benchmarks (bench/benchpoints.h): N points left to right,
+    // columns 25 … 475, rows on a wave around the x axis.
+    const model = await page.evaluate(`(async () => {
+        const m = await createSplinepad();
+        const clickAt = (i, N) => [25 + Math.floor((450 * i) / (N - 1)), 250 - Math.round(150 * Math.sin(0.37 * i + 0.5))];
+        const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+
+        // Draw at 51 points: batches of 20 Draws on the same points (the clock's
+        // resolution in a page is coarse), the median batch over 20.
+        const s = new m.PageSession();
+        for (let i = 0; i < 51; ++i) s.click(...clickAt(i, 51), 0);
+        s.draw();
+        const draws = [];
+        for (let batch = 0; batch < 21; ++batch) {
+            const t = performance.now();
+            for (let k = 0; k < 20; ++k) s.draw();
+            draws.push((performance.now() - t) / 20);
+        }
+        s.delete();
+
+        // Undo in a 10,000-command log of lessons (51 clicks, a Draw, a colour, a Clear),
+        // as BM_Undo/51: 512 Undos one after another, each timed.
+        const log = new m.PageSession();
+        for (let lesson = 0; log.commandCount() < 10000; ++lesson) {
+            for (let i = 0; i < 51 && log.commandCount() < 10000; ++i) log.click(...clickAt(i, 51), 0);
+            if (log.commandCount() < 10000) log.draw();
+            if (log.commandCount() < 10000) log.color(lesson % 256, 40, 200);
+            if (log.commandCount() < 10000) log.clear();
+        }
+        const undos = [];
+        for (let k = 0; k < 512; ++k) {
+            const t = performance.now();
+            log.undo();
+            undos.push(performance.now() - t);
+        }
+        log.delete();
+        return { drawMs: median(draws), undoMs: median(undos), undoMeanMs: undos.reduce((a, b) => a + b) / undos.length };
+    })()`);
+    console.log(JSON.stringify({
+        drawAt51Ms: model.drawMs,
+        undoIn10000Ms: model.undoMs,
+        undoIn10000MeanMs: model.undoMeanMs,
+        navigationToPaintedMs: median(startups),
+        htmlBytes: fs.statSync(html).size,
+    }));
+} finally {
+    await browser.close();
+}
