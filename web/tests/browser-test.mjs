@@ -4,8 +4,9 @@
 // one-file page opened from disk and press its buttons (the colour and point dialogs
 // answered, every message box read and closed with OK): the messages must be the native
 // renderer's, in its order, and the canvas its PNG, pixel for pixel. Then, on one script:
-// undo, reload, save then open, a malformed file opened; and the page must make no
-// request off the disk. Finally the site/ copy served over HTTP must start.
+// undo and redo, reload, save then open, a malformed file opened; and the page must make no
+// request off the disk; Exit and back; a second tab with a session of its own. Finally
+// the site/ copy served over HTTP must start.
 import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -150,8 +151,20 @@ try {
     check(fs.existsSync(saved) && differing(renderNative(fs.readFileSync(saved, 'utf8')).pixels, full) === 0,
           'Save writes a session file that renders to the same surface');
 
+    // Exit ends the program; going back finds the session as it was.
+    await page.clickElement('#exit');
+    check(await page.evaluate("document.getElementById('desktop').hidden && !document.getElementById('ended').hidden"),
+          'Exit ends the program and says so');
+    await page.clickElement('#back');
+    check(differing(await canvasPixels(page), full) === 0, 'going back after Exit finds the session kept');
+
+    // Another tab has a session of its own: it starts afresh, and leaves this one alone.
     const fresh = await browser.newPage();
     await fresh.goto(pageUrl);
+    const startup = renderNative('').pixels;
+    check(differing(await canvasPixels(fresh), startup) === 0, 'a new tab starts a session of its own');
+    await page.reload();
+    check(differing(await canvasPixels(page), full) === 0, 'and the first tab keeps its own');
     const openFile = async (file) => {
         await fresh.send('DOM.enable');
         const { root: doc } = await fresh.send('DOM.getDocument');
@@ -178,7 +191,7 @@ try {
     try {
         const site = await browser.newPage();
         await site.goto(address);
-        check(differing(await canvasPixels(site), renderNative('').pixels) === 0, 'the site starts with the start-up surface');
+        check(differing(await canvasPixels(site), startup) === 0, 'the site starts with the start-up surface');
     } finally {
         server.kill();
     }
