@@ -5,7 +5,8 @@
 // answered, every message box read and closed with OK): the messages must be the native
 // renderer's, in its order, and the canvas its PNG, pixel for pixel. Then, on one script:
 // undo and redo, reload, save then open, a malformed file opened; and the page must make no
-// request off the disk; Exit and back; a second tab with a session of its own. Finally
+// request off the disk; Exit and back; a second tab with a session of its own; full
+// storage; the hidpi script at scale 2. Finally
 // the site/ copy served over HTTP must start.
 import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
@@ -67,12 +68,13 @@ async function takeMessage(page) {
 }
 
 // Plays the commands on the page as a user would, returning the messages shown.
-async function play(page, commands) {
+// offset: where in its surface pixel each press lands (0.5 the middle).
+async function play(page, commands, offset = 0.5) {
     const surface = await page.evaluate("(() => { const r = document.getElementById('surface').getBoundingClientRect(); return [r.left, r.top]; })()");
     const messages = [];
     for (const [verb, ...args] of commands) {
         if (verb === 'click') {
-            await page.click(surface[0] + Number(args[0]) + 0.5, surface[1] + Number(args[1]) + 0.5, args[2] ?? 'left');
+            await page.click(surface[0] + Number(args[0]) + offset, surface[1] + Number(args[1]) + offset, args[2] ?? 'left');
         } else if (verb === 'draw' || verb === 'clear') {
             await page.clickElement(`#${verb}`);
         } else if (verb === 'color') {
@@ -118,6 +120,17 @@ try {
         const pixels = differing(await canvasPixels(page), expected.pixels);
         check(pixels === 0, `${name}: the canvas equals the native PNG (${pixels} pixels differ)`);
         await page.send('Target.closeTarget', { targetId: page.targetId }).catch(() => {});
+    }
+    // On a screen of two device pixels to the CSS pixel, presses on the last device pixel
+    // of each surface pixel set the same points.
+    {
+        const text = fs.readFileSync(path.join(dataDir, 'hidpi.script'), 'utf8');
+        const page = await browser.newPage(2);
+        await page.goto(pageUrl);
+        await play(page, commandsOf(text), 0.75);
+        const pixels = differing(await canvasPixels(page), renderNative(text).pixels);
+        check(pixels === 0, `hidpi.script at scale 2: the canvas equals the native PNG (${pixels} pixels differ)`);
+        await page.send('Target.closeTarget', { targetId: page.targetId });
     }
     check(requests.every((url) => /^(file|data|blob):/.test(url)),
           `the one-file page asked nothing of the network (${requests.filter((u) => !/^(file|data|blob):/.test(u)).join(' ') || 'no request'})`);
@@ -184,6 +197,20 @@ try {
     check(badText.startsWith('Cannot open "bad.script": line 2: ') && nativeSays.includes(badText.slice('Cannot open "bad.script": '.length, -1)),
           `a malformed file is refused: ${badText}`);
     check(differing(await canvasPixels(fresh), full) === 0, 'and leaves the session as it was');
+
+    // Storage full: said once, and the page goes on working.
+    await fresh.evaluate(`(() => {
+        let n = 0;
+        for (let size = 1 << 20; size >= 1; size >>= 4) {
+            try { for (;;) localStorage.setItem('filler' + n++, 'x'.repeat(size)); } catch {}
+        } })()`);
+    await fresh.clickElement('#clear');
+    const full1 = await takeMessage(fresh);
+    await fresh.clickElement('#clear');
+    const full2 = await takeMessage(fresh);
+    await fresh.evaluate("Object.keys(localStorage).filter((k) => k.startsWith('filler')).forEach((k) => localStorage.removeItem(k))");
+    check(/storage is full/.test(full1 ?? '') && full2 === null, `full storage is said once: ${full1}`);
+    check(differing(await canvasPixels(fresh), startup) === 0, 'and the commands still run');
 
     // The site/ copy over HTTP (a module script cannot load from file://).
     const server = spawn('node', [path.join(root, 'web', 'serve.mjs'), path.join(buildDir, 'site'), '0'], { stdio: ['ignore', 'pipe', 'inherit'] });

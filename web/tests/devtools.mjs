@@ -49,14 +49,15 @@ export class Browser {
         return new Promise((resolve, reject) => this.pending.set(id, { resolve, reject }));
     }
 
-    async newPage() {
+    // A new tab, its viewport room for both windows side by side, scale device pixels to
+    // a CSS pixel.
+    async newPage(scale = 1) {
         const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' });
         const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true });
         const page = new Page(this, sessionId, targetId);
         await page.send('Page.enable');
         await page.send('Runtime.enable');
-        // Room for both windows side by side, one device pixel per CSS pixel.
-        await page.send('Emulation.setDeviceMetricsOverride', { width: 1000, height: 800, deviceScaleFactor: 1, mobile: false });
+        await page.send('Emulation.setDeviceMetricsOverride', { width: 1000, height: 800, deviceScaleFactor: scale, mobile: false });
         return page;
     }
 
