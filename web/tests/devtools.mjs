@@ -14,7 +14,8 @@ export class Browser {
         browser.process = spawn(process.env.CHROMIUM ?? 'chromium', [
             '--headless=new', '--no-sandbox', `--user-data-dir=${profile}`, '--disable-gpu',
             '--force-device-scale-factor=1', '--force-color-profile=srgb', '--hide-scrollbars',
-            '--no-first-run', '--no-default-browser-check', '--remote-debugging-pipe', ...extraFlags,
+            '--no-first-run', '--no-default-browser-check', '--disable-dev-shm-usage', '--remote-debugging-pipe',
+            ...extraFlags,
         ], { stdio: ['ignore', 'ignore', 'ignore', 'pipe', 'pipe'] });
         browser.next = 1;
         browser.pending = new Map();
