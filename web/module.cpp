@@ -167,12 +167,24 @@ public:
         return true;
     }
 
-    // Opens a session file's text as the desktop opens a file (undoably); the error
-    // message, naming the file, when it is not a script; null when opened.
-    val open(const std::string &text, const std::string &name)
+    // The address of a buffer of size bytes for a file's bytes, for open().
+    std::uintptr_t fileBuffer(std::size_t size)
     {
+        m_file.assign(size, '\0');
+        return reinterpret_cast<std::uintptr_t>(m_file.data());
+    }
+
+    // Opens the session file whose bytes are in fileBuffer() as the desktop opens a file
+    // (undoably); the error message, naming the file, when it is not a script; null
+    // when opened. A file larger than maxSessionFileBytes() is refused unread: pass an
+    // empty buffer and its size.
+    val open(const std::string &name, double size)
+    {
+        if (size > double(script::MaxSessionFileBytes))
+            return message({model::Message::Kind::Error, script::sessionFileTooLarge(name)});
         std::string error;
-        const std::optional<std::vector<model::Command>> commands = script::readSessionText(text, name, error);
+        const std::optional<std::vector<model::Command>> commands = script::readSessionText(m_file, name, error);
+        m_file.clear();
         if (!commands)
             return message({model::Message::Kind::Error, error});
         m_log.restart(*commands, name);
@@ -210,6 +222,7 @@ private:
 
     model::CommandLog m_log;
     std::vector<std::uint8_t> m_rgb;
+    std::string m_file;
 };
 
 // The windows' form (app/formlayout.h) as JSON, for the page's layout and texts.
@@ -285,9 +298,11 @@ EMSCRIPTEN_BINDINGS(splinepad)
         .function("commandCount", &PageSession::commandCount)
         .function("sessionText", &PageSession::sessionText)
         .function("resume", &PageSession::resume)
+        .function("fileBuffer", &PageSession::fileBuffer)
         .function("open", &PageSession::open)
         .function("rgb", &PageSession::rgb);
     emscripten::function("formJson", &formJson);
+    emscripten::function("maxSessionFileBytes", +[] { return double(script::MaxSessionFileBytes); });
     emscripten::function("worldCoordinate", &worldCoordinate);
     emscripten::function("usageJson", &usageJson);
     emscripten::function("overlaysValid", &overlaysValid);

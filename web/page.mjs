@@ -163,8 +163,13 @@ function download(blob, name) {
     link.click();
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
+// The file's bytes as they are (the desktop reads bytes, not text); one too large for a
+// session file is refused unread.
 async function openFile(file) {
-    const outcome = session.open(await file.text(), file.name);
+    const tooLarge = file.size > module.maxSessionFileBytes();
+    const bytes = tooLarge ? new Uint8Array(0) : new Uint8Array(await file.arrayBuffer());
+    module.HEAPU8.set(bytes, session.fileBuffer(bytes.length));
+    const outcome = session.open(file.name, file.size);
     refresh();
     if (outcome !== null) say(outcome);
 }

@@ -83,10 +83,9 @@ std::optional<std::vector<Command>> readSessionFile(const fs::path &path, std::s
         error = cannotOpen(path.string(), lastError() + '.');
         return std::nullopt;
     }
-    const std::string tooLarge = tooLargeReason();
     const std::uintmax_t size = fs::file_size(path, ec);
     if (!ec && size > std::uintmax_t(MaxSessionFileBytes)) {
-        error = cannotOpen(path.string(), tooLarge);
+        error = sessionFileTooLarge(path.string());
         return std::nullopt;
     }
     // Read one byte more than allowed: a file that grew, or one that has no size (a
@@ -107,16 +106,21 @@ std::optional<std::vector<Command>> readSessionFile(const fs::path &path, std::s
         return std::nullopt;
     }
     if (text.size() > std::size_t(MaxSessionFileBytes)) {
-        error = cannotOpen(path.string(), tooLarge);
+        error = sessionFileTooLarge(path.string());
         return std::nullopt;
     }
     return readSessionText(text, path.string(), error);
 }
 
+std::string sessionFileTooLarge(std::string_view name)
+{
+    return cannotOpen(name, tooLargeReason());
+}
+
 std::optional<std::vector<Command>> readSessionText(std::string_view text, std::string_view name, std::string &error)
 {
     if (text.size() > std::size_t(MaxSessionFileBytes)) {
-        error = cannotOpen(name, tooLargeReason());
+        error = sessionFileTooLarge(name);
         return std::nullopt;
     }
     Script script = parseScript(text);

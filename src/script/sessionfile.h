@@ -28,6 +28,9 @@ constexpr std::int64_t MaxSessionFileBytes = std::int64_t(64) * 1024 * 1024;
 // larger than MaxSessionFileBytes, or not a valid script (the parser's line and message).
 std::optional<std::vector<Command>> readSessionFile(const std::filesystem::path &path, std::string &error);
 
+// Why a file larger than MaxSessionFileBytes is not opened, naming it as name.
+std::string sessionFileTooLarge(std::string_view name);
+
 // The commands of a session file's text already read (a file the browser hands over),
 // or (in error) why it cannot be opened, naming it as name: what readSessionFile says of
 // a file that is not a valid script.

@@ -188,7 +188,8 @@ try {
     await fresh.waitFor("!document.getElementById('undo').disabled");
     check(differing(await canvasPixels(fresh), full) === 0, 'Open of the saved file gives the same surface');
     const bad = path.join(scratch, 'bad.script');
-    fs.writeFileSync(bad, 'click 1 2\nfly\n');
+    // Bytes that are not UTF-8 reach the parser as they are, which quotes them escaped.
+    fs.writeFileSync(bad, Buffer.from('click 1 2\nfl\xffy\n', 'latin1'));
     await openFile(bad);
     await fresh.waitFor("document.getElementById('message').open");
     const badText = await takeMessage(fresh);
