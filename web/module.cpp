@@ -7,6 +7,7 @@
 #include "cli/usage.h"
 #include "model/commandlog.h"
 #include "plot/overlays.h"
+#include "plot/viewport.h"
 #include "script/sessionfile.h"
 #include "shell/version.h"
 
@@ -246,6 +247,9 @@ std::string formJson()
         {"indicator", rect(form::ColorIndicator)},
         {"curveColor", {{"text", form::Button4Caption}, {"rect", rect(form::Button4)}}},
         {"messageTitle", form::MessageTitle},
+        {"helpTitle", form::HelpTitle},
+        {"enterPointTitle", form::EnterPointTitle},
+        {"startWindow", {plot::StartWindow.XMin, plot::StartWindow.XMax, plot::StartWindow.YMin, plot::StartWindow.YMax}},
         {"surfaceSize", model::Session::SurfaceSize},
     }
         .dump();

@@ -112,6 +112,11 @@ for (const [id, control] of [['draw', form.draw], ['clear', form.clear], ['exit'
     if (control.pixelSize) $(id).style.fontSize = `${control.pixelSize}px`;
 }
 place($('indicator'), form.indicator);
+$('help-title').textContent = form.helpTitle;
+$('point-title').textContent = form.enterPointTitle;
+const [xMin, xMax, yMin, yMax] = form.startWindow;
+$('point-x-label').textContent = `x (${xMin} to ${xMax} on the surface):`;
+$('point-y-label').textContent = `y (${yMin} to ${yMax} on the surface):`;
 
 // --- Commands -----------------------------------------------------------------------------
 // A press with any button, pen or finger sets a point at the surface pixel under it.
