@@ -9,7 +9,8 @@
 // program); this file only reads and writes files.
 //
 // --overlays is checked as the native program checks it, but the comparison curves are
-// not drawn here yet: a valid list is refused with a usage error.
+// not drawn here yet: a valid list is refused with a usage error, as are --slopes and
+// --formula (the clamped overlay's slopes and the formula file) for now.
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -281,6 +282,12 @@ export async function run(args, program) {
         }
         error('--overlays: the comparison curves are not drawn by the node renderer yet');
         return exit.usage;
+    }
+    for (const option of ['slopes', 'formula']) {
+        if (parsed.set.has(option)) {
+            error(`--${option}: not supported by the node renderer yet`);
+            return exit.usage;
+        }
     }
     const reportPath = parsed.values.get('report') ?? '';
     if (parsed.set.has('report') && !reportPath) {
