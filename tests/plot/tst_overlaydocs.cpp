@@ -2,9 +2,10 @@
 // renderer's man page name the same ones, in the table's order, and no other.
 #include "plot/overlays.h"
 
+#include "documentlines.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -17,16 +18,6 @@ std::vector<std::string> tableNames()
     for (const plot::Overlay &row : plot::OverlayTable)
         names.emplace_back(row.name);
     return names;
-}
-
-std::vector<std::string> lines(const std::string &path)
-{
-    std::ifstream file(path);
-    EXPECT_TRUE(file) << "cannot read " << path;
-    std::vector<std::string> out;
-    for (std::string line; std::getline(file, line);)
-        out.push_back(line);
-    return out;
 }
 
 // The words in backticks that are names, not options (`--overlays LIST`) or paths.
@@ -42,7 +33,7 @@ std::vector<std::string> readmeNames()
 {
     std::string paragraph;
     bool inParagraph = false;
-    for (const std::string &line : lines(SPLINEPAD_SOURCE_DIR "/README.md")) {
+    for (const std::string &line : documentLines(SPLINEPAD_SOURCE_DIR "/README.md")) {
         if (line.starts_with("`--overlays LIST`")) {
             EXPECT_TRUE(paragraph.empty()) << "README.md has two --overlays paragraphs";
             inParagraph = true;
@@ -65,7 +56,7 @@ std::vector<std::string> referenceNames()
 {
     std::vector<std::string> names;
     bool inSection = false;
-    for (const std::string &line : lines(SPLINEPAD_SOURCE_DIR "/docs/reference.md")) {
+    for (const std::string &line : documentLines(SPLINEPAD_SOURCE_DIR "/docs/reference.md")) {
         if (line.starts_with("#")) {
             inSection = line == "## Overlays";
             continue;
@@ -81,7 +72,7 @@ std::vector<std::string> manPageNames()
 {
     std::vector<std::string> names;
     bool inParagraph = false;
-    for (const std::string &line : lines(SPLINEPAD_SOURCE_DIR "/data/splinepad-render.1")) {
+    for (const std::string &line : documentLines(SPLINEPAD_SOURCE_DIR "/data/splinepad-render.1")) {
         if (line.starts_with(".BI \\-\\-overlays")) {
             inParagraph = true;
             continue;

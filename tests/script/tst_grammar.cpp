@@ -2,9 +2,10 @@
 // list the same ones, with the same arguments, in the same order.
 #include "script/grammar.h"
 
+#include "documentlines.h"
+
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -19,16 +20,6 @@ std::vector<std::string> grammarUsages()
         usages.push_back(row.arguments.empty() ? std::string(row.name)
                                                : std::string(row.name) + ' ' + std::string(row.arguments));
     return usages;
-}
-
-std::vector<std::string> lines(const std::string &path)
-{
-    std::ifstream file(path);
-    EXPECT_TRUE(file) << "cannot read " << path;
-    std::vector<std::string> out;
-    for (std::string line; std::getline(file, line);)
-        out.push_back(line);
-    return out;
 }
 
 std::string collapsed(const std::string &text)
@@ -47,7 +38,7 @@ std::vector<std::string> manPageUsages()
     std::vector<std::string> usages;
     bool inSection = false;
     bool tagNext = false;
-    for (const std::string &line : lines(SPLINEPAD_SOURCE_DIR "/data/splinepad-render.1")) {
+    for (const std::string &line : documentLines(SPLINEPAD_SOURCE_DIR "/data/splinepad-render.1")) {
         if (line.starts_with(".SH")) {
             inSection = line == ".SH SCRIPT LANGUAGE";
             continue;
@@ -72,7 +63,7 @@ std::vector<std::string> readmeUsages()
     bool inTable = false;
     const std::regex header(R"(^\|\s*Command\s*\|)");
     const std::regex row(R"(^\|\s*`((?:[^`])*)`\s*\|)");
-    for (const std::string &line : lines(SPLINEPAD_SOURCE_DIR "/README.md")) {
+    for (const std::string &line : documentLines(SPLINEPAD_SOURCE_DIR "/README.md")) {
         if (std::regex_search(line, header)) {
             EXPECT_FALSE(inTable || !usages.empty()) << "README.md has two command tables";
             inTable = true;
