@@ -34,7 +34,9 @@ std::vector<const Variant *> variants()
     return all;
 }
 
-void drawBench(benchmark::State &state, const Variant *v)
+// Times body(b) on a Draw set up for state.range(0) points, or skips with why it cannot.
+template<typename Body>
+void withDrawBench(benchmark::State &state, const Variant *v, Body body)
 {
     const char *message = nullptr;
     bench::DrawBench *b = v->makeDrawBench(int(state.range(0)), &message);
@@ -42,26 +44,25 @@ void drawBench(benchmark::State &state, const Variant *v)
         state.SkipWithError(message);
         return;
     }
-    for (auto _ : state) {
+    for (auto _ : state)
+        body(b);
+    v->destroy(b);
+}
+
+void drawBench(benchmark::State &state, const Variant *v)
+{
+    withDrawBench(state, v, [v](bench::DrawBench *b) {
         bool drawn = v->draw(b);
         benchmark::DoNotOptimize(drawn);
-    }
-    v->destroy(b);
+    });
 }
 
 void solveMomentsBench(benchmark::State &state, const Variant *v)
 {
-    const char *message = nullptr;
-    bench::DrawBench *b = v->makeDrawBench(int(state.range(0)), &message);
-    if (!b) {
-        state.SkipWithError(message);
-        return;
-    }
-    for (auto _ : state) {
+    withDrawBench(state, v, [v](bench::DrawBench *b) {
         v->solveMoments(b);
         benchmark::DoNotOptimize(v->firstMoment(b));
-    }
-    v->destroy(b);
+    });
 }
 
 // The time shown is per operation.
