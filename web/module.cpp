@@ -3,9 +3,12 @@
 // sources as the desktop's; JavaScript only moves bytes, files and events.
 
 #include "app/formlayout.h"
+#include "cli/optionvalues.h"
 #include "cli/replay.h"
 #include "cli/usage.h"
 #include "model/commandlog.h"
+#include "model/splineformula.h"
+#include "model/splinereport.h"
 #include "plot/overlays.h"
 #include "plot/viewport.h"
 #include "script/sessionfile.h"
@@ -17,6 +20,7 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,8 +61,30 @@ public:
         return m_replay.run(m_text, where, line, line);
     }
 
+    // --slopes' value for the clamped spline of the report and the formula; false (and
+    // nothing set) when it is not one.
+    bool setSlopes(const std::string &text)
+    {
+        const std::optional<core::EndSlopes> slopes = cli::slopesValue(text);
+        if (slopes)
+            m_slopes = *slopes;
+        return slopes.has_value();
+    }
+
     const std::string &stderrText() const { return m_stderr; }
-    std::string reportJson() const { return m_replay.reportJson(); }
+    std::string reportJson() { return report().toJson(); }
+    // The last Draw's formula in the format --formula's path names: { text }, or
+    // { error } (the error's text) when there is none to write.
+    val formula(const std::string &path)
+    {
+        const model::SplineFormula f = model::SplineFormula::of(report());
+        val v = val::object();
+        if (f.exists())
+            v.set("text", f.format(cli::formulaFormat(path).value_or(model::SplineFormula::Format::Text)));
+        else
+            v.set("error", cli::say::noFormula(f.problem()));
+        return v;
+    }
     int width() const { return m_replay.session().Draw2D().width(); }
     int height() const { return m_replay.session().Draw2D().height(); }
     // A view of the surface's packed RGB bytes, valid until the next call into the module.
@@ -69,10 +95,20 @@ public:
     }
 
 private:
+    // The report and the formula come from the same numbers, made once.
+    const model::SplineReport &report()
+    {
+        if (!m_report)
+            m_report = model::SplineReport::build(m_replay.session(), m_slopes);
+        return *m_report;
+    }
+
     std::string m_text;
     std::string m_stderr;
     std::vector<std::uint8_t> m_rgb;
     cli::Replay m_replay;
+    core::EndSlopes m_slopes;
+    std::optional<model::SplineReport> m_report;
 };
 
 // The command line's facts (cli/usage.h) as JSON, for the JavaScript that parses it.
@@ -102,6 +138,8 @@ std::string usageJson()
         {"say", {{"onlyOneScript", cli::say::onlyOneScript()},
                  {"outputRequired", cli::say::outputRequired()},
                  {"badOverlays", cli::say::badOverlays()},
+                 {"badSlopes", cli::say::badSlopes()},
+                 {"badFormulaFile", cli::say::badFormulaFile()},
                  {"reportNeedsName", cli::say::reportNeedsName()}}},
     }
         .dump();
@@ -273,6 +311,11 @@ bool overlaysValid(const std::string &list)
     return plot::Overlays::parse(list).has_value();
 }
 
+bool formulaFileValid(const std::string &path)
+{
+    return cli::formulaFormat(path).has_value();
+}
+
 } // namespace
 
 EMSCRIPTEN_BINDINGS(splinepad)
@@ -281,8 +324,10 @@ EMSCRIPTEN_BINDINGS(splinepad)
         .constructor<>()
         .function("text", &ScriptRun::text)
         .function("run", &ScriptRun::run)
+        .function("setSlopes", &ScriptRun::setSlopes)
         .function("stderrText", &ScriptRun::stderrText)
         .function("reportJson", &ScriptRun::reportJson)
+        .function("formula", &ScriptRun::formula)
         .function("width", &ScriptRun::width)
         .function("height", &ScriptRun::height)
         .function("rgb", &ScriptRun::rgb);
@@ -310,6 +355,7 @@ EMSCRIPTEN_BINDINGS(splinepad)
     emscripten::function("worldCoordinate", &worldCoordinate);
     emscripten::function("usageJson", &usageJson);
     emscripten::function("overlaysValid", &overlaysValid);
+    emscripten::function("formulaFileValid", &formulaFileValid);
     emscripten::function("outputIsScript", +[](const std::string &path) { return cli::say::outputIsScript(path); });
     emscripten::function("cannotRead", +[](const std::string &path, const std::string &reason) {
         return cli::say::cannotRead(path, reason);

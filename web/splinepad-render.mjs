@@ -1,5 +1,5 @@
 // splinepad-render under node: node splinepad-render.mjs [SCRIPT] -o OUT.png
-// [--report FILE.json]; --help, --version.
+// [--report FILE.json] [--slopes A,B] [--formula FILE]; --help, --version.
 //
 // The native program's contract on the WebAssembly module: the same options, parsed by
 // the same rules as the native one's parser (Qt's QCommandLineParser, whose help layout
@@ -9,8 +9,7 @@
 // program); this file only reads and writes files.
 //
 // --overlays is checked as the native program checks it, but the comparison curves are
-// not drawn here yet: a valid list is refused with a usage error, as are --slopes and
-// --formula (the clamped overlay's slopes and the formula file) for now.
+// not drawn here yet: a valid list is refused with a usage error for now.
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -283,18 +282,22 @@ export async function run(args, program) {
         error('--overlays: the comparison curves are not drawn by the node renderer yet');
         return exit.usage;
     }
-    for (const option of ['slopes', 'formula']) {
-        if (parsed.set.has(option)) {
-            error(`--${option}: not supported by the node renderer yet`);
-            return exit.usage;
-        }
+    const replay = new module.ScriptRun();
+    if (parsed.set.has('slopes') && !replay.setSlopes(parsed.values.get('slopes'))) {
+        error(usage.say.badSlopes);
+        return exit.usage;
     }
     const reportPath = parsed.values.get('report') ?? '';
     if (parsed.set.has('report') && !reportPath) {
         error(usage.say.reportNeedsName);
         return exit.usage;
     }
-    for (const file of [outPath, reportPath]) {
+    const formulaPath = parsed.values.get('formula') ?? '';
+    if (parsed.set.has('formula') && !module.formulaFileValid(formulaPath)) {
+        error(usage.say.badFormulaFile);
+        return exit.usage;
+    }
+    for (const file of [outPath, reportPath, formulaPath]) {
         if (file && sameFile(file, scriptPath)) {
             error(module.outputIsScript(file));
             return exit.usage;
@@ -306,13 +309,28 @@ export async function run(args, program) {
         error(module.cannotRead(scriptPath, script.error));
         return exit.ioError;
     }
-    const replay = new module.ScriptRun();
     module.HEAPU8.set(script.bytes, replay.text(script.bytes.length));
     const ran = replay.run(scriptPath === '-' ? '<stdin>' : scriptPath);
     writeAllQuietly(2, Buffer.from(replay.stderrText()));
     if (!ran) return exit.usage;
+    // The formula is made before anything is written, so that a run without one writes nothing.
+    let formula = null;
+    if (formulaPath) {
+        formula = replay.formula(formulaPath);
+        if (formula.error !== undefined) {
+            error(formula.error);
+            return exit.ioError;
+        }
+    }
     if (reportPath) {
         const failed = writeOutput(reportPath, Buffer.from(replay.reportJson()));
+        if (failed) {
+            error(failed);
+            return exit.ioError;
+        }
+    }
+    if (formula) {
+        const failed = writeOutput(formulaPath, Buffer.from(formula.text));
         if (failed) {
             error(failed);
             return exit.ioError;

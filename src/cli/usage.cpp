@@ -104,6 +104,11 @@ std::string badFormulaFile()
     return "--formula takes a file name ending in .txt, .tex or .csv, or \"-\" (try --help)";
 }
 
+std::string noFormula(std::string_view problem)
+{
+    return "--formula: " + std::string(problem);
+}
+
 std::string reportNeedsName()
 {
     return "--report needs a file name (try --help)";

@@ -57,6 +57,8 @@ std::string outputRequired();
 std::string badOverlays();
 std::string badSlopes();
 std::string badFormulaFile();
+// --formula with no spline to write; problem says why (SplineFormula::problem()).
+std::string noFormula(std::string_view problem);
 std::string reportNeedsName();
 std::string outputIsScript(std::string_view path);
 std::string cannotRead(std::string_view path, std::string_view reason);

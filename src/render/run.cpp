@@ -2,9 +2,9 @@
 
 #include "outputfile.h"
 
+#include "cli/optionvalues.h"
 #include "cli/replay.h"
 #include "cli/usage.h"
-#include "model/numbertext.h"
 #include "model/session.h"
 #include "model/splineformula.h"
 #include "model/splinereport.h"
@@ -17,8 +17,6 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
-
-#include <cmath>
 
 namespace render {
 namespace {
@@ -98,37 +96,6 @@ QCommandLineOption option(const cli::Option &option, const QString &description)
     return QCommandLineOption(names, description, fromStd(option.valueName));
 }
 
-// The clamped spline's end slopes from "A,B": two finite numbers, as a script's are read;
-// nullopt for anything else.
-std::optional<core::EndSlopes> parseSlopes(const QString &text)
-{
-    const QStringList words = text.split(QLatin1Char(','));
-    if (words.size() != 2)
-        return std::nullopt;
-    double values[2];
-    for (int k = 0; k < 2; ++k) {
-        const model::NumberRead read = model::readNumber(words[k].toStdString());
-        if (read.status != model::NumberRead::Status::Ok || !std::isfinite(read.value))
-            return std::nullopt;
-        values[k] = read.value;
-    }
-    return core::EndSlopes{values[0], values[1]};
-}
-
-// The format of --formula's file, by the name's ending ("-" is standard output, as text);
-// nullopt for another ending.
-std::optional<model::SplineFormula::Format> formulaFormat(const QString &path)
-{
-    using Format = model::SplineFormula::Format;
-    if (path == QLatin1String("-") || path.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive))
-        return Format::Text;
-    if (path.endsWith(QLatin1String(".tex"), Qt::CaseInsensitive))
-        return Format::Latex;
-    if (path.endsWith(QLatin1String(".csv"), Qt::CaseInsensitive))
-        return Format::Csv;
-    return std::nullopt;
-}
-
 // The image as an 8-bit RGB PNG.
 QByteArray encodePng(const QImage &image)
 {
@@ -201,7 +168,7 @@ int run(const QStringList &arguments, const StandardStreams &streams)
         overlays = *parsed;
     }
     if (parser.isSet(slopesOption)) {
-        const std::optional<core::EndSlopes> slopes = parseSlopes(parser.value(slopesOption));
+        const std::optional<core::EndSlopes> slopes = cli::slopesValue(parser.value(slopesOption).toStdString());
         if (!slopes) {
             say.error(fromStd(says::badSlopes()));
             return ExitUsage;
@@ -214,7 +181,7 @@ int run(const QStringList &arguments, const StandardStreams &streams)
     }
     std::optional<model::SplineFormula::Format> formulaAs;
     if (parser.isSet(formulaOption)) {
-        formulaAs = formulaFormat(parser.value(formulaOption));
+        formulaAs = cli::formulaFormat(parser.value(formulaOption).toStdString());
         if (!formulaAs) {
             say.error(fromStd(says::badFormulaFile()));
             return ExitUsage;
@@ -252,7 +219,7 @@ int run(const QStringList &arguments, const StandardStreams &streams)
     if (formulaAs) {
         const model::SplineFormula f = model::SplineFormula::of(*numbers);
         if (!f.exists()) {
-            say.error(QStringLiteral("--formula: ") + QString::fromStdString(f.problem()));
+            say.error(fromStd(says::noFormula(f.problem())));
             return ExitIoError;
         }
         formulaText = QByteArray::fromStdString(f.format(*formulaAs));

@@ -16,7 +16,8 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # One row a line: a name, then the arguments (word-split; run in a fresh copy of the
-# scratch directory, where s.script is arch.script, d/ a directory, old.png a file).
+# scratch directory, where s.script is arch.script, d/ a directory, old.png a file;
+# the standard input is empty, a script with no Draw).
 rows=$(cat <<'ROWS'
 no-arguments
 help --help
@@ -44,6 +45,18 @@ compact-value s.script -oout.png
 assigned-value s.script -o=out.png --output=two.png
 replaced-output s.script -o old.png --report out.json
 stdout s.script -o -
+bad-slopes s.script -o out.png --slopes 1,2,3
+bad-slopes-infinite s.script -o out.png --slopes=0,inf
+slopes-report s.script -o out.png --slopes 2.5,-1e-3 --report out.json
+bad-formula-file s.script -o out.png --formula f.pdf
+empty-formula s.script -o out.png --formula=
+formula-text s.script -o out.png --formula f.txt --report out.json
+formula-latex s.script -o out.png --formula f.TEX --slopes 1,1
+formula-csv s.script -o out.png --formula f.csv
+formula-stdout s.script -o out.png --formula -
+formula-is-script s.script -o out.png --formula s.script
+formula-into-directory s.script -o out.png --formula d/x/f.txt
+no-formula --formula f.txt -o out.png --report out.json
 ROWS
 )
 
