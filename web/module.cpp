@@ -7,6 +7,7 @@
 #include "cli/replay.h"
 #include "cli/usage.h"
 #include "model/commandlog.h"
+#include "model/message.h"
 #include "model/splineformula.h"
 #include "model/splinereport.h"
 #include "plot/overlays.h"
@@ -236,6 +237,69 @@ public:
         return val(emscripten::typed_memory_view(m_rgb.size(), m_rgb.data()));
     }
 
+    // What the Spline Details panel shows, with the clamped spline's end slopes (left,
+    // right): { report } (the text --report writes), and with a last Draw its verdict,
+    // the out-of-order hint when its x do not increase, why a fault struck, and its
+    // formula as HTML or why there is none.
+    val details(double left, double right) const
+    {
+        const model::SplineReport report = model::SplineReport::build(m_log.session(), {left, right});
+        val v = val::object();
+        v.set("report", report.toJson());
+        if (report.draw) {
+            const model::SplineReport::Draw &d = *report.draw;
+            v.set("verdict", d.verdict);
+            if (!d.pointsInOrder)
+                v.set("hint", model::messages::PointsOutOfOrder);
+            if (d.fault)
+                v.set("faultWhy", d.fault->why);
+        }
+        const model::SplineFormula formula = model::SplineFormula::of(report);
+        if (formula.exists())
+            v.set("formulaHtml", formula.html());
+        else
+            v.set("formulaProblem", formula.problem());
+        return v;
+    }
+
+    // The last Draw's formula as text (0), LaTeX (1) or CSV (2); empty when there is none.
+    std::string formula(int format) const
+    {
+        const model::SplineFormula f = model::SplineFormula::of(model::SplineReport::build(m_log.session()));
+        return f.exists() ? f.format(model::SplineFormula::Format(format)) : std::string();
+    }
+
+    // The overlays of the rows whose bits are set in shown (bit i for row i of the
+    // overlay table), for the current points, in continuous surface pixels: JSON, an
+    // array by row of null or { legend, lines: [[x0, y0, x1, y1, ...], ...] }.
+    std::string overlaysJson(int shown, double left, double right) const
+    {
+        plot::Overlays which;
+        for (std::size_t i = 0; i < plot::OverlayCount; ++i)
+            which.shown[i] = (shown >> i) & 1;
+        which.settings.slopes = {left, right};
+        const model::Session &session = m_log.session();
+        const core::TCurve &P = session.Points();
+        const plot::OverlayShapes shapes = plot::overlayShapes(session.Draw2D().viewport(),
+                                                               {P.begin(), P.begin() + session.PointCount()}, which);
+        nlohmann::json rows = nlohmann::json::array();
+        for (const std::optional<plot::OverlayShape> &shape : shapes) {
+            if (!shape) {
+                rows.push_back(nullptr);
+                continue;
+            }
+            nlohmann::json lines = nlohmann::json::array();
+            for (const plot::Polyline &line : shape->lines) {
+                nlohmann::json xy = nlohmann::json::array();
+                for (const plot::PixelPointF &p : line)
+                    xy.insert(xy.end(), {p.x, p.y});
+                lines.push_back(std::move(xy));
+            }
+            rows.push_back({{"legend", shape->legend}, {"lines", std::move(lines)}});
+        }
+        return rows.dump();
+    }
+
 private:
     static val message(const model::Message &m)
     {
@@ -286,6 +350,7 @@ std::string formJson()
         {"curveColor", {{"text", form::Button4Caption}, {"rect", rect(form::Button4)}}},
         {"messageTitle", form::MessageTitle},
         {"helpTitle", form::HelpTitle},
+        {"detailsTitle", form::DetailsTitle},
         {"enterPointTitle", form::EnterPointTitle},
         {"startWindow", {plot::StartWindow.XMin, plot::StartWindow.XMax, plot::StartWindow.YMin, plot::StartWindow.YMax}},
         {"surfaceSize", model::Session::SurfaceSize},
@@ -309,6 +374,34 @@ val worldCoordinate(const std::string &text)
 bool overlaysValid(const std::string &list)
 {
     return plot::Overlays::parse(list).has_value();
+}
+
+// The overlay table's rows for the page's check boxes and pens: JSON, [{ name, label,
+// color: [r, g, b], width, dash: "solid" | "dashed" | "dash-dotted" }, ...].
+std::string overlayTableJson()
+{
+    nlohmann::json rows = nlohmann::json::array();
+    for (const plot::Overlay &row : plot::OverlayTable) {
+        const plot::OverlayPen &pen = row.pen;
+        rows.push_back({{"name", row.name}, {"label", row.label}, {"color", {pen.color.r, pen.color.g, pen.color.b}},
+                        {"width", pen.width},
+                        {"dash", pen.dash == plot::OverlayPen::Dash::Solid    ? "solid"
+                                 : pen.dash == plot::OverlayPen::Dash::Dashed ? "dashed"
+                                                                              : "dash-dotted"}});
+    }
+    return rows.dump();
+}
+
+// The clamped spline's end slopes as --slopes reads them from "A,B": [A, B], or null.
+val slopesValue(const std::string &text)
+{
+    const std::optional<core::EndSlopes> slopes = cli::slopesValue(text);
+    if (!slopes)
+        return val::null();
+    val v = val::array();
+    v.call<void>("push", slopes->left);
+    v.call<void>("push", slopes->right);
+    return v;
 }
 
 bool formulaFileValid(const std::string &path)
@@ -349,7 +442,12 @@ EMSCRIPTEN_BINDINGS(splinepad)
         .function("resume", &PageSession::resume)
         .function("fileBuffer", &PageSession::fileBuffer)
         .function("open", &PageSession::open)
-        .function("rgb", &PageSession::rgb);
+        .function("rgb", &PageSession::rgb)
+        .function("details", &PageSession::details)
+        .function("formula", &PageSession::formula)
+        .function("overlaysJson", &PageSession::overlaysJson);
+    emscripten::function("overlayTableJson", &overlayTableJson);
+    emscripten::function("slopesValue", &slopesValue);
     emscripten::function("formJson", &formJson);
     emscripten::function("maxSessionFileBytes", +[] { return double(script::MaxSessionFileBytes); });
     emscripten::function("worldCoordinate", &worldCoordinate);

@@ -66,6 +66,8 @@ function paintPanel() {
 function refresh(repaintSurface = true) {
     if (repaintSurface) paintSurface();
     paintPanel();
+    paintOverlays();
+    refreshDetails();
     keep();
 }
 
@@ -283,11 +285,210 @@ document.addEventListener('drop', (event) => {
     if (file) openFile(file);
 });
 
+// --- The Spline Details panel -------------------------------------------------------------
+// Its numbers and formula come from the module's report of the last Draw; the overlays
+// (the overlay table's rows, for the current points) are stroked on a canvas of their
+// own over the surface, antialiased, so that the surface's pixels stay the model's. The
+// clamped ends' slopes are a setting of the panel, not a command.
+const overlayTable = JSON.parse(module.overlayTableJson());
+const overlayCanvas = $('overlays');
+const overlayContext = overlayCanvas.getContext('2d');
+let slopes = [0, 0];
+
+// Dashes in multiples of the pen's width, as the desktop's pens have them.
+const DashPatterns = { solid: [], dashed: [4, 2], 'dash-dotted': [4, 2, 1, 2] };
+const ClipMargin = 4; // pixels beyond the surface where segments are cut
+
+// The segment p–q cut to the rectangle [lo, hi]² (Liang–Barsky): the polynomial may run
+// far outside the surface. null when nothing is left.
+function clipSegment(px, py, qx, qy, lo, hi) {
+    if (![px, py, qx, qy].every(Number.isFinite)) return null;
+    const dx = qx - px, dy = qy - py;
+    let t0 = 0, t1 = 1;
+    for (const [p, q] of [[-dx, px - lo], [dx, hi - px], [-dy, py - lo], [dy, hi - py]]) {
+        if (p === 0) {
+            if (q < 0) return null;
+            continue;
+        }
+        const t = q / p;
+        if (p < 0) t0 = Math.max(t0, t);
+        else t1 = Math.min(t1, t);
+        if (t0 > t1) return null;
+    }
+    return [px + t0 * dx, py + t0 * dy, px + t1 * dx, py + t1 * dy];
+}
+
+function shownOverlays() {
+    let mask = 0;
+    overlayTable.forEach((row, i) => {
+        if ($(`overlay-${row.name}`).checked) mask |= 1 << i;
+    });
+    return mask;
+}
+
+function paintOverlays() {
+    const scale = window.devicePixelRatio || 1, size = form.surfaceSize;
+    if (overlayCanvas.width !== Math.round(size * scale)) overlayCanvas.width = overlayCanvas.height = Math.round(size * scale);
+    const c = overlayContext;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.clearRect(0, 0, overlayCanvas.width, overlayCanvas.height);
+    const mask = shownOverlays();
+    if (mask === 0) return;
+    c.setTransform(scale, 0, 0, scale, 0, 0);
+    const shapes = JSON.parse(session.overlaysJson(mask, slopes[0], slopes[1]));
+    const legend = [];
+    // From the last row to the first, so that the first lies on top.
+    for (let row = overlayTable.length - 1; row >= 0; --row) {
+        const shape = shapes[row], pen = overlayTable[row];
+        if (shape === null) continue;
+        c.save();
+        c.beginPath();
+        c.rect(0, 0, size, size);
+        c.clip();
+        c.strokeStyle = `rgb(${pen.color.join(',')})`;
+        c.lineWidth = pen.width;
+        c.lineCap = 'butt';
+        c.lineJoin = 'round';
+        c.setLineDash(DashPatterns[pen.dash].map((d) => d * pen.width));
+        c.beginPath();
+        for (const line of shape.lines) {
+            let open = false;
+            for (let k = 2; k + 1 < line.length; k += 2) {
+                const cut = clipSegment(line[k - 2], line[k - 1], line[k], line[k + 1], -ClipMargin, size + ClipMargin);
+                if (cut === null) {
+                    open = false;
+                    continue;
+                }
+                if (!open) c.moveTo(cut[0], cut[1]);
+                c.lineTo(cut[2], cut[3]);
+                open = cut[2] === line[k] && cut[3] === line[k + 1];
+            }
+        }
+        c.stroke();
+        c.restore();
+        legend.push({ pen, text: shape.legend, drawn: shape.lines.length > 0 });
+    }
+    paintLegend(c, legend);
+}
+
+// The legend in the surface's top left corner: a sample of each pen and its line.
+function paintLegend(c, entries) {
+    const inset = 6, padding = 5, swatch = 26, lineHeight = 16;
+    c.save();
+    c.font = '12px "DejaVu Sans", Arial, sans-serif';
+    const width = Math.max(...entries.map((e) => c.measureText(e.text).width)) + swatch + 3 * padding;
+    const height = entries.length * lineHeight + 2 * padding;
+    c.fillStyle = 'rgba(255, 255, 255, 0.85)';
+    c.strokeStyle = '#808080';
+    c.lineWidth = 1;
+    c.fillRect(inset, inset, width, height);
+    c.strokeRect(inset + 0.5, inset + 0.5, width - 1, height - 1);
+    entries.forEach((e, k) => {
+        const y = inset + padding + k * lineHeight + lineHeight / 2;
+        if (e.drawn) {
+            c.strokeStyle = `rgb(${e.pen.color.join(',')})`;
+            c.lineWidth = e.pen.width;
+            c.setLineDash(DashPatterns[e.pen.dash].map((d) => d * e.pen.width));
+            c.beginPath();
+            c.moveTo(inset + padding, y);
+            c.lineTo(inset + padding + swatch, y);
+            c.stroke();
+        }
+        c.fillStyle = e.drawn ? '#000' : '#666';
+        c.textBaseline = 'middle';
+        c.fillText(e.text, inset + 2 * padding + swatch, y);
+    });
+    c.restore();
+}
+
+// A stored number as the desktop's window writes it, to 13 significant digits; its
+// full value (the shortest digits that read back as it) in the cell's title.
+function numberCell(tr, x) {
+    const cell = tr.insertCell();
+    if (x === null || x === undefined) {
+        cell.textContent = '—';
+    } else {
+        cell.textContent = String(Number(x.toPrecision(13)));
+        cell.title = String(x);
+    }
+}
+
+function fillTable(id, rows) {
+    const body = $(id).tBodies[0];
+    body.replaceChildren();
+    for (const row of rows) {
+        const tr = body.insertRow();
+        for (const x of row) typeof x === 'string' ? (tr.insertCell().textContent = x) : numberCell(tr, x);
+    }
+}
+
+function refreshDetails() {
+    if ($('details-window').hidden) return;
+    const details = session.details(slopes[0], slopes[1]);
+    const draw = JSON.parse(details.report).draw;
+    $('details-verdict').textContent = draw ? details.verdict : 'No Draw to show: set at least two points and press Draw.';
+    $('details-fault').hidden = !draw?.fault;
+    $('details-fault').textContent = draw?.fault ? `${draw.fault.message} ${details.faultWhy}` : '';
+    $('details-hint').hidden = details.hint === undefined;
+    $('details-hint').textContent = details.hint ?? '';
+    if (details.formulaHtml !== undefined) $('details-formula').innerHTML = details.formulaHtml;
+    else $('details-formula').textContent = details.formulaProblem;
+    for (const id of ['copy-text', 'copy-latex', 'copy-csv']) $(id).disabled = details.formulaHtml === undefined;
+    fillTable('details-nodes', (draw?.nodes ?? []).map(([x, y], i) =>
+        [String(i), x, y, draw.moments[i], draw.exact_moments ? draw.exact_moments[i] : null]));
+    $('details-moment-error').textContent = draw && draw.max_moment_error !== null
+        ? `Largest difference of a stored moment from the exact one: ${Number(draw.max_moment_error.toPrecision(13))}` : '';
+    fillTable('details-pieces', (draw?.pieces ?? []).map((p) => [p.from, p.to, p.a, p.b, p.c, p.d]));
+}
+
+$('details-title').textContent = form.detailsTitle;
+for (const [i, row] of overlayTable.entries()) {
+    const label = document.createElement('label');
+    const box = document.createElement('input');
+    box.type = 'checkbox';
+    box.id = `overlay-${row.name}`;
+    box.dataset.row = String(i);
+    box.addEventListener('change', paintOverlays);
+    const swatch = document.createElement('span');
+    swatch.className = 'swatch';
+    swatch.style.borderTop = `${Math.max(2, row.width)}px ${row.dash === 'solid' ? 'solid' : 'dashed'} rgb(${row.color.join(',')})`;
+    Object.assign(swatch.style, { display: 'inline-block', width: '20px', verticalAlign: 'middle', margin: '0 4px' });
+    label.append(box, swatch, row.label);
+    $('details-overlays').append(label);
+}
+function readSlopes() {
+    const value = module.slopesValue(`${$('slope-left').value.trim()},${$('slope-right').value.trim()}`);
+    $('slopes-problem').textContent = value === null ? 'Each end slope is a finite number, such as -1.5 or 2e-3.' : '';
+    if (value === null) return;
+    slopes = value;
+    paintOverlays();
+    refreshDetails();
+}
+$('slope-left').addEventListener('input', readSlopes);
+$('slope-right').addEventListener('input', readSlopes);
+function toggleDetails() {
+    const open = $('details-window').hidden;
+    $('details-window').hidden = !open;
+    $('details-toggle').setAttribute('aria-expanded', String(open));
+    refreshDetails();
+}
+$('details-toggle').addEventListener('click', toggleDetails);
+for (const id of ['copy-text', 'copy-latex', 'copy-csv']) {
+    $(id).addEventListener('click', async () => {
+        try {
+            await navigator.clipboard.writeText(session.formula(Number($(id).dataset.format)));
+        } catch (error) {
+            say({ kind: 'error', text: `The formula could not be copied: ${error.message}` });
+        }
+    });
+}
+
 // --- Start-up: the kept session of this tab, if any --------------------------------------
 const kept = localStorage.getItem(slotName(slot));
 if (kept !== null) session.resume(kept);
 paintSurface();
 paintPanel();
+paintOverlays();
 $('desktop').hidden = false;
 document.body.dataset.ready = 'true';
 // Both windows are on the screen at the next frame: a mark for bench/web-bench.mjs.

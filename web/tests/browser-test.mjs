@@ -4,7 +4,8 @@
 // one-file page opened from disk and press its buttons (the colour and point dialogs
 // answered, every message box read and closed with OK): the messages must be the native
 // renderer's, in its order, and the canvas its PNG, pixel for pixel. Then, on one script:
-// undo and redo, reload, save then open, a malformed file opened; and the page must make no
+// the Spline Details panel and its overlays; undo and redo, reload, save then open, a
+// malformed file opened; and the page must make no
 // request off the disk; Exit and back; a second tab with a session of its own; full
 // storage; the hidpi script at scale 2. Finally
 // the site/ copy served over HTTP must start.
@@ -134,6 +135,46 @@ try {
     }
     check(requests.every((url) => /^(file|data|blob):/.test(url)),
           `the one-file page asked nothing of the network (${requests.filter((u) => !/^(file|data|blob):/.test(u)).join(' ') || 'no request'})`);
+
+    // The Spline Details panel against the native renderer's report with the same clamped
+    // slopes: every node, moment and piece in its tables (the cells' titles hold the full
+    // values), the out-of-order hint as the message box words it; and the overlays, each
+    // drawn on the canvas over the surface while the surface stays the native PNG.
+    for (const name of ['seven-points.script', 'out-of-order.script']) {
+        const text = fs.readFileSync(path.join(dataDir, name), 'utf8');
+        const script = path.join(scratch, 'details.script'), json = path.join(scratch, 'details.json');
+        fs.writeFileSync(script, text);
+        spawnSync(native, [script, '-o', path.join(scratch, 'details.png'), '--slopes', '1.5,-2e-3', '--report', json],
+                  { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+        const { draw } = JSON.parse(fs.readFileSync(json, 'utf8'));
+        const page = await browser.newPage();
+        await page.goto(pageUrl);
+        const messages = await play(page, commandsOf(text));
+        await page.clickElement('#details-toggle');
+        await page.evaluate(`(() => { for (const [id, v] of [['slope-left', '1.5'], ['slope-right', '-2e-3']]) {
+            const input = document.getElementById(id); input.value = v; input.dispatchEvent(new Event('input')); } })()`);
+        const table = (id) => page.evaluate(`JSON.stringify([...document.querySelectorAll('#${id} tbody tr')]
+            .map((tr) => [...tr.cells].map((td) => td.title === '' ? null : Number(td.title))))`).then(JSON.parse);
+        const nodes = draw.nodes.map(([x, y], i) => [null, x, y, draw.moments[i], draw.exact_moments?.[i] ?? null]);
+        const pieces = draw.pieces.map((p) => [p.from, p.to, p.a, p.b, p.c, p.d]);
+        check(JSON.stringify(await table('details-nodes')) === JSON.stringify(nodes)
+              && JSON.stringify(await table('details-pieces')) === JSON.stringify(pieces),
+              `${name}: the Details panel's nodes, moments and pieces are the report's`);
+        const hint = await page.evaluate("document.getElementById('details-hint').hidden ? null : document.getElementById('details-hint').textContent");
+        const outOfOrder = messages.find((m) => /left to right/.test(m)) ?? null;
+        check(hint === outOfOrder, `${name}: the out-of-order hint ${hint === null ? 'is not shown' : 'is the message box\'s'}`);
+        const surface = renderNative(text).pixels;
+        const overlayInk = "(() => { const c = document.getElementById('overlays'); const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data; let n = 0; for (let i = 3; i < d.length; i += 4) n += d[i] > 0; return n; })()";
+        for (const row of ['exact', 'clamped', 'periodic']) {
+            await page.clickElement(`#overlay-${row}`);
+            const ink = await page.evaluate(overlayInk);
+            const pixels = differing(await canvasPixels(page), surface);
+            check(ink > 0 && pixels === 0, `${name}: the ${row} overlay is drawn over the surface (${ink} pixels), which stays the native PNG (${pixels} differ)`);
+            await page.clickElement(`#overlay-${row}`);
+        }
+        check(await page.evaluate(overlayInk) === 0, `${name}: with no overlay chosen the canvas over the surface is clear`);
+        await page.send('Target.closeTarget', { targetId: page.targetId });
+    }
 
     // Undo, reload, save and open on the seven-points script.
     const text = fs.readFileSync(path.join(dataDir, 'seven-points.script'), 'utf8');
