@@ -7,6 +7,7 @@
 #include "cli/replay.h"
 #include "cli/usage.h"
 #include "model/commandlog.h"
+#include "model/exploration.h"
 #include "model/message.h"
 #include "model/splineformula.h"
 #include "model/splinereport.h"
@@ -274,33 +275,99 @@ public:
     // array by row of null or { legend, lines: [[x0, y0, x1, y1, ...], ...] }.
     std::string overlaysJson(int shown, double left, double right) const
     {
+        const model::Session &session = m_log.session();
+        const core::TCurve &P = session.Points();
+        return shapesJson(plot::overlayShapes(session.Draw2D().viewport(),
+                                              {P.begin(), P.begin() + session.PointCount()},
+                                              overlaysOf(shown, left, right)))
+            .dump();
+    }
+
+    // --- Explore: the points moved on a copy (model::Exploration), never on the session.
+
+    // Starts again from the session's points (Reset, and after Apply).
+    void exploreReset() { m_exploration.reset(m_log.session()); }
+    // After a command: the session's points again, unless they are still those the
+    // exploration started from.
+    void exploreRefresh()
+    {
+        if (!m_exploration.startedFrom(m_log.session()))
+            exploreReset();
+    }
+    int explorePointCount() const { return int(m_exploration.points().size()); }
+    bool exploreMoved() const { return m_exploration.moved(); }
+    // Point i: { x, y } in the world, { col, row } of its pixel, { cx, cy } its handle's
+    // centre in continuous surface pixels.
+    val explorePoint(int i) const
+    {
+        const core::TPoint3D &p = m_exploration.points().at(std::size_t(i));
+        const model::Exploration::Pixel at = m_exploration.pixel(std::size_t(i));
+        const plot::PixelPointF c = m_exploration.centre(std::size_t(i));
+        val v = val::object();
+        v.set("x", p.x);
+        v.set("y", p.y);
+        v.set("col", at.col);
+        v.set("row", at.row);
+        v.set("cx", c.x);
+        v.set("cy", c.y);
+        return v;
+    }
+    // The handle within radius surface pixels of (x, y), or -1.
+    int exploreHandleAt(double x, double y, double radius) const
+    {
+        const std::optional<std::size_t> i = m_exploration.handleAt(x, y, radius);
+        return i ? int(*i) : -1;
+    }
+    void exploreMoveTo(int i, int col, int row) { m_exploration.moveTo(std::size_t(i), {col, row}); }
+    void exploreMoveBy(int i, int columns, int rows) { m_exploration.moveBy(std::size_t(i), columns, rows); }
+    // The live curves for the moved points: JSON { spline: [lines], overlays: as
+    // overlaysJson }, in continuous surface pixels.
+    std::string exploreFrameJson(int shown, double left, double right) const
+    {
+        const model::Exploration::Frame frame = m_exploration.frame(overlaysOf(shown, left, right));
+        return nlohmann::json{{"spline", linesJson(frame.spline.lines)}, {"overlays", shapesJson(frame.overlays)}}.dump();
+    }
+    // Apply: the moved points in order of x and a Draw, opened as one undoable step.
+    void exploreApply()
+    {
+        m_log.restart(m_exploration.applyCommands(m_log.session().curveColor()));
+        exploreReset();
+    }
+
+private:
+    static plot::Overlays overlaysOf(int shown, double left, double right)
+    {
         plot::Overlays which;
         for (std::size_t i = 0; i < plot::OverlayCount; ++i)
             which.shown[i] = (shown >> i) & 1;
         which.settings.slopes = {left, right};
-        const model::Session &session = m_log.session();
-        const core::TCurve &P = session.Points();
-        const plot::OverlayShapes shapes = plot::overlayShapes(session.Draw2D().viewport(),
-                                                               {P.begin(), P.begin() + session.PointCount()}, which);
-        nlohmann::json rows = nlohmann::json::array();
-        for (const std::optional<plot::OverlayShape> &shape : shapes) {
-            if (!shape) {
-                rows.push_back(nullptr);
-                continue;
-            }
-            nlohmann::json lines = nlohmann::json::array();
-            for (const plot::Polyline &line : shape->lines) {
-                nlohmann::json xy = nlohmann::json::array();
-                for (const plot::PixelPointF &p : line)
-                    xy.insert(xy.end(), {p.x, p.y});
-                lines.push_back(std::move(xy));
-            }
-            rows.push_back({{"legend", shape->legend}, {"lines", std::move(lines)}});
-        }
-        return rows.dump();
+        return which;
     }
 
-private:
+    static nlohmann::json linesJson(const std::vector<plot::Polyline> &polylines)
+    {
+        nlohmann::json lines = nlohmann::json::array();
+        for (const plot::Polyline &line : polylines) {
+            nlohmann::json xy = nlohmann::json::array();
+            for (const plot::PixelPointF &p : line)
+                xy.insert(xy.end(), {p.x, p.y});
+            lines.push_back(std::move(xy));
+        }
+        return lines;
+    }
+
+    static nlohmann::json shapesJson(const plot::OverlayShapes &shapes)
+    {
+        nlohmann::json rows = nlohmann::json::array();
+        for (const std::optional<plot::OverlayShape> &shape : shapes) {
+            if (shape)
+                rows.push_back({{"legend", shape->legend}, {"lines", linesJson(shape->lines)}});
+            else
+                rows.push_back(nullptr);
+        }
+        return rows;
+    }
+
     static val message(const model::Message &m)
     {
         val v = val::object();
@@ -324,6 +391,7 @@ private:
     }
 
     model::CommandLog m_log;
+    model::Exploration m_exploration;
     std::vector<std::uint8_t> m_rgb;
     std::string m_file;
 };
@@ -445,7 +513,17 @@ EMSCRIPTEN_BINDINGS(splinepad)
         .function("rgb", &PageSession::rgb)
         .function("details", &PageSession::details)
         .function("formula", &PageSession::formula)
-        .function("overlaysJson", &PageSession::overlaysJson);
+        .function("overlaysJson", &PageSession::overlaysJson)
+        .function("exploreReset", &PageSession::exploreReset)
+        .function("exploreRefresh", &PageSession::exploreRefresh)
+        .function("explorePointCount", &PageSession::explorePointCount)
+        .function("exploreMoved", &PageSession::exploreMoved)
+        .function("explorePoint", &PageSession::explorePoint)
+        .function("exploreHandleAt", &PageSession::exploreHandleAt)
+        .function("exploreMoveTo", &PageSession::exploreMoveTo)
+        .function("exploreMoveBy", &PageSession::exploreMoveBy)
+        .function("exploreFrameJson", &PageSession::exploreFrameJson)
+        .function("exploreApply", &PageSession::exploreApply);
     emscripten::function("overlayTableJson", &overlayTableJson);
     emscripten::function("slopesValue", &slopesValue);
     emscripten::function("formJson", &formJson);

@@ -4,7 +4,7 @@
 // one-file page opened from disk and press its buttons (the colour and point dialogs
 // answered, every message box read and closed with OK): the messages must be the native
 // renderer's, in its order, and the canvas its PNG, pixel for pixel. Then, on one script:
-// the Spline Details panel and its overlays; undo and redo, reload, save then open, a
+// the Spline Details panel and its overlays; Explore; undo and redo, reload, save then open, a
 // malformed file opened; and the page must make no
 // request off the disk; Exit and back; a second tab with a session of its own; full
 // storage; the hidpi script at scale 2. Finally
@@ -173,6 +173,46 @@ try {
             await page.clickElement(`#overlay-${row}`);
         }
         check(await page.evaluate(overlayInk) === 0, `${name}: with no overlay chosen the canvas over the surface is clear`);
+        await page.send('Target.closeTarget', { targetId: page.targetId });
+    }
+
+    // Explore: a drag moves a handle and the live curves, not the surface; the arrow keys
+    // move the focused handle by a pixel; Apply sets the moved points as clicks on their
+    // pixels in order of x and a Draw would, as one step that Undo takes back exactly.
+    {
+        const text = fs.readFileSync(path.join(dataDir, 'seven-points.script'), 'utf8');
+        const clicks = commandsOf(text).filter(([verb]) => verb === 'click').map(([, col, row]) => [Number(col), Number(row)]);
+        const before = renderNative(text).pixels;
+        const page = await browser.newPage();
+        await page.goto(pageUrl);
+        await play(page, commandsOf(text));
+        await page.clickElement('#details-toggle');
+        await page.clickElement('#overlay-not-a-knot');
+        const explorePixels = () => page.evaluate(`(() => { const c = document.getElementById('explore');
+            return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data).join(','); })()`);
+        const readout = () => page.evaluate("document.getElementById('explore-readout').textContent");
+        const [left, top, scale] = await page.evaluate(`(() => { const c = document.getElementById('explore');
+            c.scrollIntoView({ block: 'center' }); const r = c.getBoundingClientRect();
+            return [r.left, r.top, r.width / ${500}]; })()`);
+        // Handle 3 sits on the centre of its click's pixel; it goes 30 pixels right, 40 up.
+        const [col, row] = clicks[3];
+        const liveBefore = await explorePixels();
+        await page.drag(left + (col + 0.5) * scale, top + (row + 0.5) * scale,
+                        left + (col + 30.5) * scale, top + (row - 39.5) * scale);
+        const dragged = await readout();
+        check(await explorePixels() !== liveBefore && dragged.startsWith('Point 3: ')
+              && dragged.endsWith(`(column ${col + 30}, row ${row - 40})`), `a drag moves a handle and the live curves: ${dragged}`);
+        check(differing(await canvasPixels(page), before) === 0, 'and leaves the surface as it was');
+        await page.key('ArrowRight', 'ArrowRight', 39);
+        const nudged = await readout();
+        check(nudged.endsWith(`(column ${col + 31}, row ${row - 40})`), `the right arrow moves the focused handle a pixel: ${nudged}`);
+        await page.clickElement('#explore-apply');
+        const moved = clicks.map((c, i) => (i === 3 ? [col + 31, row - 40] : c)).sort((a, b) => a[0] - b[0]);
+        const applied = moved.map(([c, r]) => `click ${c} ${r}`).join('\n') + '\ndraw\n';
+        check(differing(await canvasPixels(page), renderNative(applied).pixels) === 0,
+              'Apply draws the moved points in order of x');
+        await page.key('z', 'KeyZ', 90, 2); // Ctrl+Z
+        check(differing(await canvasPixels(page), before) === 0, 'and Undo gives back the surface exactly');
         await page.send('Target.closeTarget', { targetId: page.targetId });
     }
 

@@ -120,6 +120,17 @@ export class Page {
         await this.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button, buttons: 0, clickCount: 1 });
     }
 
+    // A real drag with the left button from (x0, y0) to (x1, y1), in steps moves.
+    async drag(x0, y0, x1, y1, steps = 5) {
+        await this.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: x0, y: y0 });
+        await this.send('Input.dispatchMouseEvent', { type: 'mousePressed', x: x0, y: y0, button: 'left', buttons: 1, clickCount: 1 });
+        for (let k = 1; k <= steps; k++) {
+            const x = x0 + (x1 - x0) * k / steps, y = y0 + (y1 - y0) * k / steps;
+            await this.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y, button: 'left', buttons: 1 });
+        }
+        await this.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x: x1, y: y1, button: 'left', buttons: 0, clickCount: 1 });
+    }
+
     // A real click in the middle of the element the selector finds.
     async clickElement(selector) {
         const box = await this.evaluate(`(() => { const r = document.querySelector(${JSON.stringify(selector)})
