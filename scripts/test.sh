@@ -49,13 +49,16 @@ run_suite build
 
 # The web edition (build-web, scripts/web.sh): its node renderer against the native one,
 # every script in tests/data (pixels, messages, exit status, report bytes), then a table
-# of command lines (statuses, stderr, stdout, files written); then the page in headless
+# of command lines (statuses, stderr, stdout, files written) and its --overlays painted
+# where the native ones are over the same surface; then the page in headless
 # chromium, driven by real input, against the native renderer.
 echo "== web edition (build-web)"
 bash scripts/web.sh build
 bash scripts/compare-renders.sh build/src/render/splinepad-render "node build-web/splinepad-render.mjs" \
     || failed=$((failed + 1))
 bash web/tests/compare-cli.sh build/src/render/splinepad-render "node build-web/splinepad-render.mjs" \
+    || failed=$((failed + 1))
+node web/tests/compare-overlays.mjs build/src/render/splinepad-render build-web/splinepad-render.mjs \
     || failed=$((failed + 1))
 node web/tests/browser-test.mjs build/src/render/splinepad-render build-web || failed=$((failed + 1))
 

@@ -44,6 +44,32 @@ std::vector<std::uint8_t> packedRgb(const plot::Raster &surface)
     return rgb;
 }
 
+// Polylines in continuous surface pixels as JSON: [[x0, y0, x1, y1, ...], ...].
+nlohmann::json linesJson(const std::vector<plot::Polyline> &polylines)
+{
+    nlohmann::json lines = nlohmann::json::array();
+    for (const plot::Polyline &line : polylines) {
+        nlohmann::json xy = nlohmann::json::array();
+        for (const plot::PixelPointF &p : line)
+            xy.insert(xy.end(), {p.x, p.y});
+        lines.push_back(std::move(xy));
+    }
+    return lines;
+}
+
+// Overlay shapes by row of the overlay table: null, or { legend, lines }.
+nlohmann::json shapesJson(const plot::OverlayShapes &shapes)
+{
+    nlohmann::json rows = nlohmann::json::array();
+    for (const std::optional<plot::OverlayShape> &shape : shapes) {
+        if (shape)
+            rows.push_back({{"legend", shape->legend}, {"lines", linesJson(shape->lines)}});
+        else
+            rows.push_back(nullptr);
+    }
+    return rows;
+}
+
 // One run of splinepad-render on a script: the caller writes the script's bytes into
 // text(size) (the bytes may be anything, as in a file), then calls run().
 class ScriptRun
@@ -71,6 +97,19 @@ public:
         if (slopes)
             m_slopes = *slopes;
         return slopes.has_value();
+    }
+
+    // The shapes of the overlays --overlays lists (a valid list), for the points the
+    // script left, with the slopes set: JSON, as shapesJson.
+    std::string overlaysJson(const std::string &list) const
+    {
+        plot::Overlays which = plot::Overlays::parse(list).value_or(plot::Overlays{});
+        which.settings.slopes = m_slopes;
+        const model::Session &session = m_replay.session();
+        const core::TCurve &P = session.Points();
+        return shapesJson(plot::overlayShapes(session.Draw2D().viewport(), {P.begin(), P.begin() + session.PointCount()},
+                                              which))
+            .dump();
     }
 
     const std::string &stderrText() const { return m_stderr; }
@@ -344,30 +383,6 @@ private:
         return which;
     }
 
-    static nlohmann::json linesJson(const std::vector<plot::Polyline> &polylines)
-    {
-        nlohmann::json lines = nlohmann::json::array();
-        for (const plot::Polyline &line : polylines) {
-            nlohmann::json xy = nlohmann::json::array();
-            for (const plot::PixelPointF &p : line)
-                xy.insert(xy.end(), {p.x, p.y});
-            lines.push_back(std::move(xy));
-        }
-        return lines;
-    }
-
-    static nlohmann::json shapesJson(const plot::OverlayShapes &shapes)
-    {
-        nlohmann::json rows = nlohmann::json::array();
-        for (const std::optional<plot::OverlayShape> &shape : shapes) {
-            if (shape)
-                rows.push_back({{"legend", shape->legend}, {"lines", linesJson(shape->lines)}});
-            else
-                rows.push_back(nullptr);
-        }
-        return rows;
-    }
-
     static val message(const model::Message &m)
     {
         val v = val::object();
@@ -489,6 +504,7 @@ EMSCRIPTEN_BINDINGS(splinepad)
         .function("stderrText", &ScriptRun::stderrText)
         .function("reportJson", &ScriptRun::reportJson)
         .function("formula", &ScriptRun::formula)
+        .function("overlaysJson", &ScriptRun::overlaysJson)
         .function("width", &ScriptRun::width)
         .function("height", &ScriptRun::height)
         .function("rgb", &ScriptRun::rgb);

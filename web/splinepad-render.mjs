@@ -1,5 +1,6 @@
 // splinepad-render under node: node splinepad-render.mjs [SCRIPT] -o OUT.png
-// [--report FILE.json] [--slopes A,B] [--formula FILE]; --help, --version.
+// [--overlays LIST] [--slopes A,B] [--report FILE.json] [--formula FILE]; --help,
+// --version.
 //
 // The native program's contract on the WebAssembly module: the same options, parsed by
 // the same rules as the native one's parser (Qt's QCommandLineParser, whose help layout
@@ -8,12 +9,14 @@
 // everything about the script come from the module (src/cli, shared with the native
 // program); this file only reads and writes files.
 //
-// --overlays is checked as the native program checks it, but the comparison curves are
-// not drawn here yet: a valid list is refused with a usage error for now.
+// --overlays: the comparison curves are the module's shapes, painted over a copy of the
+// surface by overlaypainter.mjs, antialiased; they look like the native ones without
+// being pixel-equal, and the surface under them is the same.
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import path from 'node:path';
 import { encodePng } from './png.mjs';
+import { FontFile, paintOverlays } from './overlaypainter.mjs';
 
 const createSplinepad = createRequire(import.meta.url)('./splinepad-module.js');
 
@@ -274,12 +277,9 @@ export async function run(args, program) {
         return exit.usage;
     }
     const scriptPath = parsed.positional[0] ?? '-';
-    if (parsed.set.has('overlays')) {
-        if (!module.overlaysValid(parsed.values.get('overlays'))) {
-            error(usage.say.badOverlays);
-            return exit.usage;
-        }
-        error('--overlays: the comparison curves are not drawn by the node renderer yet');
+    const overlays = parsed.values.get('overlays');
+    if (parsed.set.has('overlays') && !module.overlaysValid(overlays)) {
+        error(usage.say.badOverlays);
         return exit.usage;
     }
     const replay = new module.ScriptRun();
@@ -336,7 +336,19 @@ export async function run(args, program) {
             return exit.ioError;
         }
     }
-    const png = encodePng(replay.width(), replay.height(), Buffer.from(replay.rgb()));
+    const rgb = Buffer.from(replay.rgb());
+    if (parsed.set.has('overlays')) {
+        let font;
+        try {
+            font = fs.readFileSync(FontFile);
+        } catch (failure) {
+            error(`cannot read the legend's font ${FontFile}: ${reason(failure)}`);
+            return exit.ioError;
+        }
+        paintOverlays(rgb, replay.width(), replay.height(), JSON.parse(replay.overlaysJson(overlays)),
+                      JSON.parse(module.overlayTableJson()), font);
+    }
+    const png = encodePng(replay.width(), replay.height(), rgb);
     const failed = writeOutput(outPath, png);
     if (failed) {
         error(failed);
