@@ -233,6 +233,7 @@ const Keys = [
     { key: 'y', ctrl: true, run: redo, label: 'Redo' },
     { key: 'p', ctrl: true, run: enterPoint, label: 'Enter Point' },
     { key: 'F1', run: showHelp, label: 'Help' },
+    { key: 'F2', run: () => toggleDetails(), label: 'Spline Details (show or hide)' },
 ];
 const keyText = (k) => `${k.ctrl ? 'Ctrl+' : ''}${k.shift ? 'Shift+' : ''}${k.key.length === 1 ? k.key.toUpperCase() : k.key}`;
 document.addEventListener('keydown', (event) => {
@@ -252,6 +253,8 @@ function showHelp() {
         ['Drop a .script file on the page', 'Open a session file'],
         ...Keys.map((k) => [keyText(k), k.label]),
         ['Tab, Shift+Tab', 'Move between the buttons'],
+        ['Drag a point in Explore (Spline Details), or Tab to it and use the arrow keys (Shift: 10 pixels)',
+         'Move it and watch the curves; Apply sets the moved points as one step, Reset goes back'],
     ];
     const table = document.createElement('table');
     for (const [how, what] of rows) {

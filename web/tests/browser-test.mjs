@@ -186,7 +186,7 @@ try {
         const page = await browser.newPage();
         await page.goto(pageUrl);
         await play(page, commandsOf(text));
-        await page.clickElement('#details-toggle');
+        await page.key('F2', 'F2', 113); // Spline Details
         await page.clickElement('#overlay-not-a-knot');
         const explorePixels = () => page.evaluate(`(() => { const c = document.getElementById('explore');
             return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data).join(','); })()`);
