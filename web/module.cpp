@@ -107,9 +107,8 @@ public:
         which.settings.slopes = m_slopes;
         const model::Session &session = m_replay.session();
         const core::TCurve &P = session.Points();
-        return shapesJson(plot::overlayShapes(session.Draw2D().viewport(), {P.begin(), P.begin() + session.PointCount()},
-                                              which))
-            .dump();
+        const std::vector<core::TPoint3D> points(P.begin(), P.begin() + session.PointCount());
+        return shapesJson(plot::overlayShapes(session.Draw2D().viewport(), points, which)).dump();
     }
 
     const std::string &stderrText() const { return m_stderr; }
@@ -364,7 +363,8 @@ public:
     std::string exploreFrameJson(int shown, double left, double right) const
     {
         const model::Exploration::Frame frame = m_exploration.frame(overlaysOf(shown, left, right));
-        return nlohmann::json{{"spline", linesJson(frame.spline.lines)}, {"overlays", shapesJson(frame.overlays)}}.dump();
+        return nlohmann::json{{"spline", linesJson(frame.spline.lines)}, {"overlays", shapesJson(frame.overlays)}}
+            .dump();
     }
     // Apply: the moved points in order of x and a Draw, opened as one undoable step.
     void exploreApply()
