@@ -292,6 +292,24 @@ public:
                 v.set("hint", model::messages::PointsOutOfOrder);
             if (d.fault)
                 v.set("faultWhy", d.fault->why);
+            // The other end conditions, in the report's order: { why } when there is
+            // none, else how far it strays from the exact natural spline ({ distance,
+            // at }, in surface pixels and at which x; unset without an exact spline).
+            if (d.endConditions) {
+                const model::SplineReport::EndConditions &e = *d.endConditions;
+                val conditions = val::array();
+                for (const model::SplineReport::EndSpline *spline : {&e.notAKnot, &e.clamped, &e.periodic}) {
+                    val c = val::object();
+                    if (spline->failure != core::EndFailure::None) {
+                        c.set("why", std::string(core::endFailureText(spline->failure)));
+                    } else if (spline->maxPixelDistance) {
+                        c.set("distance", *spline->maxPixelDistance);
+                        c.set("at", spline->distanceAt);
+                    }
+                    conditions.call<void>("push", c);
+                }
+                v.set("endConditions", conditions);
+            }
         }
         const model::SplineFormula formula = model::SplineFormula::of(report);
         if (formula.exists())

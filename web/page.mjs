@@ -457,6 +457,41 @@ function refreshDetails() {
     $('details-moment-error').textContent = draw && draw.max_moment_error !== null
         ? `Largest difference of a stored moment from the exact one: ${Number(draw.max_moment_error.toPrecision(13))}` : '';
     fillTable('details-pieces', (draw?.pieces ?? []).map((p) => [p.from, p.to, p.a, p.b, p.c, p.d]));
+    showEndConditions(draw, details.endConditions);
+}
+
+// The not-a-knot, clamped and periodic splines on the last Draw's nodes: how far each
+// strays from the exact natural spline, and its pieces; or why there is none.
+const EndConditionNames = [['not_a_knot', 'Not-a-knot'], ['clamped', 'Clamped'], ['periodic', 'Periodic']];
+function showEndConditions(draw, conditions) {
+    const box = $('details-end-conditions');
+    box.replaceChildren();
+    if (!draw) return;
+    if (!conditions) {
+        box.textContent = "None: the nodes' x do not increase from node to node, and each of them needs that.";
+        return;
+    }
+    EndConditionNames.forEach(([key, title], k) => {
+        const c = conditions[k], spline = draw.end_conditions[key];
+        const line = document.createElement('p');
+        const name = document.createElement('b');
+        name.textContent = key === 'clamped' ? `${title} (s′(x₀) = ${spline?.slopes?.[0] ?? slopes[0]}, s′(xₙ) = ${spline?.slopes?.[1] ?? slopes[1]})` : title;
+        line.append(name, ': ', c.why !== undefined ? `none: ${c.why}`
+            : c.distance !== undefined ? `at most ${Number(c.distance.toPrecision(4))} pixels from the natural spline, at x = ${Number(c.at.toPrecision(13))}`
+                : 'no exact natural spline to set it against');
+        box.append(line);
+        if (!spline) return;
+        const table = document.createElement('table');
+        table.id = `details-${key.replaceAll('_', '-')}`;
+        table.createTHead().insertRow().append(...['from', 'to', 'a', 'b', 'c', 'd'].map((h) => {
+            const th = document.createElement('th');
+            th.textContent = h;
+            return th;
+        }));
+        table.createTBody();
+        box.append(table);
+        fillTable(table.id, spline.pieces.map((p) => [p.from, p.to, p.a, p.b, p.c, p.d]));
+    });
 }
 
 // --- Explore: the points as handles, moved on a copy of the session's points ------------

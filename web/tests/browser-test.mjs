@@ -160,6 +160,10 @@ try {
         check(JSON.stringify(await table('details-nodes')) === JSON.stringify(nodes)
               && JSON.stringify(await table('details-pieces')) === JSON.stringify(pieces),
               `${name}: the Details panel's nodes, moments and pieces are the report's`);
+        // The clamped spline follows the slopes set in the panel, as --slopes sets them.
+        const clamped = draw.end_conditions?.clamped?.pieces.map((p) => [p.from, p.to, p.a, p.b, p.c, p.d]) ?? [];
+        check(JSON.stringify(await table('details-clamped')) === JSON.stringify(clamped),
+              `${name}: the clamped spline's pieces (${clamped.length}) are the report's with the same slopes`);
         const hint = await page.evaluate("document.getElementById('details-hint').hidden ? null : document.getElementById('details-hint').textContent");
         const outOfOrder = messages.find((m) => /left to right/.test(m)) ?? null;
         check(hint === outOfOrder, `${name}: the out-of-order hint ${hint === null ? 'is not shown' : 'is the message box\'s'}`);
