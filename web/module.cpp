@@ -455,6 +455,7 @@ std::string formJson()
         {"enterPointTitle", form::EnterPointTitle},
         {"startWindow", {plot::StartWindow.XMin, plot::StartWindow.XMax, plot::StartWindow.YMin, plot::StartWindow.YMax}},
         {"surfaceSize", model::Session::SurfaceSize},
+        {"defaultCurve", {plot::colors::DefaultCurve.r, plot::colors::DefaultCurve.g, plot::colors::DefaultCurve.b}},
     }
         .dump();
 }
