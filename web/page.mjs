@@ -462,7 +462,7 @@ function refreshDetails() {
 }
 
 // --- The Details panel's plots: the sweeps' convergence, s′ and s″ -------------------------
-const Plot = { marginLeft: 62, marginRight: 10, marginTop: 20, marginBottom: 18, markRadius: 2, maxLogTicks: 8 };
+const Plot = { marginLeft: 62, marginRight: 10, marginTop: 8, marginBottom: 18, markRadius: 2, maxLogTicks: 8 };
 const TooLightForPlots = 230; // grey level, 0 … 255: a curve colour this light is drawn in the default one
 const SlopeSamplesPerPiece = 32;
 const plotLabel = (v) => String(Number(v.toPrecision(4)));
@@ -481,7 +481,6 @@ function paintPlot(canvas, lines, { log = false, markers = false } = {}) {
     c.font = '11px "DejaVu Sans", Arial, sans-serif';
     c.textBaseline = 'middle';
     c.fillStyle = 'black';
-    c.fillText(canvas.dataset.title, 4, Plot.marginTop / 2);
     const frame = { left: Plot.marginLeft, top: Plot.marginTop, width: width - Plot.marginLeft - Plot.marginRight,
                     height: height - Plot.marginTop - Plot.marginBottom };
     c.strokeStyle = '#a0a0a0';
