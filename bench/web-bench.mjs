@@ -1,6 +1,7 @@
 // The web edition in headless chromium, timed (see bench/web.sh): prints one JSON object
 // with the medians of a Draw at 51 points, of an Undo in a 10,000-command log, of the
-// time from navigation to both windows painted, and the size of splinepad.html.
+// time from navigation to both windows painted, of an Explore frame at 51 points, and the
+// size of splinepad.html.
 //
 //   node bench/web-bench.mjs BUILD-WEB-DIR
 import fs from 'node:fs';
@@ -66,11 +67,40 @@ try {
         log.delete();
         return { drawMs: median(draws), undoMs: median(undos), undoMeanMs: undos.reduce((a, b) => a + b) / undos.length };
     })()`);
+    // An Explore frame at 51 points with every overlay shown, as the page runs it: an
+    // arrow key on the focused handle moves it and repaints the live curves (the module's
+    // frame, then the canvas), synchronously in the key's handler; the median of 101.
+    const explore = await browser.newPage();
+    await explore.goto(url);
+    const exploreFrameMs = await explore.evaluate(`(() => {
+        const surface = document.getElementById('surface'), box = surface.getBoundingClientRect();
+        const clickAt = (i, N) => [25 + Math.floor((450 * i) / (N - 1)), 250 - Math.round(150 * Math.sin(0.37 * i + 0.5))];
+        for (let i = 0; i < 51; ++i) {
+            const [col, row] = clickAt(i, 51);
+            surface.dispatchEvent(new PointerEvent('pointerdown', { clientX: box.left + col + 0.5, clientY: box.top + row + 0.5,
+                                                                     pointerType: 'mouse', button: 0, bubbles: true }));
+        }
+        document.getElementById('draw').click();
+        document.getElementById('details-toggle').click();
+        for (const box of document.querySelectorAll('#details-overlays input')) box.click();
+        const plot = document.getElementById('explore');
+        plot.focus();
+        const key = (key) => plot.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
+        for (let i = 0; i <= 25; ++i) key('Tab');
+        const frames = [];
+        for (let k = 0; k < 101; ++k) {
+            const t = performance.now();
+            key(k % 2 ? 'ArrowLeft' : 'ArrowRight');
+            frames.push(performance.now() - t);
+        }
+        return [...frames].sort((a, b) => a - b)[50];
+    })()`);
     console.log(JSON.stringify({
         drawAt51Ms: model.drawMs,
         undoIn10000Ms: model.undoMs,
         undoIn10000MeanMs: model.undoMeanMs,
         navigationToPaintedMs: median(startups),
+        exploreFrameAt51Ms: exploreFrameMs,
         htmlBytes: fs.statSync(html).size,
     }));
 } finally {
