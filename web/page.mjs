@@ -734,15 +734,25 @@ exploreCanvas.addEventListener('pointerdown', (event) => {
     heldHandle = focusedHandle = i;
     paintExplore();
 });
+// A pointer can move more often than the screen shows frames: the handle goes to the
+// last place it was dragged to, once a frame.
+let pendingMove = null;
+function applyPendingMove() {
+    if (pendingMove === null || heldHandle === null) return;
+    session.exploreMoveTo(heldHandle, pendingMove[0], pendingMove[1]);
+    pendingMove = null;
+    paintExplore();
+}
 exploreCanvas.addEventListener('pointermove', (event) => {
     if (heldHandle === null || !exploreCanvas.hasPointerCapture(event.pointerId)) return;
     const [x, y] = explorePosition(event);
-    session.exploreMoveTo(heldHandle, Math.floor(x), Math.floor(y));
-    paintExplore();
+    if (pendingMove === null) requestAnimationFrame(applyPendingMove);
+    pendingMove = [Math.floor(x), Math.floor(y)];
 });
 for (const type of ['pointerup', 'pointercancel']) {
     exploreCanvas.addEventListener(type, () => {
         if (heldHandle === null) return;
+        applyPendingMove();
         heldHandle = null;
         paintExplore();
     });
