@@ -104,6 +104,8 @@ async function play(page, commands, offset = 0.5) {
 }
 
 const browser = await Browser.launch();
+// Copy as puts text on the clipboard, which the test reads back.
+await browser.send('Browser.grantPermissions', { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
 const requests = [];
 browser.listeners.push((m) => {
     if (m.method === 'Network.requestWillBeSent') requests.push(m.params.request.url);
@@ -147,6 +149,12 @@ try {
         spawnSync(native, [script, '-o', path.join(scratch, 'details.png'), '--slopes', '1.5,-2e-3', '--report', json],
                   { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
         const { draw } = JSON.parse(fs.readFileSync(json, 'utf8'));
+        const formulas = ['txt', 'tex', 'csv'].map((ending) => {
+            const file = path.join(scratch, `formula.${ending}`);
+            spawnSync(native, [script, '-o', path.join(scratch, 'details.png'), '--formula', file],
+                      { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+            return fs.readFileSync(file, 'utf8');
+        });
         const page = await browser.newPage();
         await page.goto(pageUrl);
         const messages = await play(page, commandsOf(text));
@@ -164,12 +172,21 @@ try {
         const clamped = draw.end_conditions?.clamped?.pieces.map((p) => [p.from, p.to, p.a, p.b, p.c, p.d]) ?? [];
         check(JSON.stringify(await table('details-clamped')) === JSON.stringify(clamped),
               `${name}: the clamped spline's pieces (${clamped.length}) are the report's with the same slopes`);
+        // Copy as Text, LaTeX and CSV put on the clipboard what --formula writes.
+        const copies = [];
+        for (const id of ['copy-text', 'copy-latex', 'copy-csv']) {
+            await page.evaluate(`document.getElementById('${id}').scrollIntoView({ block: 'center' })`);
+            await page.clickElement(`#${id}`);
+            copies.push(await page.evaluate('navigator.clipboard.readText()'));
+        }
+        check(copies.every((text, k) => text === formulas[k]), `${name}: Copy as Text, LaTeX and CSV give the --formula files`);
         const hint = await page.evaluate("document.getElementById('details-hint').hidden ? null : document.getElementById('details-hint').textContent");
         const outOfOrder = messages.find((m) => /left to right/.test(m)) ?? null;
         check(hint === outOfOrder, `${name}: the out-of-order hint ${hint === null ? 'is not shown' : 'is the message box\'s'}`);
         const surface = renderNative(text).pixels;
         const overlayInk = "(() => { const c = document.getElementById('overlays'); const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data; let n = 0; for (let i = 3; i < d.length; i += 4) n += d[i] > 0; return n; })()";
         for (const row of ['exact', 'clamped', 'periodic']) {
+            await page.evaluate(`document.getElementById('overlay-${row}').scrollIntoView({ block: 'center' })`);
             await page.clickElement(`#overlay-${row}`);
             const ink = await page.evaluate(overlayInk);
             const pixels = differing(await canvasPixels(page), surface);
