@@ -3,7 +3,6 @@
 #include "usage.h"
 
 #include "model/commandplayer.h"
-#include "model/splinereport.h"
 #include "script/script.h"
 
 namespace cli {
@@ -21,11 +20,6 @@ bool Replay::run(std::string_view text, std::string_view where, const LineHandle
     });
     player.play(script.commands);
     return true;
-}
-
-std::string Replay::reportJson() const
-{
-    return model::SplineReport::build(m_session).toJson();
 }
 
 } // namespace cli

@@ -8,9 +8,10 @@
 
 namespace cli {
 
-// What splinepad-render does with a script's text once it has it: parse it, replay it on
-// a fresh Session as the GUI would, and build the report of its last Draw. The native
-// program and the WebAssembly one both run it, so that they say and draw the same.
+// What splinepad-render does with a script's text once it has it: parse it and replay it
+// on a fresh Session as the GUI would (the report, the formula and the overlays are then
+// made from session()). The native program and the WebAssembly one both run it, so that
+// they say and draw the same.
 class Replay
 {
 public:
@@ -23,8 +24,6 @@ public:
     bool run(std::string_view text, std::string_view where, const LineHandler &onMessage, const LineHandler &onError);
 
     const model::Session &session() const { return m_session; }
-    // The numbers behind the last Draw, as the JSON of --report.
-    std::string reportJson() const;
 
 private:
     model::Session m_session;
