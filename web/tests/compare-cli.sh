@@ -17,7 +17,8 @@ trap 'rm -rf "$scratch"' EXIT
 
 # One row a line: a name, then the arguments (word-split; run in a fresh copy of the
 # scratch directory, where s.script is arch.script, d/ a directory, old.png a file;
-# the standard input is empty, a script with no Draw).
+# the standard input is empty, a script with no Draw). Images with overlays are not
+# pixel-equal (compare-overlays.mjs compares them): rows with --overlays write none.
 rows=$(cat <<'ROWS'
 no-arguments
 help --help
@@ -57,6 +58,8 @@ formula-stdout s.script -o out.png --formula -
 formula-is-script s.script -o out.png --formula s.script
 formula-into-directory s.script -o out.png --formula d/x/f.txt
 no-formula --formula f.txt -o out.png --report out.json
+overlays-bad-slopes s.script -o out.png --overlays exact --slopes 1
+overlays-unwritable s.script -o missing/out.png --overlays exact,polynomial --report out.json
 ROWS
 )
 
