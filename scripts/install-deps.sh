@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libbenchmark-dev libmpfr-dev
     libfmt-dev libfast-float-dev nlohmann-json3-dev
     clang libclang-rt-14-dev
-    emscripten nodejs chromium
+    emscripten nodejs node-acorn chromium
     xvfb xauth xdotool x11-utils imagemagick
     desktop-file-utils appstream dpkg-dev groff-base
 )

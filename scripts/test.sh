@@ -51,7 +51,8 @@ run_suite build
 # every script in tests/data (pixels, messages, exit status, report bytes), then a table
 # of command lines (statuses, stderr, stdout, files written) and its --overlays painted
 # where the native ones are over the same surface; then the page in headless
-# chromium, driven by real input, against the native renderer.
+# chromium, driven by real input, against the native renderer, after the inlining of its
+# modules into the one file on small module trees.
 echo "== web edition (build-web)"
 bash scripts/web.sh build
 bash scripts/compare-renders.sh build/src/render/splinepad-render "node build-web/splinepad-render.mjs" \
@@ -60,6 +61,7 @@ bash web/tests/compare-cli.sh build/src/render/splinepad-render "node build-web/
     || failed=$((failed + 1))
 node web/tests/compare-overlays.mjs build/src/render/splinepad-render build-web/splinepad-render.mjs \
     || failed=$((failed + 1))
+node web/tests/bundle-test.mjs || failed=$((failed + 1))
 node web/tests/browser-test.mjs build/src/render/splinepad-render build-web || failed=$((failed + 1))
 
 # The same suite on each other backend of the extended arithmetic (build-mpfr, then

@@ -1,8 +1,9 @@
 // Assembles the page: node bundle.mjs SOURCE-DIR BUILD-DIR writes BUILD-DIR/site/ (the
 // files for a static host) and BUILD-DIR/splinepad.html (the same page as one file, its
-// style, module and script inline, which works opened from disk with no network).
+// style, module and scripts inline, which works opened from disk with no network).
 import fs from 'node:fs';
 import path from 'node:path';
+import { inlineScript, moduleOrder } from './inlinemodules.mjs';
 
 const [source, build] = process.argv.slice(2);
 const site = path.join(build, 'site');
@@ -18,23 +19,33 @@ const read = (dir, name) => fs.readFileSync(path.join(dir, name), 'utf8');
 const files = {
     'index.html': read(source, 'index.html'),
     'page.css': read(source, 'page.css'),
-    'page.mjs': read(source, 'page.mjs'),
     'splinepad-module.js': read(build, 'splinepad-module.js'),
 };
-for (const [name, text] of Object.entries(files))
+// The page's modules, page.mjs and those it imports, in the order they run.
+const modules = moduleOrder(path.join(source, 'page.mjs'));
+for (const m of modules) files[path.relative(source, m.file)] = read(source, path.relative(source, m.file));
+for (const [name, text] of Object.entries(files)) {
+    fs.mkdirSync(path.dirname(path.join(site, name)), { recursive: true });
     fs.writeFileSync(path.join(site, name), text);
+}
 fs.writeFileSync(path.join(site, 'LICENSES.txt'), notice);
 
-// Inline text must not end its own element early.
-const inline = (text, tag) => {
-    if (text.toLowerCase().includes(`</${tag}`)) throw new Error(`cannot inline: the text contains </${tag}`);
-    return text;
-};
-const html = files['index.html']
-    .replace('<link rel="stylesheet" href="page.css">', () => `<style>\n${inline(files['page.css'], 'style')}</style>`)
-    .replace('<script src="splinepad-module.js"></script>',
-             () => `<script>\n${inline(files['splinepad-module.js'], 'script')}</script>`)
-    .replace('<script type="module" src="page.mjs"></script>',
-             () => `<script type="module">\n${inline(files['page.mjs'], 'script')}</script>`)
-    .replace('<html lang="en">', () => `<html lang="en">\n<!--\n${inline(notice.replaceAll('--', '- -'), '!--')}-->`);
+// Each element that loads a file, in its place the file's text; inline text must not end
+// its own element early, and an element loading anything else would go to the network.
+const inlined = [
+    ['<link rel="stylesheet" href="page.css">', 'style', files['page.css'], '<style>'],
+    ['<script src="splinepad-module.js"></script>', 'script', files['splinepad-module.js'], '<script>'],
+    ['<script type="module" src="page.mjs"></script>', 'script', inlineScript(modules, source), '<script type="module">'],
+];
+let html = files['index.html'];
+for (const element of html.match(/<(script|link)\b[^>]*>(<\/script>)?/gi) ?? []) {
+    if (/\b(src|href)=/i.test(element) && !inlined.some(([e]) => e === element)) throw new Error(`cannot inline ${element}`);
+}
+for (const [element, tag, text, open] of inlined) {
+    if (!html.includes(element)) throw new Error(`cannot inline: index.html has no ${element}`);
+    if (text.toLowerCase().includes(`</${tag}`)) throw new Error(`cannot inline: the text for ${element} contains </${tag}`);
+    html = html.replace(element, () => `${open}\n${text}</${tag}>`);
+}
+const comment = notice.replaceAll('--', '- -');
+html = html.replace('<html lang="en">', () => `<html lang="en">\n<!--\n${comment}-->`);
 fs.writeFileSync(path.join(build, 'splinepad.html'), html);

@@ -1,0 +1,160 @@
+// Explore: the points as handles, moved on a copy of the session's points. The live
+// curves (the natural spline through the moved points in order of x, and the chosen
+// overlays) are the module's Exploration frame; the surface is only a faded backdrop
+// here, and the session changes only by Apply, as one step that Undo takes back.
+import { $, form, session } from './session.mjs';
+import { image, refresh } from './surface.mjs';
+import { paintShapes, shownOverlays, slopes, strokeLines } from './overlays.mjs';
+
+const exploreCanvas = $('explore');
+const exploreContext = exploreCanvas.getContext('2d');
+const backdrop = document.createElement('canvas');
+const HandleRadius = 5; // CSS pixels, whatever the plot's scale, so that a finger can take one
+const FocusRadius = HandleRadius + 4;
+const MouseRadius = HandleRadius + 3;
+const TouchRadius = 16;
+const ArrowStep = 1, ShiftArrowStep = 10;
+const BackdropFade = 0.6; // white laid over the surface, so that the live curves stand out
+const SplineWidth = 2;
+let focusedHandle = null, heldHandle = null;
+
+// The copy of the points after a command, and the frame over them.
+export function refreshExplore() {
+    session.exploreRefresh();
+    if (focusedHandle !== null && focusedHandle >= session.explorePointCount()) focusedHandle = null;
+    paintExplore();
+}
+
+export function paintExplore() {
+    if ($('details-window').hidden) return;
+    const box = exploreCanvas.getBoundingClientRect();
+    const scale = window.devicePixelRatio || 1, size = form.surfaceSize;
+    const side = Math.max(1, Math.round(box.width * scale));
+    if (exploreCanvas.width !== side) exploreCanvas.width = exploreCanvas.height = side;
+    const c = exploreContext, k = side / size;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    backdrop.width = backdrop.height = size;
+    backdrop.getContext('2d').putImageData(image, 0, 0);
+    c.imageSmoothingEnabled = false;
+    c.drawImage(backdrop, 0, 0, side, side);
+    c.fillStyle = `rgba(255, 255, 255, ${BackdropFade})`;
+    c.fillRect(0, 0, side, side);
+    c.setTransform(k, 0, 0, k, 0, 0);
+    const frame = JSON.parse(session.exploreFrameJson(shownOverlays(), slopes[0], slopes[1]));
+    const color = session.curveColor();
+    strokeLines(c, frame.spline, { color: [color >> 16, (color >> 8) & 255, color & 255], width: SplineWidth, dash: 'solid' });
+    paintShapes(c, frame.overlays, true);
+    c.setTransform(scale, 0, 0, scale, 0, 0);
+    const css = box.width / size;
+    for (let i = 0; i < session.explorePointCount(); ++i) {
+        const p = session.explorePoint(i);
+        const x = p.cx * css, y = p.cy * css;
+        c.setLineDash([]);
+        c.lineWidth = 1.5;
+        c.strokeStyle = 'white';
+        c.fillStyle = heldHandle === i ? 'rgb(0, 90, 0)' : 'rgb(0, 150, 0)';
+        c.beginPath();
+        c.arc(x, y, HandleRadius, 0, 2 * Math.PI);
+        c.fill();
+        c.stroke();
+        if (focusedHandle === i && document.activeElement === exploreCanvas) {
+            c.strokeStyle = 'black';
+            c.setLineDash([1.5, 3]);
+            c.beginPath();
+            c.arc(x, y, FocusRadius, 0, 2 * Math.PI);
+            c.stroke();
+        }
+    }
+    showExploreState();
+}
+
+function showExploreState() {
+    const moved = session.exploreMoved();
+    $('explore-apply').disabled = $('explore-reset').disabled = !moved;
+    const i = heldHandle ?? focusedHandle;
+    let text;
+    if (session.explorePointCount() === 0) text = 'No points to move: click on the drawing window.';
+    else if (i === null) text = `Drag a point, or Tab to it and move it with the arrow keys (Shift: ${ShiftArrowStep} pixels).`;
+    else {
+        const p = session.explorePoint(i);
+        text = `Point ${i}: x = ${p.x}, y = ${p.y} (column ${p.col}, row ${p.row})`;
+    }
+    $('explore-readout').textContent = text;
+}
+
+// A pointer position as continuous surface pixels.
+function explorePosition(event) {
+    const box = exploreCanvas.getBoundingClientRect();
+    return [(event.clientX - box.left) * form.surfaceSize / box.width, (event.clientY - box.top) * form.surfaceSize / box.height];
+}
+exploreCanvas.addEventListener('pointerdown', (event) => {
+    const [x, y] = explorePosition(event);
+    const box = exploreCanvas.getBoundingClientRect();
+    const radius = (event.pointerType === 'touch' ? TouchRadius : MouseRadius) * form.surfaceSize / box.width;
+    const i = session.exploreHandleAt(x, y, radius);
+    if (i < 0) return;
+    event.preventDefault();
+    exploreCanvas.focus();
+    exploreCanvas.setPointerCapture(event.pointerId);
+    heldHandle = focusedHandle = i;
+    paintExplore();
+});
+// A pointer can move more often than the screen shows frames: the handle goes to the
+// last place it was dragged to, once a frame.
+let pendingMove = null;
+function applyPendingMove() {
+    if (pendingMove === null || heldHandle === null) return;
+    session.exploreMoveTo(heldHandle, pendingMove[0], pendingMove[1]);
+    pendingMove = null;
+    paintExplore();
+}
+exploreCanvas.addEventListener('pointermove', (event) => {
+    if (heldHandle === null || !exploreCanvas.hasPointerCapture(event.pointerId)) return;
+    const [x, y] = explorePosition(event);
+    if (pendingMove === null) requestAnimationFrame(applyPendingMove);
+    pendingMove = [Math.floor(x), Math.floor(y)];
+});
+for (const type of ['pointerup', 'pointercancel']) {
+    exploreCanvas.addEventListener(type, () => {
+        if (heldHandle === null) return;
+        applyPendingMove();
+        heldHandle = null;
+        paintExplore();
+    });
+}
+// Tab and Shift+Tab go from handle to handle, then on to the next control; the arrow
+// keys move the focused handle.
+exploreCanvas.addEventListener('keydown', (event) => {
+    const count = session.explorePointCount();
+    if (event.key === 'Tab' && count > 0) {
+        const next = focusedHandle === null ? (event.shiftKey ? count - 1 : 0) : focusedHandle + (event.shiftKey ? -1 : 1);
+        if (next < 0 || next >= count) {
+            focusedHandle = null;
+            paintExplore();
+            return;
+        }
+        event.preventDefault();
+        focusedHandle = next;
+        paintExplore();
+        return;
+    }
+    const steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] }[event.key];
+    if (!steps || focusedHandle === null) return;
+    event.preventDefault();
+    const step = event.shiftKey ? ShiftArrowStep : ArrowStep;
+    session.exploreMoveBy(focusedHandle, steps[0] * step, steps[1] * step);
+    paintExplore();
+});
+exploreCanvas.addEventListener('focus', paintExplore);
+exploreCanvas.addEventListener('blur', paintExplore);
+$('explore-reset').addEventListener('click', () => {
+    session.exploreReset();
+    heldHandle = focusedHandle = null;
+    paintExplore();
+});
+// Apply opens the moved points as a script, as Open opens a file: one undoable step.
+$('explore-apply').addEventListener('click', () => {
+    session.exploreApply();
+    heldHandle = focusedHandle = null;
+    refresh();
+});

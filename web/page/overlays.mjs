@@ -1,0 +1,131 @@
+// The overlays (the overlay table's rows, for the current points), stroked on a canvas of
+// their own over the surface, antialiased, so that the surface's pixels stay the model's;
+// Explore strokes its frame's with the same pens. The clamped ends' slopes are a setting
+// of the Spline Details panel, not a command.
+import { $, form, module, session } from './session.mjs';
+
+export const overlayTable = JSON.parse(module.overlayTableJson());
+const overlayCanvas = $('overlays');
+const overlayContext = overlayCanvas.getContext('2d');
+export let slopes = [0, 0];
+export function setSlopes(value) {
+    slopes = value;
+}
+
+// Dashes in multiples of the pen's width, as the desktop's pens have them.
+const DashPatterns = { solid: [], dashed: [4, 2], 'dash-dotted': [4, 2, 1, 2] };
+const ClipMargin = 4; // pixels beyond the surface where segments are cut
+
+// The segment p–q cut to the rectangle [lo, hi]² (Liang–Barsky): the polynomial may run
+// far outside the surface. null when nothing is left.
+function clipSegment(px, py, qx, qy, lo, hi) {
+    if (![px, py, qx, qy].every(Number.isFinite)) return null;
+    const dx = qx - px, dy = qy - py;
+    let t0 = 0, t1 = 1;
+    for (const [p, q] of [[-dx, px - lo], [dx, hi - px], [-dy, py - lo], [dy, hi - py]]) {
+        if (p === 0) {
+            if (q < 0) return null;
+            continue;
+        }
+        const t = q / p;
+        if (p < 0) t0 = Math.max(t0, t);
+        else t1 = Math.min(t1, t);
+        if (t0 > t1) return null;
+    }
+    return [px + t0 * dx, py + t0 * dy, px + t1 * dx, py + t1 * dy];
+}
+
+export function shownOverlays() {
+    let mask = 0;
+    overlayTable.forEach((row, i) => {
+        if ($(`overlay-${row.name}`).checked) mask |= 1 << i;
+    });
+    return mask;
+}
+
+export function paintOverlays() {
+    const scale = window.devicePixelRatio || 1, size = form.surfaceSize;
+    if (overlayCanvas.width !== Math.round(size * scale)) overlayCanvas.width = overlayCanvas.height = Math.round(size * scale);
+    const c = overlayContext;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.clearRect(0, 0, overlayCanvas.width, overlayCanvas.height);
+    const mask = shownOverlays();
+    if (mask === 0) return;
+    c.setTransform(scale, 0, 0, scale, 0, 0);
+    paintShapes(c, JSON.parse(session.overlaysJson(mask, slopes[0], slopes[1])));
+}
+
+// Polylines ([x0, y0, x1, y1, ...] in surface pixels) stroked with a pen of the overlay
+// table, clipped to the surface. hairline: one device pixel wide, whatever the scale.
+export function strokeLines(c, lines, pen, hairline = false) {
+    const size = form.surfaceSize;
+    c.save();
+    c.beginPath();
+    c.rect(0, 0, size, size);
+    c.clip();
+    const width = hairline ? 1 / c.getTransform().a : pen.width;
+    c.strokeStyle = `rgb(${pen.color.join(',')})`;
+    c.lineWidth = width;
+    c.lineCap = 'butt';
+    c.lineJoin = 'round';
+    c.setLineDash(DashPatterns[pen.dash].map((d) => d * width));
+    c.beginPath();
+    for (const line of lines) {
+        let open = false;
+        for (let k = 2; k + 1 < line.length; k += 2) {
+            const cut = clipSegment(line[k - 2], line[k - 1], line[k], line[k + 1], -ClipMargin, size + ClipMargin);
+            if (cut === null) {
+                open = false;
+                continue;
+            }
+            if (!open) c.moveTo(cut[0], cut[1]);
+            c.lineTo(cut[2], cut[3]);
+            open = cut[2] === line[k] && cut[3] === line[k + 1];
+        }
+    }
+    c.stroke();
+    c.restore();
+}
+
+// The overlays' shapes by row (null for a row not shown) with their legend, from the
+// last row to the first, so that the first lies on top.
+export function paintShapes(c, shapes, hairline = false) {
+    const legend = [];
+    for (let row = overlayTable.length - 1; row >= 0; --row) {
+        const shape = shapes[row], pen = overlayTable[row];
+        if (shape === null) continue;
+        strokeLines(c, shape.lines, pen, hairline);
+        legend.push({ pen, text: shape.legend, drawn: shape.lines.length > 0 });
+    }
+    if (legend.length) paintLegend(c, legend);
+}
+
+// The legend in the surface's top left corner: a sample of each pen and its line.
+function paintLegend(c, entries) {
+    const inset = 6, padding = 5, swatch = 26, lineHeight = 16;
+    c.save();
+    c.font = '12px "DejaVu Sans", Arial, sans-serif';
+    const width = Math.max(...entries.map((e) => c.measureText(e.text).width)) + swatch + 3 * padding;
+    const height = entries.length * lineHeight + 2 * padding;
+    c.fillStyle = 'rgba(255, 255, 255, 0.85)';
+    c.strokeStyle = '#808080';
+    c.lineWidth = 1;
+    c.fillRect(inset, inset, width, height);
+    c.strokeRect(inset + 0.5, inset + 0.5, width - 1, height - 1);
+    entries.forEach((e, k) => {
+        const y = inset + padding + k * lineHeight + lineHeight / 2;
+        if (e.drawn) {
+            c.strokeStyle = `rgb(${e.pen.color.join(',')})`;
+            c.lineWidth = e.pen.width;
+            c.setLineDash(DashPatterns[e.pen.dash].map((d) => d * e.pen.width));
+            c.beginPath();
+            c.moveTo(inset + padding, y);
+            c.lineTo(inset + padding + swatch, y);
+            c.stroke();
+        }
+        c.fillStyle = e.drawn ? '#000' : '#666';
+        c.textBaseline = 'middle';
+        c.fillText(e.text, inset + 2 * padding + swatch, y);
+    });
+    c.restore();
+}

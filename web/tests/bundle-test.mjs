@@ -1,0 +1,107 @@
+// The one-file page's inlining (web/inlinemodules.mjs, web/bundle.mjs) on small module
+// trees: the inline script runs its modules in the order the browser runs them (a
+// cycle included), and whatever cannot be inlined stops the bundle with its reason.
+//
+//   node web/tests/bundle-test.mjs
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { spawnSync } from 'node:child_process';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { inlineScript, moduleOrder } from '../inlinemodules.mjs';
+
+const web = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
+let failures = 0;
+function check(ok, what) {
+    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+    if (!ok) ++failures;
+}
+
+// A directory holding the files { name: text }, removed at the end.
+const trees = [];
+function tree(files) {
+    const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'splinepad-bundle-'));
+    trees.push(dir);
+    for (const [name, text] of Object.entries(files)) {
+        fs.mkdirSync(path.dirname(path.join(dir, name)), { recursive: true });
+        fs.writeFileSync(path.join(dir, name), text);
+    }
+    return dir;
+}
+
+// Each module logs as it runs. main asks for b first, b for a, and a for b, which is on
+// the way already: so a runs first, then b, c and main.
+const order = tree({
+    'main.mjs': "import { b } from './b.mjs';\nimport { c } from './sub/c.mjs';\nglobalThis.ran.push(`main ${b} ${c}`);\n",
+    'a.mjs': "import { b, late } from './b.mjs';\nexport const a = 'A';\nglobalThis.ran.push('a');\nexport function callLate() { return late(); }\n",
+    'b.mjs': "import { a, callLate } from './a.mjs';\nexport const b = 'B';\nexport let [first, { second }] = [1, { second: 2 }];\n"
+        + "globalThis.ran.push(`b ${a} ${first + second}`);\nexport function late() { return b; }\n",
+    'sub/c.mjs': "import { a } from '../a.mjs';\nconst c = `C${a}`;\nglobalThis.ran.push('c');\nexport { c };\n",
+});
+globalThis.ran = [];
+await import(pathToFileURL(path.join(order, 'main.mjs')).href);
+const asModules = globalThis.ran;
+globalThis.ran = [];
+fs.writeFileSync(path.join(order, 'inline.mjs'), inlineScript(moduleOrder(path.join(order, 'main.mjs')), order));
+await import(pathToFileURL(path.join(order, 'inline.mjs')).href);
+check(asModules.join() === 'a,b A 3,c,main B CA' && globalThis.ran.join() === asModules.join(),
+      `the inline script runs the modules as the browser does (${globalThis.ran.join(' | ')})`);
+
+// What the inliner refuses: main.mjs imports from the other files of the row.
+const refused = [
+    ['a renamed import', { 'main.mjs': "import { a as x } from './a.mjs';", 'a.mjs': 'export const a = 1;' }, /a renamed to x/],
+    ['a default import', { 'main.mjs': "import a from './a.mjs';", 'a.mjs': 'export default 1;' }, /default or namespace import/],
+    ['a namespace import', { 'main.mjs': "import * as a from './a.mjs';", 'a.mjs': 'export const a = 1;' }, /default or namespace import/],
+    ['a default export', { 'main.mjs': "import './a.mjs';", 'a.mjs': 'export default 1;' }, /a\.mjs:1: a default export/],
+    ['an export from another module', { 'main.mjs': "import { a } from './a.mjs';", 'a.mjs': "export { a } from './b.mjs';", 'b.mjs': 'export const a = 1;' }, /export from another module/],
+    ['a renamed export', { 'main.mjs': "import { b } from './a.mjs';", 'a.mjs': 'const a = 1;\nexport { a as b };' }, /a exported as b/],
+    ['a name not exported', { 'main.mjs': "import { b } from './a.mjs';", 'a.mjs': 'export const a = 1;\nconst b = 2;' }, /main\.mjs:1: a\.mjs exports no b/],
+    ['a name declared twice', { 'main.mjs': "import './a.mjs';\nfunction size() {}", 'a.mjs': 'const [x, { size }] = [1, {}];' }, /size is declared in .*a\.mjs too/],
+    ['a package, not a file', { 'main.mjs': "import { a } from 'a';" }, /'a' is not a file beside the page/],
+    ['a file that is not there', { 'main.mjs': "import { a } from './gone.mjs';" }, /gone\.mjs: no such file/],
+    ['import.meta', { 'main.mjs': 'console.log(import.meta.url);' }, /import\.meta or import\(\)/],
+    ['a syntax error', { 'main.mjs': 'const = 1;' }, /main\.mjs: Unexpected token/],
+];
+for (const [what, files, why] of refused) {
+    const dir = tree(files);
+    let message = 'nothing refused';
+    try {
+        moduleOrder(path.join(dir, 'main.mjs'));
+    } catch (error) {
+        message = error.message;
+    }
+    check(why.test(message), `refused: ${what} (${message})`);
+}
+
+// The bundle itself on a page whose files it cannot all inline: it stops, non-zero, saying why.
+const page = {
+    'web/index.html': '<html lang="en"><head><link rel="stylesheet" href="page.css">\n<script src="splinepad-module.js"></script>\n'
+        + '<script type="module" src="page.mjs"></script></head></html>\n',
+    'web/page.css': 'body {}\n',
+    'web/page.mjs': "import { x } from './page/x.mjs';\nconsole.log(x);\n",
+    'web/page/x.mjs': 'export const x = 1;\n',
+    'LICENSES/DejaVu-Fonts.txt': 'licence\n',
+    'build/splinepad-module.js': 'var createSplinepad;\n',
+};
+const bundles = [
+    ['the page as it should be', {}, null],
+    ['another script', { 'web/index.html': page['web/index.html'].replace('</head>', '<script src="more.js"></script></head>') },
+     /cannot inline <script src="more.js"><\/script>/],
+    ['a module ending its script early', { 'web/page/x.mjs': "export const x = '</script>';\n" }, /page\.mjs"><\/script> contains <\/script/],
+    ['a module it refuses', { 'web/page/x.mjs': 'export default 1;\n' }, /x\.mjs:1: a default export/],
+];
+for (const [what, changes, why] of bundles) {
+    const dir = tree({ ...page, ...changes });
+    const run = spawnSync(process.execPath, [path.join(web, 'bundle.mjs'), path.join(dir, 'web'), path.join(dir, 'build')], { encoding: 'utf8' });
+    if (why === null) {
+        const html = fs.readFileSync(path.join(dir, 'build', 'splinepad.html'), 'utf8');
+        check(run.status === 0 && !/\b(src|href)=/.test(html) && html.includes('const x = 1;')
+              && fs.existsSync(path.join(dir, 'build', 'site', 'page', 'x.mjs')),
+              `bundled: ${what}, one file and the site's modules`);
+    } else {
+        check(run.status !== 0 && why.test(run.stderr), `refused by the bundle: ${what} (${run.stderr.split('\n').find((l) => l.startsWith('Error:')) ?? run.stderr})`);
+    }
+}
+
+for (const dir of trees) fs.rmSync(dir, { recursive: true });
+process.exit(failures === 0 ? 0 : 1);
