@@ -4,32 +4,10 @@
 // then the legend in the top left corner in the label font (DejaVu Sans, 11 pixels, one
 // colour). They look alike; their pixels are not the native ones. The surface under
 // them is.
-const ClipMargin = 4; // pixels beyond the surface where segments are cut
-const LegendInset = 6;
-const LegendPadding = 5;
-const LegendSwatch = 26; // the length of the sample line before each name
-const LabelPixelSize = 11;
-// Dashes in multiples of the pen's width.
-const DashPatterns = { solid: [], dashed: [4, 2], 'dash-dotted': [4, 2, 1, 2] };
-export const FontFile = '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf';
+import { clipToSurface, dashPattern, legendLayout } from './overlaygeometry.mjs';
 
-// The segment p–q cut to the square [lo, hi]² (Liang–Barsky); null when nothing is left.
-function clipSegment(px, py, qx, qy, lo, hi) {
-    if (![px, py, qx, qy].every(Number.isFinite)) return null;
-    const dx = qx - px, dy = qy - py;
-    let t0 = 0, t1 = 1;
-    for (const [p, q] of [[-dx, px - lo], [dx, hi - px], [-dy, py - lo], [dy, hi - py]]) {
-        if (p === 0) {
-            if (q < 0) return null;
-            continue;
-        }
-        const t = q / p;
-        if (p < 0) t0 = Math.max(t0, t);
-        else t1 = Math.min(t1, t);
-        if (t0 > t1) return null;
-    }
-    return [px + t0 * dx, py + t0 * dy, px + t1 * dx, py + t1 * dy];
-}
+const LabelPixelSize = 11;
+export const FontFile = '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf';
 
 // An RGB image with coverage strokes and fills blended into it.
 class Picture {
@@ -74,12 +52,12 @@ class Picture {
     // Polylines ([x0, y0, x1, y1, ...]) in the pen's dashes, which run on along each
     // polyline from its start.
     stroke(lines, pen) {
-        const pattern = DashPatterns[pen.dash].map((d) => d * pen.width);
-        const half = pen.width / 2, lo = -ClipMargin, hi = Math.max(this.width, this.height) + ClipMargin;
+        const pattern = dashPattern(pen.dash, pen.width);
+        const half = pen.width / 2, size = Math.max(this.width, this.height);
         for (const line of lines) {
             let phase = 0, dash = 0;
             for (let k = 2; k + 1 < line.length; k += 2) {
-                const cut = clipSegment(line[k - 2], line[k - 1], line[k], line[k + 1], lo, hi);
+                const cut = clipToSurface(line[k - 2], line[k - 1], line[k], line[k + 1], size);
                 if (cut === null) continue;
                 const [ax, ay, bx, by] = cut;
                 const length = Math.hypot(bx - ax, by - ay);
@@ -313,20 +291,17 @@ function paintLegend(picture, entries, font) {
     const lineHeight = ascent + descent + 2;
     const glyphs = entries.map((e) => [...e.text].map((c) => font.cmap(c.codePointAt(0))));
     const widths = glyphs.map((g) => Math.round(g.reduce((sum, glyph) => sum + font.advance(glyph), 0) * scale));
-    const textWidth = Math.max(...widths);
-    const width = 2 * LegendPadding + LegendSwatch + LegendPadding + textWidth;
-    const height = 2 * LegendPadding + lineHeight * entries.length;
-    picture.fillRect(LegendInset, LegendInset, width, height, [255, 255, 255], 225 / 255);
+    const box = legendLayout(widths, lineHeight);
+    picture.fillRect(box.left, box.top, box.width, box.height, [255, 255, 255], 225 / 255);
     const grey = [160, 160, 160];
-    picture.fillRect(LegendInset, LegendInset, width, 1, grey);
-    picture.fillRect(LegendInset, LegendInset + height - 1, width, 1, grey);
-    picture.fillRect(LegendInset, LegendInset, 1, height, grey);
-    picture.fillRect(LegendInset + width - 1, LegendInset, 1, height, grey);
+    picture.fillRect(box.left, box.top, box.width, 1, grey);
+    picture.fillRect(box.left, box.top + box.height - 1, box.width, 1, grey);
+    picture.fillRect(box.left, box.top, 1, box.height, grey);
+    picture.fillRect(box.left + box.width - 1, box.top, 1, box.height, grey);
     entries.forEach((entry, k) => {
-        const top = LegendInset + LegendPadding + lineHeight * k, middle = top + lineHeight / 2;
-        const left = LegendInset + LegendPadding;
-        if (entry.drawn) picture.stroke([[left, middle, left + LegendSwatch, middle]], entry.pen);
-        let x = left + LegendSwatch + LegendPadding;
+        const { top, middle } = box.lines[k];
+        if (entry.drawn) picture.stroke([[box.sampleLeft, middle, box.sampleRight, middle]], entry.pen);
+        let x = box.textLeft;
         const baseline = top + Math.floor((lineHeight - ascent - descent) / 2) + ascent;
         const polygons = [];
         for (const glyph of glyphs[k]) {

@@ -3,6 +3,7 @@
 // Explore strokes its frame's with the same pens. The clamped ends' slopes are a setting
 // of the Spline Details panel, not a command.
 import { $, form, module, session } from './session.mjs';
+import { clipToSurface, dashPattern, legendLayout } from '../overlaygeometry.mjs';
 
 export const overlayTable = JSON.parse(module.overlayTableJson());
 const overlayCanvas = $('overlays');
@@ -10,29 +11,6 @@ const overlayContext = overlayCanvas.getContext('2d');
 export let slopes = [0, 0];
 export function setSlopes(value) {
     slopes = value;
-}
-
-// Dashes in multiples of the pen's width, as the desktop's pens have them.
-const DashPatterns = { solid: [], dashed: [4, 2], 'dash-dotted': [4, 2, 1, 2] };
-const ClipMargin = 4; // pixels beyond the surface where segments are cut
-
-// The segment p–q cut to the rectangle [lo, hi]² (Liang–Barsky): the polynomial may run
-// far outside the surface. null when nothing is left.
-function clipSegment(px, py, qx, qy, lo, hi) {
-    if (![px, py, qx, qy].every(Number.isFinite)) return null;
-    const dx = qx - px, dy = qy - py;
-    let t0 = 0, t1 = 1;
-    for (const [p, q] of [[-dx, px - lo], [dx, hi - px], [-dy, py - lo], [dy, hi - py]]) {
-        if (p === 0) {
-            if (q < 0) return null;
-            continue;
-        }
-        const t = q / p;
-        if (p < 0) t0 = Math.max(t0, t);
-        else t1 = Math.min(t1, t);
-        if (t0 > t1) return null;
-    }
-    return [px + t0 * dx, py + t0 * dy, px + t1 * dx, py + t1 * dy];
 }
 
 export function shownOverlays() {
@@ -68,12 +46,12 @@ export function strokeLines(c, lines, pen, hairline = false) {
     c.lineWidth = width;
     c.lineCap = 'butt';
     c.lineJoin = 'round';
-    c.setLineDash(DashPatterns[pen.dash].map((d) => d * width));
+    c.setLineDash(dashPattern(pen.dash, width));
     c.beginPath();
     for (const line of lines) {
         let open = false;
         for (let k = 2; k + 1 < line.length; k += 2) {
-            const cut = clipSegment(line[k - 2], line[k - 1], line[k], line[k + 1], -ClipMargin, size + ClipMargin);
+            const cut = clipToSurface(line[k - 2], line[k - 1], line[k], line[k + 1], size);
             if (cut === null) {
                 open = false;
                 continue;
@@ -102,30 +80,29 @@ export function paintShapes(c, shapes, hairline = false) {
 
 // The legend in the surface's top left corner: a sample of each pen and its line.
 function paintLegend(c, entries) {
-    const inset = 6, padding = 5, swatch = 26, lineHeight = 16;
+    const lineHeight = 16;
     c.save();
     c.font = '12px "DejaVu Sans", Arial, sans-serif';
-    const width = Math.max(...entries.map((e) => c.measureText(e.text).width)) + swatch + 3 * padding;
-    const height = entries.length * lineHeight + 2 * padding;
+    const box = legendLayout(entries.map((e) => c.measureText(e.text).width), lineHeight);
     c.fillStyle = 'rgba(255, 255, 255, 0.85)';
     c.strokeStyle = '#808080';
     c.lineWidth = 1;
-    c.fillRect(inset, inset, width, height);
-    c.strokeRect(inset + 0.5, inset + 0.5, width - 1, height - 1);
+    c.fillRect(box.left, box.top, box.width, box.height);
+    c.strokeRect(box.left + 0.5, box.top + 0.5, box.width - 1, box.height - 1);
     entries.forEach((e, k) => {
-        const y = inset + padding + k * lineHeight + lineHeight / 2;
+        const y = box.lines[k].middle;
         if (e.drawn) {
             c.strokeStyle = `rgb(${e.pen.color.join(',')})`;
             c.lineWidth = e.pen.width;
-            c.setLineDash(DashPatterns[e.pen.dash].map((d) => d * e.pen.width));
+            c.setLineDash(dashPattern(e.pen.dash, e.pen.width));
             c.beginPath();
-            c.moveTo(inset + padding, y);
-            c.lineTo(inset + padding + swatch, y);
+            c.moveTo(box.sampleLeft, y);
+            c.lineTo(box.sampleRight, y);
             c.stroke();
         }
         c.fillStyle = e.drawn ? '#000' : '#666';
         c.textBaseline = 'middle';
-        c.fillText(e.text, inset + 2 * padding + swatch, y);
+        c.fillText(e.text, box.textLeft, y);
     });
     c.restore();
 }
