@@ -233,16 +233,30 @@ public:
 
     // The log as a session file's text: what Save writes and the page keeps in storage.
     std::string sessionText() const { return script::sessionText(m_log.commands()); }
+    // The commands Redo gives back, as a script, kept beside the session text; empty
+    // when there are none.
+    std::string redoText() const
+    {
+        const std::vector<model::Command> redo = m_log.redoCommands();
+        return redo.empty() ? std::string() : script::sessionText(redo);
+    }
 
-    // Replays a kept session's commands quietly, so that they can all be undone: a
-    // reload. False (nothing changed) when the text is not a script.
-    bool resume(const std::string &text)
+    // Replays a kept session's commands quietly, so that they can all be undone, then
+    // its redo list (redoText), undone again so that Redo gives it back: a reload. False
+    // (nothing changed) when the session's text is not a script; a redo text that is not
+    // one is left out.
+    bool resume(const std::string &text, const std::string &redoText)
     {
         const script::Script script = script::parseScript(text);
         if (!script.ok())
             return false;
+        const script::Script redo = script::parseScript(redoText); // no commands if not a script
         for (const model::Command &c : script.commands)
             m_log.run(c);
+        for (const model::Command &c : redo.commands)
+            m_log.run(c);
+        for (std::size_t i = 0; i < redo.commands.size(); ++i)
+            m_log.undo();
         return true;
     }
 
@@ -542,6 +556,7 @@ EMSCRIPTEN_BINDINGS(splinepad)
         .function("curveColor", &PageSession::curveColor)
         .function("commandCount", &PageSession::commandCount)
         .function("sessionText", &PageSession::sessionText)
+        .function("redoText", &PageSession::redoText)
         .function("resume", &PageSession::resume)
         .function("fileBuffer", &PageSession::fileBuffer)
         .function("open", &PageSession::open)

@@ -4,8 +4,8 @@
 // holds, shows its messages one at a time, and keeps the session in the browser's
 // storage as session-file text after every command. Its parts are the modules in page/;
 // this one wires the buttons and starts the page.
-import { $, session } from './page/session.mjs';
-import { keptSession } from './page/storage.mjs';
+import { $ } from './page/session.mjs';
+import { resumeKept } from './page/storage.mjs';
 import { paintPanel, paintSurface } from './page/surface.mjs';
 import { clear, curveColor, draw, enterPoint, exit, newSession, redo, undo } from './page/panel.mjs';
 import { copyImage, exportImage, save } from './page/fileactions.mjs';
@@ -24,9 +24,8 @@ $('back').addEventListener('click', () => {
     $('draw').focus();
 });
 
-// --- Start-up: the kept session of this tab, if any --------------------------------------
-const kept = keptSession();
-if (kept !== null) session.resume(kept);
+// Start-up: the kept session of this tab, if any.
+resumeKept();
 paintSurface();
 paintPanel();
 paintOverlays();

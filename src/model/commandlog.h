@@ -62,6 +62,10 @@ public:
     bool canRedo() const { return !m_redo.empty() || !m_later.empty(); }
     void undo();
     void redo();
+    // The commands Redo runs one by one, the next first (an undone Open is not among
+    // them). Running the log's commands and then these, and undoing as many, gives a log
+    // with the same session and the same list.
+    std::vector<Command> redoCommands() const { return {m_redo.rbegin(), m_redo.rend()}; }
 
     // A fresh start-up with these commands replayed quietly: opening the session file at
     // path. The log it replaces is kept for Undo; the redo list is emptied.

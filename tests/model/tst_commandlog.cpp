@@ -193,6 +193,36 @@ TEST(CommandLog, NewCommandEmptiesRedo)
     EXPECT_EQ(log.commands().back().kind, Command::Kind::Draw);
 }
 
+// The redo list, the next first, read back as a reload of the page does: the log's
+// commands and the list run on a fresh log, then as many undone, give the same session
+// and the same list, and redoing it ends where the first log does.
+TEST(CommandLog, RedoListReadsBack)
+{
+    const Commands before = parsedAll(Before);
+    CommandLog log;
+    for (const Command &c : before)
+        log.run(c);
+    for (int i = 0; i < 3; ++i)
+        log.undo();
+    const Commands redo = log.redoCommands();
+    ASSERT_EQ(redo.size(), 3u);
+    for (std::size_t i = 0; i < redo.size(); ++i)
+        EXPECT_EQ(redo[i].kind, before[before.size() - 3 + i].kind) << i;
+
+    CommandLog reloaded;
+    for (const Command &c : concat(log.commands(), redo))
+        reloaded.run(c);
+    for (std::size_t i = 0; i < redo.size(); ++i)
+        reloaded.undo();
+    compareSessions(reloaded.session(), log.session());
+    EXPECT_EQ(script::sessionText(reloaded.redoCommands()), script::sessionText(redo));
+    while (reloaded.canRedo())
+        reloaded.redo();
+    compareSessions(reloaded.session(), *replayed(before));
+    reloaded.run(parsed("draw"));
+    EXPECT_TRUE(reloaded.redoCommands().empty());
+}
+
 // The session file is the log: read back and replayed from a fresh start-up, it gives
 // the same surface, points and colour, and the same commands to undo.
 TEST(CommandLog, SavedSessionReadsBack)

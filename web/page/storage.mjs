@@ -1,11 +1,13 @@
 // The session in the browser's storage, kept after every command. Each tab has its own
 // slot (its number kept in sessionStorage, which a reload keeps and another tab does not
-// share); the slot in localStorage holds the session's text.
+// share); the slot in localStorage holds the session's text, and beside it the commands
+// that Redo gives back, if any, as a script too.
 import { session } from './session.mjs';
 import { say } from './messages.mjs';
 
 const SlotKey = 'splinepad-slot';
 const slotName = (slot) => `splinepad-session-${slot}`;
+const redoSlotName = (slot) => `splinepad-redo-${slot}`;
 function tabSlot() {
     let slot = sessionStorage.getItem(SlotKey);
     if (slot === null) {
@@ -20,6 +22,9 @@ let storageFullSaid = false;
 export function keep() {
     try {
         localStorage.setItem(slotName(slot), session.sessionText());
+        const redo = session.redoText();
+        if (redo) localStorage.setItem(redoSlotName(slot), redo);
+        else localStorage.removeItem(redoSlotName(slot));
     } catch {
         if (!storageFullSaid) {
             storageFullSaid = true;
@@ -29,5 +34,8 @@ export function keep() {
     }
 }
 
-// The session kept in this tab's slot, or null.
-export const keptSession = () => localStorage.getItem(slotName(slot));
+// The session kept in this tab's slot, if any, with what Redo gave back.
+export function resumeKept() {
+    const kept = localStorage.getItem(slotName(slot));
+    if (kept !== null) session.resume(kept, localStorage.getItem(redoSlotName(slot)) ?? '');
+}

@@ -255,7 +255,11 @@ try {
     check(!(await page.evaluate("document.getElementById('undo').disabled")), 'a reload keeps the undo history');
     await page.clickElement('#undo');
     check(differing(await canvasPixels(page), shorter) === 0, 'and undo after it takes back the last command');
+    await page.reload();
+    check(differing(await canvasPixels(page), shorter) === 0, 'a reload after Undo restores the surface');
+    check(!(await page.evaluate("document.getElementById('redo').disabled")), 'and keeps what Redo gives back');
     await page.clickElement('#redo');
+    check(differing(await canvasPixels(page), full) === 0, 'Redo after the reload gives back the last command');
 
     const downloads = path.join(scratch, 'downloads');
     fs.mkdirSync(downloads);
