@@ -3,6 +3,7 @@
 // sources as the desktop's; JavaScript only moves bytes, files and events.
 
 #include "app/formlayout.h"
+#include "app/keytable.h"
 #include "cli/optionvalues.h"
 #include "cli/replay.h"
 #include "cli/usage.h"
@@ -474,6 +475,16 @@ std::string formJson()
         .dump();
 }
 
+// The desktop's keys (app/keytable.h) as JSON, [[command, key], ...] in the help's
+// order, for the page's key table.
+std::string keysJson()
+{
+    nlohmann::json keys = nlohmann::json::array();
+    for (const auto &[command, key] : app::keytable::ByCommand)
+        keys.push_back({command, key});
+    return keys.dump();
+}
+
 // A world coordinate typed into Enter Point, read as the desktop's dialog reads it:
 // { value } or { why } (what is wrong with it).
 val worldCoordinate(const std::string &text)
@@ -577,6 +588,7 @@ EMSCRIPTEN_BINDINGS(splinepad)
     emscripten::function("overlayTableJson", &overlayTableJson);
     emscripten::function("slopesValue", &slopesValue);
     emscripten::function("formJson", &formJson);
+    emscripten::function("keysJson", &keysJson);
     emscripten::function("maxSessionFileBytes", +[] { return double(script::MaxSessionFileBytes); });
     emscripten::function("worldCoordinate", &worldCoordinate);
     emscripten::function("usageJson", &usageJson);

@@ -1,29 +1,35 @@
 #pragma once
 
+#include "keytable.h"
+
 #include <QKeySequence>
 #include <QList>
 
 // The keyboard, in one place: the panel's buttons, the context menu's commands and the
-// drawing window's own key. The help (F1) and the tooltips are made from these.
+// drawing window's own key, as the key sequences of keytable.h. The help (F1) and the
+// tooltips are made from these.
 namespace app::keys {
 
-inline const QKeySequence Draw(Qt::CTRL | Qt::Key_D);
-inline const QKeySequence Clear(Qt::CTRL | Qt::Key_L);
-inline const QKeySequence CurveColor(Qt::CTRL | Qt::Key_K);
-inline const QKeySequence Exit(Qt::CTRL | Qt::Key_Q);
+inline QKeySequence sequence(const char *portableText)
+{
+    return QKeySequence::fromString(QString::fromLatin1(portableText), QKeySequence::PortableText);
+}
 
-inline const QKeySequence Open(Qt::CTRL | Qt::Key_O);
-inline const QKeySequence Save(Qt::CTRL | Qt::Key_S);
-inline const QKeySequence SaveAs(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
-inline const QKeySequence Export(Qt::CTRL | Qt::Key_E);
-inline const QKeySequence Copy(Qt::CTRL | Qt::Key_C);
-inline const QKeySequence Undo(Qt::CTRL | Qt::Key_Z);
-inline const QList<QKeySequence> Redo{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z),
-                                      QKeySequence(Qt::CTRL | Qt::Key_Y)};
-inline const QKeySequence EnterPoint(Qt::CTRL | Qt::Key_P);
-inline const QKeySequence Help(Qt::Key_F1);
-inline const QKeySequence Details(Qt::Key_F2);
-// On the drawing window: brings a closed Control Panel back.
-inline const QKeySequence ShowPanel(Qt::Key_F3);
+inline const QKeySequence Draw = sequence(keytable::Draw);
+inline const QKeySequence Clear = sequence(keytable::Clear);
+inline const QKeySequence CurveColor = sequence(keytable::CurveColor);
+inline const QKeySequence Exit = sequence(keytable::Exit);
+
+inline const QKeySequence Open = sequence(keytable::Open);
+inline const QKeySequence Save = sequence(keytable::Save);
+inline const QKeySequence SaveAs = sequence(keytable::SaveAs);
+inline const QKeySequence Export = sequence(keytable::Export);
+inline const QKeySequence Copy = sequence(keytable::Copy);
+inline const QKeySequence Undo = sequence(keytable::Undo);
+inline const QList<QKeySequence> Redo{sequence(keytable::Redo), sequence(keytable::RedoToo)};
+inline const QKeySequence EnterPoint = sequence(keytable::EnterPoint);
+inline const QKeySequence Help = sequence(keytable::Help);
+inline const QKeySequence Details = sequence(keytable::Details);
+inline const QKeySequence ShowPanel = sequence(keytable::ShowPanel);
 
 } // namespace app::keys

@@ -24,6 +24,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QFile>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -109,6 +110,7 @@ private slots:
     void exportEqualsRenderer();
     void enterPoint();
     void keyboard();
+    void keyTableReadsAsQtWritesIt();
     void panelAboveAndBack();
     void dropOpens();
     void surfaceScaling_data();
@@ -968,6 +970,21 @@ void TestApp::keyboard()
 
     key(m_panel.get(), app::keys::Exit);
     QCOMPARE(m_exitCodes, QList<int>{0});
+}
+
+// Each key of the shared table (the page reads it too) is one key that Qt writes back
+// as it is spelt, and no two commands share one.
+void TestApp::keyTableReadsAsQtWritesIt()
+{
+    QHash<QString, QString> commandOf;
+    for (const auto &[command, text] : app::keytable::ByCommand) {
+        const QKeySequence k = app::keys::sequence(text);
+        QCOMPARE(k.count(), 1);
+        QCOMPARE(k.toString(QKeySequence::PortableText), QString::fromLatin1(text));
+        const QString other = commandOf.value(QString::fromLatin1(text), QString::fromLatin1(command));
+        QVERIFY2(other == QLatin1String(command), text);
+        commandOf.insert(QString::fromLatin1(text), QString::fromLatin1(command));
+    }
 }
 
 // The panel is a tool window transient for the drawing window, at its place; once

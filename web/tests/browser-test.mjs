@@ -270,6 +270,15 @@ try {
     check(fs.existsSync(saved) && differing(renderNative(fs.readFileSync(saved, 'utf8')).pixels, full) === 0,
           'Save writes a session file that renders to the same surface');
 
+    // F1 lists every key the page has, as the desktop spells it, with what it does.
+    await page.key('F1', 'F1', 112);
+    const helpKeys = await page.evaluate(`[...document.querySelectorAll('#help-text tr')]
+        .map((tr) => tr.cells[0].textContent + ': ' + tr.cells[1].textContent).filter((row) => /^(Ctrl|F[0-9])/.test(row)).join('; ')`);
+    check(helpKeys === 'Ctrl+D: Draw; Ctrl+L: Clear; Ctrl+K: Curve Color; Ctrl+Q: Exit; Ctrl+O: Open; Ctrl+S: Save; '
+          + 'Ctrl+E: Export Image; Ctrl+C: Copy Image; Ctrl+Z: Undo; Ctrl+Shift+Z: Redo; Ctrl+Y: Redo; Ctrl+P: Enter Point; '
+          + 'F1: Help; F2: Spline Details (show or hide)', `F1 lists the page's keys (${helpKeys})`);
+    await page.clickElement('#help-dialog button');
+
     // Exit ends the program; going back finds the session as it was.
     await page.clickElement('#exit');
     check(await page.evaluate("document.getElementById('desktop').hidden && !document.getElementById('ended').hidden"),
