@@ -1,9 +1,9 @@
 // The page: the desktop's two windows over the WebAssembly module (module.cpp). Every
 // command goes to the module's session, which computes and draws exactly as the
-// desktop does; this file turns events into commands, paints the surface the module
+// desktop does; the page turns events into commands, paints the surface the module
 // holds, shows its messages one at a time, and keeps the session in the browser's
 // storage as session-file text after every command. Its parts are the modules in page/;
-// this one wires the buttons and starts the page.
+// this one wires the buttons to them and starts the page.
 import { $ } from './page/session.mjs';
 import { resumeKept } from './page/storage.mjs';
 import { paintPanel, paintSurface } from './page/surface.mjs';
