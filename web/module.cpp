@@ -45,30 +45,62 @@ std::vector<std::uint8_t> packedRgb(const plot::Raster &surface)
     return rgb;
 }
 
-// Polylines in continuous surface pixels as JSON: [[x0, y0, x1, y1, ...], ...].
-nlohmann::json linesJson(const std::vector<plot::Polyline> &polylines)
+// Groups of polylines, each line a Float64Array [x0, y0, x1, y1, ...] in continuous
+// surface pixels, for the painters' loops (which index them as they would an array).
+// Numbers, not text: a frame of Explore with every overlay has some 10,000 points, and
+// writing them as JSON then parsing them took most of the frame. The numbers are copied
+// out of the module's memory at once, into one array the lines are views of: a view of
+// the module's memory itself would be detached by the next call that grows it.
+std::vector<val> lineArrays(const std::vector<const std::vector<plot::Polyline> *> &groups)
 {
-    nlohmann::json lines = nlohmann::json::array();
-    for (const plot::Polyline &line : polylines) {
-        nlohmann::json xy = nlohmann::json::array();
-        for (const plot::PixelPointF &p : line)
-            xy.insert(xy.end(), {p.x, p.y});
-        lines.push_back(std::move(xy));
+    std::vector<double> xy;
+    for (const std::vector<plot::Polyline> *lines : groups)
+        for (const plot::Polyline &line : *lines)
+            for (const plot::PixelPointF &p : line)
+                xy.insert(xy.end(), {p.x, p.y});
+    const val all = val::global("Float64Array").new_(val(emscripten::typed_memory_view(xy.size(), xy.data())));
+    std::vector<val> arrays;
+    std::size_t begin = 0;
+    for (const std::vector<plot::Polyline> *lines : groups) {
+        val group = val::array();
+        for (const plot::Polyline &line : *lines) {
+            const std::size_t end = begin + 2 * line.size();
+            group.call<void>("push", all.call<val>("subarray", begin, end));
+            begin = end;
+        }
+        arrays.push_back(group);
     }
-    return lines;
+    return arrays;
 }
 
-// Overlay shapes by row of the overlay table: null, or { legend, lines }.
-nlohmann::json shapesJson(const plot::OverlayShapes &shapes)
+// Overlay shapes as the painters take them: by row of the overlay table, null or
+// { legend, lines }; and the lines of a spline drawn under them (Explore's), all copied
+// out of the module's memory together.
+struct ShapesValue
 {
-    nlohmann::json rows = nlohmann::json::array();
-    for (const std::optional<plot::OverlayShape> &shape : shapes) {
+    val spline;
+    val overlays;
+};
+ShapesValue shapesValue(const plot::OverlayShapes &shapes, const std::vector<plot::Polyline> &spline = {})
+{
+    std::vector<const std::vector<plot::Polyline> *> groups{&spline};
+    for (const std::optional<plot::OverlayShape> &shape : shapes)
         if (shape)
-            rows.push_back({{"legend", shape->legend}, {"lines", linesJson(shape->lines)}});
-        else
-            rows.push_back(nullptr);
+            groups.push_back(&shape->lines);
+    const std::vector<val> lines = lineArrays(groups);
+    std::size_t group = 1;
+    val rows = val::array();
+    for (const std::optional<plot::OverlayShape> &shape : shapes) {
+        if (shape) {
+            val row = val::object();
+            row.set("legend", shape->legend);
+            row.set("lines", lines[group++]);
+            rows.call<void>("push", row);
+        } else {
+            rows.call<void>("push", val::null());
+        }
     }
-    return rows;
+    return {lines[0], rows};
 }
 
 // One run of splinepad-render on a script: the caller writes the script's bytes into
@@ -101,15 +133,15 @@ public:
     }
 
     // The shapes of the overlays --overlays lists (a valid list), for the points the
-    // script left, with the slopes set: JSON, as shapesJson.
-    std::string overlaysJson(const std::string &list) const
+    // script left, with the slopes set: as shapesValue's overlays.
+    val overlays(const std::string &list) const
     {
         plot::Overlays which = plot::Overlays::parse(list).value_or(plot::Overlays{});
         which.settings.slopes = m_slopes;
         const model::Session &session = m_replay.session();
         const core::TCurve &P = session.Points();
         const std::vector<core::TPoint3D> points(P.begin(), P.begin() + session.PointCount());
-        return shapesJson(plot::overlayShapes(session.Draw2D().viewport(), points, which)).dump();
+        return shapesValue(plot::overlayShapes(session.Draw2D().viewport(), points, which)).overlays;
     }
 
     const std::string &stderrText() const { return m_stderr; }
@@ -342,16 +374,16 @@ public:
     }
 
     // The overlays of the rows whose bits are set in shown (bit i for row i of the
-    // overlay table), for the current points, in continuous surface pixels: JSON, an
-    // array by row of null or { legend, lines: [[x0, y0, x1, y1, ...], ...] }.
-    std::string overlaysJson(int shown, double left, double right) const
+    // overlay table), for the current points, in continuous surface pixels: as
+    // shapesValue's overlays.
+    val overlays(int shown, double left, double right) const
     {
         const model::Session &session = m_log.session();
         const core::TCurve &P = session.Points();
-        return shapesJson(plot::overlayShapes(session.Draw2D().viewport(),
-                                              {P.begin(), P.begin() + session.PointCount()},
-                                              overlaysOf(shown, left, right)))
-            .dump();
+        return shapesValue(plot::overlayShapes(session.Draw2D().viewport(),
+                                               {P.begin(), P.begin() + session.PointCount()},
+                                               overlaysOf(shown, left, right)))
+            .overlays;
     }
 
     // --- Explore: the points moved on a copy (model::Exploration), never on the session.
@@ -391,13 +423,16 @@ public:
     }
     void exploreMoveTo(int i, int col, int row) { m_exploration.moveTo(std::size_t(i), {col, row}); }
     void exploreMoveBy(int i, int columns, int rows) { m_exploration.moveBy(std::size_t(i), columns, rows); }
-    // The live curves for the moved points: JSON { spline: [lines], overlays: as
-    // overlaysJson }, in continuous surface pixels.
-    std::string exploreFrameJson(int shown, double left, double right) const
+    // The live curves for the moved points: { spline: lines, overlays: as overlays() },
+    // in continuous surface pixels (shapesValue).
+    val exploreFrame(int shown, double left, double right) const
     {
         const model::Exploration::Frame frame = m_exploration.frame(overlaysOf(shown, left, right));
-        return nlohmann::json{{"spline", linesJson(frame.spline.lines)}, {"overlays", shapesJson(frame.overlays)}}
-            .dump();
+        const ShapesValue shapes = shapesValue(frame.overlays, frame.spline.lines);
+        val v = val::object();
+        v.set("spline", shapes.spline);
+        v.set("overlays", shapes.overlays);
+        return v;
     }
     // Apply: the moved points in order of x and a Draw, opened as one undoable step.
     void exploreApply()
@@ -548,7 +583,7 @@ EMSCRIPTEN_BINDINGS(splinepad)
         .function("stderrText", &ScriptRun::stderrText)
         .function("reportJson", &ScriptRun::reportJson)
         .function("formula", &ScriptRun::formula)
-        .function("overlaysJson", &ScriptRun::overlaysJson)
+        .function("overlays", &ScriptRun::overlays)
         .function("width", &ScriptRun::width)
         .function("height", &ScriptRun::height)
         .function("rgb", &ScriptRun::rgb);
@@ -574,7 +609,7 @@ EMSCRIPTEN_BINDINGS(splinepad)
         .function("rgb", &PageSession::rgb)
         .function("details", &PageSession::details)
         .function("formula", &PageSession::formula)
-        .function("overlaysJson", &PageSession::overlaysJson)
+        .function("overlays", &PageSession::overlays)
         .function("exploreReset", &PageSession::exploreReset)
         .function("exploreRefresh", &PageSession::exploreRefresh)
         .function("explorePointCount", &PageSession::explorePointCount)
@@ -583,7 +618,7 @@ EMSCRIPTEN_BINDINGS(splinepad)
         .function("exploreHandleAt", &PageSession::exploreHandleAt)
         .function("exploreMoveTo", &PageSession::exploreMoveTo)
         .function("exploreMoveBy", &PageSession::exploreMoveBy)
-        .function("exploreFrameJson", &PageSession::exploreFrameJson)
+        .function("exploreFrame", &PageSession::exploreFrame)
         .function("exploreApply", &PageSession::exploreApply);
     emscripten::function("overlayTableJson", &overlayTableJson);
     emscripten::function("slopesValue", &slopesValue);

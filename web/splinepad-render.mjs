@@ -345,7 +345,7 @@ export async function run(args, program) {
             error(`cannot read the legend's font ${FontFile}: ${reason(failure)}`);
             return exit.ioError;
         }
-        paintOverlays(rgb, replay.width(), replay.height(), JSON.parse(replay.overlaysJson(overlays)),
+        paintOverlays(rgb, replay.width(), replay.height(), replay.overlays(overlays),
                       JSON.parse(module.overlayTableJson()), font);
     }
     const png = encodePng(replay.width(), replay.height(), rgb);

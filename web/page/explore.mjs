@@ -40,7 +40,7 @@ export function paintExplore() {
     c.fillStyle = `rgba(255, 255, 255, ${BackdropFade})`;
     c.fillRect(0, 0, side, side);
     c.setTransform(k, 0, 0, k, 0, 0);
-    const frame = JSON.parse(session.exploreFrameJson(shownOverlays(), slopes[0], slopes[1]));
+    const frame = session.exploreFrame(shownOverlays(), slopes[0], slopes[1]);
     const color = session.curveColor();
     strokeLines(c, frame.spline, { color: [color >> 16, (color >> 8) & 255, color & 255], width: SplineWidth, dash: 'solid' });
     paintShapes(c, frame.overlays, true);

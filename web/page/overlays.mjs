@@ -30,7 +30,7 @@ export function paintOverlays() {
     const mask = shownOverlays();
     if (mask === 0) return;
     c.setTransform(scale, 0, 0, scale, 0, 0);
-    paintShapes(c, JSON.parse(session.overlaysJson(mask, slopes[0], slopes[1])));
+    paintShapes(c, session.overlays(mask, slopes[0], slopes[1]));
 }
 
 // Polylines ([x0, y0, x1, y1, ...] in surface pixels) stroked with a pen of the overlay
