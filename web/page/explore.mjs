@@ -3,12 +3,11 @@
 // overlays) are the module's Exploration frame; the surface is only a faded backdrop
 // here, and the session changes only by Apply, as one step that Undo takes back.
 import { $, form, session } from './session.mjs';
-import { image, refresh } from './surface.mjs';
+import { canvas, refresh } from './surface.mjs';
 import { paintShapes, shownOverlays, slopes, strokeLines } from './overlays.mjs';
 
 const exploreCanvas = $('explore');
 const exploreContext = exploreCanvas.getContext('2d');
-const backdrop = document.createElement('canvas');
 const HandleRadius = 5; // CSS pixels, whatever the plot's scale, so that a finger can take one
 const FocusRadius = HandleRadius + 4;
 const MouseRadius = HandleRadius + 3;
@@ -33,10 +32,8 @@ export function paintExplore() {
     if (exploreCanvas.width !== side) exploreCanvas.width = exploreCanvas.height = side;
     const c = exploreContext, k = side / size;
     c.setTransform(1, 0, 0, 1, 0, 0);
-    backdrop.width = backdrop.height = size;
-    backdrop.getContext('2d').putImageData(image, 0, 0);
     c.imageSmoothingEnabled = false;
-    c.drawImage(backdrop, 0, 0, side, side);
+    c.drawImage(canvas, 0, 0, side, side); // the surface's canvas holds just its image
     c.fillStyle = `rgba(255, 255, 255, ${BackdropFade})`;
     c.fillRect(0, 0, side, side);
     c.setTransform(k, 0, 0, k, 0, 0);

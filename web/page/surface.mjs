@@ -8,7 +8,7 @@ import { say } from './messages.mjs';
 
 export const canvas = $('surface');
 const context = canvas.getContext('2d');
-export const image = context.createImageData(form.surfaceSize, form.surfaceSize);
+const image = context.createImageData(form.surfaceSize, form.surfaceSize);
 
 export function paintSurface() {
     const rgb = session.rgb();
