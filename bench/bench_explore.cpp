@@ -15,7 +15,9 @@
 
 namespace {
 
-// The legend's text needs a Qt application; no window is ever shown.
+// The legend's text needs a Qt application; no window is ever shown. It is never
+// destroyed: as a static it went after Qt's own statics at exit, and the program crashed
+// there (status 139) once the benchmarks had run.
 void ensureApplication()
 {
     if (QGuiApplication::instance())
@@ -24,7 +26,7 @@ void ensureApplication()
     static int argc = 1;
     static char name[] = "splinepad-bench";
     static char *argv[] = {name, nullptr};
-    static QGuiApplication application(argc, argv);
+    new QGuiApplication(argc, argv);
 }
 
 void BM_ExploreFrame(benchmark::State &state)
