@@ -1,7 +1,7 @@
 // The web edition in headless chromium, timed (see bench/web.sh): prints one JSON object
 // with the medians of a Draw at 51 points, of an Undo in a 10,000-command log, of the
-// time from navigation to both windows painted, of an Explore frame at 51 points, and the
-// size of splinepad.html.
+// time from navigation to both windows painted, of an Explore frame at 51 points (and
+// the module's part of it), and the size of splinepad.html.
 //
 //   node bench/web-bench.mjs BUILD-WEB-DIR
 import fs from 'node:fs';
@@ -47,6 +47,19 @@ try {
             for (let k = 0; k < 20; ++k) s.draw();
             draws.push((performance.now() - t) / 20);
         }
+
+        // The module's part of an Explore frame (model::Exploration::frame with every
+        // overlay, handed to JavaScript as the page gets it), the middle point moved a
+        // pixel up or down each time: the median of 101.
+        s.exploreReset();
+        const every = (1 << JSON.parse(m.overlayTableJson()).length) - 1;
+        const exploreModule = [];
+        for (let k = 0; k < 101; ++k) {
+            s.exploreMoveBy(25, 0, k % 2 ? -1 : 1);
+            const t = performance.now();
+            s.exploreFrame(every, 0, 0);
+            exploreModule.push(performance.now() - t);
+        }
         s.delete();
 
         // Undo in a 10,000-command log of lessons (51 clicks, a Draw, a colour, a Clear),
@@ -65,14 +78,17 @@ try {
             undos.push(performance.now() - t);
         }
         log.delete();
-        return { drawMs: median(draws), undoMs: median(undos), undoMeanMs: undos.reduce((a, b) => a + b) / undos.length };
+        return { drawMs: median(draws), undoMs: median(undos), undoMeanMs: undos.reduce((a, b) => a + b) / undos.length,
+                 exploreModuleMs: median(exploreModule) };
     })()`);
     // An Explore frame at 51 points with every overlay shown, as the page runs it: an
     // arrow key on the focused handle moves it and repaints the live curves (the module's
     // frame, then the canvas), synchronously in the key's handler; the median of 101.
+    // The canvas may leave its drawing to the browser's next paint, so each frame is
+    // also timed with that forced (a pixel read back) before the clock stops.
     const explore = await browser.newPage();
     await explore.goto(url);
-    const exploreFrameMs = await explore.evaluate(`(() => {
+    const exploreFrame = await explore.evaluate(`(() => {
         const surface = document.getElementById('surface'), box = surface.getBoundingClientRect();
         const clickAt = (i, N) => [25 + Math.floor((450 * i) / (N - 1)), 250 - Math.round(150 * Math.sin(0.37 * i + 0.5))];
         for (let i = 0; i < 51; ++i) {
@@ -87,20 +103,29 @@ try {
         plot.focus();
         const key = (key) => plot.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
         for (let i = 0; i <= 25; ++i) key('Tab');
-        const frames = [];
+        const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
+        const frames = [], drawn = [];
         for (let k = 0; k < 101; ++k) {
             const t = performance.now();
             key(k % 2 ? 'ArrowLeft' : 'ArrowRight');
             frames.push(performance.now() - t);
         }
-        return [...frames].sort((a, b) => a - b)[50];
+        for (let k = 0; k < 101; ++k) {
+            const t = performance.now();
+            key(k % 2 ? 'ArrowLeft' : 'ArrowRight');
+            plot.getContext('2d').getImageData(0, 0, 1, 1);
+            drawn.push(performance.now() - t);
+        }
+        return { frameMs: median(frames), drawnMs: median(drawn) };
     })()`);
     console.log(JSON.stringify({
         drawAt51Ms: model.drawMs,
         undoIn10000Ms: model.undoMs,
         undoIn10000MeanMs: model.undoMeanMs,
         navigationToPaintedMs: median(startups),
-        exploreFrameAt51Ms: exploreFrameMs,
+        exploreFrameAt51Ms: exploreFrame.frameMs,
+        exploreFrameDrawnAt51Ms: exploreFrame.drawnMs,
+        exploreModuleFrameAt51Ms: model.exploreModuleMs,
         htmlBytes: fs.statSync(html).size,
     }));
 } finally {

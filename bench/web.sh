@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The web edition against the native build, in one run (a benchmark, not a test):
 # a Draw at 51 points, an Undo in a 10,000-command log, start-up to both windows
-# painted, and the size of splinepad.html. The page is timed in headless chromium
-# (bench/web-bench.mjs); the native figures are splinepad-bench's BM_Draw/51 and
-# BM_Undo/51 and bench/startup.sh's splinepad. Prints the figures and the load.
+# painted, an Explore frame at 51 points with every overlay, and the size of
+# splinepad.html. The page is timed in headless chromium (bench/web-bench.mjs); the
+# native figures are splinepad-bench's BM_Draw/51, BM_Undo/51 and BM_ExploreFrame/51
+# and bench/startup.sh's splinepad. Prints the figures and the load.
 #
 #   bash bench/web.sh [BUILD_DIR]      BUILD_DIR (default build-bench) is configured with
 #                                      -DSPLINEPAD_BENCHMARKS=ON if it is not yet
@@ -18,7 +19,7 @@ cmake --build "$build" -j "${JOBS:-2}" --target splinepad-bench >/dev/null
 
 echo "commit $(git rev-parse --short HEAD), load average $(cut -d' ' -f1-3 /proc/loadavg)"
 echo "-- native (splinepad-bench, medians of 5 repetitions, CPU time)"
-"$build/bench/splinepad-bench" --benchmark_filter='^BM_(Draw|Undo)/51$' --benchmark_repetitions=5 \
+"$build/bench/splinepad-bench" --benchmark_filter='^BM_(Draw|Undo|ExploreFrame)/51$' --benchmark_repetitions=5 \
     --benchmark_report_aggregates_only=true 2>/dev/null | grep -E '_median'
 echo "-- native start-up (bench/startup.sh, 5 runs)"
 bash bench/startup.sh "$build" 5 2>/dev/null | tail -4 || echo "(start-up not measured: needs Xvfb)"
