@@ -215,6 +215,22 @@ try {
         const [left, top, scale] = await page.evaluate(`(() => { const c = document.getElementById('explore');
             c.scrollIntoView({ block: 'center' }); const r = c.getBoundingClientRect();
             return [r.left, r.top, r.width / ${500}]; })()`);
+        // Before a move the frame's curves are the session's overlays, under the same pens,
+        // and its spline is the exact overlay's lines, number for number: the module packs
+        // the frame's lines in with the rows' in one array.
+        const unmoved = await page.evaluate(`(async () => {
+            const m = await createSplinepad(), s = new m.PageSession();
+            for (const [col, row] of ${JSON.stringify(clicks)}) s.click(col, row, 0);
+            s.draw();
+            s.exploreReset();
+            const every = (1 << JSON.parse(m.overlayTableJson()).length) - 1;
+            const text = (shapes) => JSON.stringify(shapes, (key, v) => (ArrayBuffer.isView(v) ? Array.from(v) : v));
+            const frame = s.exploreFrame(every, 0.5, -2), overlays = s.overlays(every, 0.5, -2);
+            return { same: text(frame.overlays) === text(overlays), spline: text(frame.spline) === text(overlays[0].lines),
+                     lines: overlays.filter((o) => o.lines.length > 0).length };
+        })()`);
+        check(unmoved.same && unmoved.spline && unmoved.lines >= 5,
+              `before a move Explore draws the session's overlays and exact spline: ${JSON.stringify(unmoved)}`);
         // Handle 3 sits on the centre of its click's pixel; it goes 30 pixels right, 40 up.
         const [col, row] = clicks[3];
         const liveBefore = await explorePixels();
