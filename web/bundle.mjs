@@ -10,10 +10,11 @@ const site = path.join(build, 'site');
 fs.mkdirSync(site, { recursive: true });
 
 // What the bundle contains besides our own code: the axis labels' glyphs, baked from
-// DejaVu Sans.
-const licence = fs.readFileSync(path.join(source, '..', 'LICENSES', 'DejaVu-Fonts.txt'), 'utf8');
+// DejaVu Sans, and what Emscripten compiles into the module.
+const licence = (name) => fs.readFileSync(path.join(source, '..', 'LICENSES', name), 'utf8');
 const notice = 'splinepad, the web edition. The axis labels are glyphs of DejaVu Sans, baked into the module; '
-    + 'their licence follows.\n\n' + licence;
+    + 'their licence follows, then that of the runtime the module is compiled with.\n\n'
+    + licence('DejaVu-Fonts.txt') + '\n' + licence('Emscripten-runtime.txt');
 
 const read = (dir, name) => fs.readFileSync(path.join(dir, name), 'utf8');
 const files = {

@@ -81,6 +81,7 @@ const page = {
     'web/page.mjs': "import { x } from './page/x.mjs';\nconsole.log(x);\n",
     'web/page/x.mjs': 'export const x = 1;\n',
     'LICENSES/DejaVu-Fonts.txt': 'licence\n',
+    'LICENSES/Emscripten-runtime.txt': 'runtime licence\n',
     'build/splinepad-module.js': 'var createSplinepad;\n',
 };
 const bundles = [
