@@ -50,9 +50,9 @@ run_suite build
 # The web edition (build-web, scripts/web.sh): its node renderer against the native one,
 # every script in tests/data (pixels, messages, exit status, report bytes), then a table
 # of command lines (statuses, stderr, stdout, files written) and its --overlays painted
-# where the native ones are over the same surface; then the page in headless
-# chromium, driven by real input, against the native renderer, after the inlining of its
-# modules into the one file on small module trees.
+# where the native ones are over the same surface; then the inlining of the page's
+# modules into the one file, on small module trees; then the page in headless chromium,
+# driven by real input, against the native renderer.
 echo "== web edition (build-web)"
 bash scripts/web.sh build
 bash scripts/compare-renders.sh build/src/render/splinepad-render "node build-web/splinepad-render.mjs" \
@@ -66,7 +66,8 @@ node web/tests/browser-test.mjs build/src/render/splinepad-render build-web || f
 
 # The same suite on each other backend of the extended arithmetic (build-mpfr, then
 # build-soft, the default where long double is not the x87 format), then its renderer
-# against the x87 one: the same pixels and messages for every script in tests/data.
+# against the x87 one: the same pixels, messages, exit status and report for every
+# script in tests/data.
 for backend in mpfr soft; do
     echo "== $backend arithmetic (build-$backend)"
     cmake -S . -B "build-$backend" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPLINEPAD_ARITHMETIC=$backend >/dev/null
