@@ -278,6 +278,15 @@ public:
 private:
     QString inFolder(const QString &name) const { return m_folder + QLatin1Char('/') + name; }
 
+    // One of the listed values, or (one pick in count + 1) a fuzzed string.
+    template <std::size_t count>
+    QString listedOrFuzzed(const char *const (&values)[count])
+    {
+        const int pick = m_in.ConsumeIntegralInRange<int>(0, int(count));
+        return pick < int(count) ? QString::fromLatin1(values[pick])
+                                 : QString::fromUtf8(m_in.ConsumeRandomLengthString(24));
+    }
+
     // "-", "" or a path inside the folder.
     QString path()
     {
@@ -346,22 +355,14 @@ private:
     {
         static const char *const lists[] = {"exact", "polynomial", "linear", "exact,polynomial,linear",
                                             "linear,exact", "exact,exact", "", ",", "Exact"};
-        constexpr int count = int(std::size(lists));
-        const int pick = m_in.ConsumeIntegralInRange<int>(0, count);
-        const QString list = pick < count ? QString::fromLatin1(lists[pick])
-                                          : QString::fromUtf8(m_in.ConsumeRandomLengthString(24));
-        m_args.list << QStringLiteral("--overlays") << list;
+        m_args.list << QStringLiteral("--overlays") << listedOrFuzzed(lists);
     }
 
     void slopes()
     {
         static const char *const pairs[] = {"0,0", "1,-2.5", "-1e308,1e308", "1e-320,-0", "0", "a,b",
                                             "1,2,3", "inf,0", "", ","};
-        constexpr int count = int(std::size(pairs));
-        const int pick = m_in.ConsumeIntegralInRange<int>(0, count);
-        const QString pair = pick < count ? QString::fromLatin1(pairs[pick])
-                                          : QString::fromUtf8(m_in.ConsumeRandomLengthString(24));
-        m_args.list << QStringLiteral("--slopes") << pair;
+        m_args.list << QStringLiteral("--slopes") << listedOrFuzzed(pairs);
     }
 
     // A path, with one of the endings that choose a format (or none) unless it is "-" or "".
