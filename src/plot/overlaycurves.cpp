@@ -30,6 +30,26 @@ Polyline sampled(const Viewport &view, double from, double to, F &&f)
     return line;
 }
 
+struct Coordinates
+{
+    std::vector<double> x, y;
+};
+
+Coordinates coordinates(const std::vector<core::TPoint3D> &points)
+{
+    Coordinates c;
+    for (const core::TPoint3D &p : points) {
+        c.x.push_back(p.x);
+        c.y.push_back(p.y);
+    }
+    return c;
+}
+
+Polyline sampledPiece(const Viewport &view, const core::PowerPiece<double> &piece)
+{
+    return sampled(view, piece.from, piece.to, [&](double t) { return piece.value(t); });
+}
+
 } // namespace
 
 std::optional<std::vector<Polyline>> OverlayCurves::exactSpline(const Viewport &view,
@@ -38,21 +58,16 @@ std::optional<std::vector<Polyline>> OverlayCurves::exactSpline(const Viewport &
     const int n = int(points.size()) - 1;
     if (n < 1)
         return std::nullopt;
-    std::vector<double> x, y, h;
-    for (const core::TPoint3D &p : points) {
-        x.push_back(p.x);
-        y.push_back(p.y);
-    }
+    const auto [x, y] = coordinates(points);
+    std::vector<double> h;
     for (int i = 0; i < n; ++i)
         h.push_back(x[i + 1] - x[i]);
     const std::optional<std::vector<double>> M = core::directMoments(h, y);
     if (!M)
         return std::nullopt;
     std::vector<Polyline> pieces;
-    for (int i = 1; i <= n; ++i) {
-        const core::PowerPiece<double> piece = core::powerPiece(x, y, h, *M, i);
-        pieces.push_back(sampled(view, piece.from, piece.to, [&](double t) { return piece.value(t); }));
-    }
+    for (int i = 1; i <= n; ++i)
+        pieces.push_back(sampledPiece(view, core::powerPiece(x, y, h, *M, i)));
     return pieces;
 }
 
@@ -60,27 +75,19 @@ std::vector<Polyline> OverlayCurves::endCondition(const Viewport &view, const st
                                                   core::EndCondition condition, const core::EndSlopes &slopes,
                                                   core::EndFailure &failure)
 {
-    std::vector<double> x, y;
-    for (const core::TPoint3D &p : points) {
-        x.push_back(p.x);
-        y.push_back(p.y);
-    }
+    const auto [x, y] = coordinates(points);
     const core::EndSpline<double> s = core::endSpline(condition, x, y, slopes.left, slopes.right);
     failure = s.failure;
     std::vector<Polyline> pieces;
     for (const core::PowerPiece<double> &piece : s.pieces)
-        pieces.push_back(sampled(view, piece.from, piece.to, [&](double t) { return piece.value(t); }));
+        pieces.push_back(sampledPiece(view, piece));
     return pieces;
 }
 
 std::optional<Polyline> OverlayCurves::polynomial(const Viewport &view, const std::vector<core::TPoint3D> &points,
                                                   int &degree)
 {
-    std::vector<double> x, y;
-    for (const core::TPoint3D &p : points) {
-        x.push_back(p.x);
-        y.push_back(p.y);
-    }
+    const auto [x, y] = coordinates(points);
     const std::optional<core::NewtonPolynomial> p = core::NewtonPolynomial::through(x, y);
     if (!p || points.size() < 2)
         return std::nullopt;
