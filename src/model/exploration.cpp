@@ -1,5 +1,7 @@
 #include "exploration.h"
 
+#include "plot/overlaycurves.h"
+
 #include <algorithm>
 
 namespace model {
@@ -30,12 +32,12 @@ bool Exploration::startedFrom(const Session &session) const
                       [](const core::TPoint3D &a, const core::TPoint3D &b) { return a.x == b.x && a.y == b.y; });
 }
 
-// The same continuous position as the overlays give a world point (OverlayCurves), so
-// that a handle sits on the curves through it.
+// The same continuous position as the overlays give a world point, so that a handle sits
+// on the curves through it.
 plot::PixelPointF Exploration::centre(std::size_t i) const
 {
     const core::TPoint3D &p = m_points.at(i);
-    return {m_view.KX * p.x + m_view.QX + 0.5, m_view.QY - m_view.KY * p.y + 0.5};
+    return plot::toPixelF(m_view, p.x, p.y);
 }
 
 // A point in the list has had its cross drawn, so its pixel is in the int32 range and

@@ -12,11 +12,6 @@ namespace {
 
 constexpr double SamplesPerPixel = 4; // along x
 
-PixelPointF toPixelF(const Viewport &view, double x, double y)
-{
-    return {view.KX * x + view.QX + 0.5, view.QY - view.KY * y + 0.5};
-}
-
 template<typename F>
 Polyline sampled(const Viewport &view, double from, double to, F &&f)
 {
@@ -51,6 +46,11 @@ Polyline sampledPiece(const Viewport &view, const core::PowerPiece<double> &piec
 }
 
 } // namespace
+
+PixelPointF toPixelF(const Viewport &view, double x, double y)
+{
+    return {view.KX * x + view.QX + 0.5, view.QY - view.KY * y + 0.5};
+}
 
 std::optional<std::vector<Polyline>> OverlayCurves::exactSpline(const Viewport &view,
                                                                 const std::vector<core::TPoint3D> &points)

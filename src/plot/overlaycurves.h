@@ -20,6 +20,10 @@ struct PixelPointF
 
 using Polyline = std::vector<PixelPointF>;
 
+// The world point (x, y) in continuous pixel coordinates: the centre of the pixel the Draw
+// command would round it to.
+PixelPointF toPixelF(const Viewport &view, double x, double y);
+
 // The comparison curves through the points (see Overlays), in double precision and in
 // continuous pixel coordinates, ready for a painter to clip and stroke: a world point
 // goes to the centre of the pixel the Draw command would round it to. The points are
