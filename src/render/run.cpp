@@ -30,7 +30,7 @@ public:
     // A closed or broken stream loses the line; that changes nothing else.
     void line(const QString &text) const { StandardStreams::writeAll(m_fd, text.toUtf8().append('\n')); }
 
-    void error(const QString &text) const { line(QLatin1StringView(ProgramName) + QStringLiteral(": ") + text); }
+    void error(const QString &text) const { line(QString::fromStdString(cli::error(text.toStdString()))); }
 
 private:
     int m_fd;
