@@ -96,6 +96,12 @@ QCommandLineOption option(const cli::Option &option, const QString &description)
     return QCommandLineOption(names, description, fromStd(option.valueName));
 }
 
+// An option of the shared table with the table's help line.
+QCommandLineOption option(const cli::Option &entry)
+{
+    return option(entry, fromStd(entry.description));
+}
+
 // The image as an 8-bit RGB PNG.
 QByteArray encodePng(const QImage &image)
 {
@@ -119,15 +125,15 @@ int run(const QStringList &arguments, const StandardStreams &streams)
     parser.addVersionOption();
     parser.addPositionalArgument(fromStd(cli::ScriptArgument), fromStd(cli::ScriptArgumentHelp),
                                  fromStd(cli::ScriptArgumentSyntax));
-    const QCommandLineOption outputOption = option(cli::OutputOption, fromStd(cli::OutputOption.description));
+    const QCommandLineOption outputOption = option(cli::OutputOption);
     parser.addOption(outputOption);
     const QCommandLineOption overlaysOption = option(cli::OverlaysOption, fromStd(cli::overlaysOptionHelp()));
     parser.addOption(overlaysOption);
-    const QCommandLineOption slopesOption = option(cli::SlopesOption, fromStd(cli::SlopesOption.description));
+    const QCommandLineOption slopesOption = option(cli::SlopesOption);
     parser.addOption(slopesOption);
-    const QCommandLineOption reportOption = option(cli::ReportOption, fromStd(cli::ReportOption.description));
+    const QCommandLineOption reportOption = option(cli::ReportOption);
     parser.addOption(reportOption);
-    const QCommandLineOption formulaOption = option(cli::FormulaOption, fromStd(cli::FormulaOption.description));
+    const QCommandLineOption formulaOption = option(cli::FormulaOption);
     parser.addOption(formulaOption);
 
     if (!parser.parse(arguments)) {
