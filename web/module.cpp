@@ -103,6 +103,14 @@ ShapesValue shapesValue(const plot::OverlayShapes &shapes, const std::vector<plo
     return {lines[0], rows};
 }
 
+// The overlays for the points the session has set (the first PointCount of its
+// points), in continuous surface pixels.
+plot::OverlayShapes sessionOverlayShapes(const model::Session &session, const plot::Overlays &which)
+{
+    const core::TCurve &P = session.Points();
+    return plot::overlayShapes(session.Draw2D().viewport(), {P.begin(), P.begin() + session.PointCount()}, which);
+}
+
 // One run of splinepad-render on a script: the caller writes the script's bytes into
 // text(size) (the bytes may be anything, as in a file), then calls run().
 class ScriptRun
@@ -138,10 +146,7 @@ public:
     {
         plot::Overlays which = plot::Overlays::parse(list).value_or(plot::Overlays{});
         which.settings.slopes = m_slopes;
-        const model::Session &session = m_replay.session();
-        const core::TCurve &P = session.Points();
-        const std::vector<core::TPoint3D> points(P.begin(), P.begin() + session.PointCount());
-        return shapesValue(plot::overlayShapes(session.Draw2D().viewport(), points, which)).overlays;
+        return shapesValue(sessionOverlayShapes(m_replay.session(), which)).overlays;
     }
 
     const std::string &stderrText() const { return m_stderr; }
@@ -378,12 +383,7 @@ public:
     // shapesValue's overlays.
     val overlays(int shown, double left, double right) const
     {
-        const model::Session &session = m_log.session();
-        const core::TCurve &P = session.Points();
-        return shapesValue(plot::overlayShapes(session.Draw2D().viewport(),
-                                               {P.begin(), P.begin() + session.PointCount()},
-                                               overlaysOf(shown, left, right)))
-            .overlays;
+        return shapesValue(sessionOverlayShapes(m_log.session(), overlaysOf(shown, left, right))).overlays;
     }
 
     // --- Explore: the points moved on a copy (model::Exploration), never on the session.
