@@ -201,16 +201,12 @@ std::string usageJson()
                                                ? cli::overlaysOptionHelp()
                                                : std::string(option.description)}});
     }
-    nlohmann::json overlays = nlohmann::json::array();
-    for (const std::string_view name : plot::Overlays::names())
-        overlays.push_back(name);
     return nlohmann::json{
         {"programName", cli::ProgramName},
         {"version", shell::Version},
         {"exit", {{"success", cli::ExitSuccess}, {"ioError", cli::ExitIoError}, {"usage", cli::ExitUsage}}},
         {"description", cli::description()},
         {"options", options},
-        {"overlays", overlays},
         {"scriptArgument", {{"name", cli::ScriptArgument}, {"syntax", cli::ScriptArgumentSyntax},
                             {"description", cli::ScriptArgumentHelp}}},
         {"say", {{"onlyOneScript", cli::say::onlyOneScript()},
