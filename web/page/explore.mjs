@@ -2,7 +2,7 @@
 // curves (the natural spline through the moved points in order of x, and the chosen
 // overlays) are the module's Exploration frame; the surface is only a faded backdrop
 // here, and the session changes only by Apply, as one step that Undo takes back.
-import { $, form, session } from './session.mjs';
+import { $, curveRgb, form, session } from './session.mjs';
 import { canvas, refresh } from './surface.mjs';
 import { paintShapes, shownOverlays, slopes, strokeLines } from './overlays.mjs';
 
@@ -38,8 +38,7 @@ export function paintExplore() {
     c.fillRect(0, 0, side, side);
     c.setTransform(k, 0, 0, k, 0, 0);
     const frame = session.exploreFrame(shownOverlays(), slopes[0], slopes[1]);
-    const color = session.curveColor();
-    strokeLines(c, frame.spline, { color: [color >> 16, (color >> 8) & 255, color & 255], width: SplineWidth, dash: 'solid' });
+    strokeLines(c, frame.spline, { color: curveRgb(), width: SplineWidth, dash: 'solid' });
     paintShapes(c, frame.overlays, true);
     c.setTransform(scale, 0, 0, scale, 0, 0);
     const css = box.width / size;

@@ -1,6 +1,6 @@
 // The Control Panel: its form (texts, places, sizes from the module) and its commands,
 // with the surface's press, Undo, Redo, Enter Point and New session.
-import { $, form, module, replaceSession, session } from './session.mjs';
+import { $, curveHex, form, module, replaceSession, session } from './session.mjs';
 import { canvas, command, refresh } from './surface.mjs';
 import { ask } from './messages.mjs';
 
@@ -38,7 +38,7 @@ export const draw = () => command(() => session.draw(), { faultRepaints: false }
 export const clear = () => command(() => session.clear());
 export async function curveColor() {
     const input = $('color-input');
-    input.value = `#${session.curveColor().toString(16).padStart(6, '0')}`;
+    input.value = curveHex();
     if (await ask($('color-dialog'))) {
         const c = parseInt(input.value.slice(1), 16);
         command(() => session.color((c >> 16) & 255, (c >> 8) & 255, c & 255));

@@ -1,5 +1,5 @@
 // The Spline Details panel's plots: the sweeps' convergence, s′ and s″.
-import { $, form, session } from './session.mjs';
+import { $, curveRgb, form } from './session.mjs';
 
 const Plot = { marginLeft: 62, marginRight: 10, marginTop: 8, marginBottom: 18, markRadius: 2, maxLogTicks: 8 };
 const TooLightForPlots = 230; // grey level, 0 … 255: a curve colour this light is drawn in the default one
@@ -80,8 +80,7 @@ function paintPlot(canvas, lines, { log = false, markers = false } = {}) {
         if (yMin < 0 && yMax > 0) yTick(0, '0');
     }
     c.textAlign = 'start';
-    const curve = session.curveColor();
-    const rgb = [curve >> 16, (curve >> 8) & 255, curve & 255];
+    const rgb = curveRgb();
     const grey = (rgb[0] * 11 + rgb[1] * 16 + rgb[2] * 5) >> 5; // as Qt's qGray
     const color = `rgb(${(grey > TooLightForPlots ? form.defaultCurve : rgb).join(',')})`;
     c.save();

@@ -8,6 +8,13 @@ export const $ = (id) => document.getElementById(id);
 
 export let session = new module.PageSession();
 
+// The colour of the next curve (the module's 0xRRGGBB) as [r, g, b], and as CSS's #rrggbb.
+export function curveRgb() {
+    const c = session.curveColor();
+    return [c >> 16, (c >> 8) & 255, c & 255];
+}
+export const curveHex = () => `#${session.curveColor().toString(16).padStart(6, '0')}`;
+
 // A fresh session in place of this one, whose points and history are discarded.
 export function replaceSession() {
     session.delete();

@@ -1,6 +1,6 @@
 // The Interpolation window's surface, the panel's state and the round after every
 // command: repaint, keep, report.
-import { $, form, session } from './session.mjs';
+import { $, curveHex, form, session } from './session.mjs';
 import { paintOverlays } from './overlays.mjs';
 import { refreshDetails } from './details.mjs';
 import { keep } from './storage.mjs';
@@ -23,7 +23,7 @@ export function paintSurface() {
 }
 
 export function paintPanel() {
-    $('indicator').style.background = `#${session.curveColor().toString(16).padStart(6, '0')}`;
+    $('indicator').style.background = curveHex();
     $('undo').disabled = !session.canUndo();
     $('redo').disabled = !session.canRedo();
 }
