@@ -15,6 +15,20 @@ export function dashPattern(dash, width) {
     return DashPatterns[dash].map((d) => d * width);
 }
 
+// Strokes the shapes (by row of the overlay table: null, or { legend, lines }) with
+// stroke(lines, pen), from the last row to the first so that the first lies on top;
+// returns the legend's entries in that order: { pen, text, drawn }.
+export function strokeShapes(shapes, table, stroke) {
+    const legend = [];
+    for (let row = table.length - 1; row >= 0; --row) {
+        const shape = shapes[row];
+        if (shape === null) continue;
+        stroke(shape.lines, table[row]);
+        legend.push({ pen: table[row], text: shape.legend, drawn: shape.lines.length > 0 });
+    }
+    return legend;
+}
+
 // The segment p–q cut to the square [lo, hi]² (Liang–Barsky): the polynomial may run
 // far outside the surface. null when nothing is left.
 export function clipSegment(px, py, qx, qy, lo, hi) {

@@ -4,7 +4,7 @@
 // then the legend in the top left corner in the label font (DejaVu Sans, 11 pixels, one
 // colour). They look alike; their pixels are not the native ones. The surface under
 // them is.
-import { clipToSurface, dashPattern, legendLayout } from './overlaygeometry.mjs';
+import { clipToSurface, dashPattern, legendLayout, strokeShapes } from './overlaygeometry.mjs';
 
 const LabelPixelSize = 11;
 export const FontFile = '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf';
@@ -316,12 +316,6 @@ function paintLegend(picture, entries, font) {
 // packed RGB surface, in place; fontBytes: the legend font's file (FontFile).
 export function paintOverlays(rgb, width, height, shapes, table, fontBytes) {
     const picture = new Picture(width, height, rgb);
-    const legend = [];
-    for (let row = table.length - 1; row >= 0; --row) {
-        const shape = shapes[row];
-        if (shape === null) continue;
-        picture.stroke(shape.lines, table[row]);
-        legend.push({ pen: table[row], text: shape.legend, drawn: shape.lines.length > 0 });
-    }
+    const legend = strokeShapes(shapes, table, (lines, pen) => picture.stroke(lines, pen));
     if (legend.length) paintLegend(picture, legend, new Font(fontBytes));
 }

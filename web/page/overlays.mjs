@@ -3,7 +3,7 @@
 // Explore strokes its frame's with the same pens. The clamped ends' slopes are a setting
 // of the Spline Details panel, not a command.
 import { $, form, module, session } from './session.mjs';
-import { clipToSurface, dashPattern, legendLayout } from '../overlaygeometry.mjs';
+import { clipToSurface, dashPattern, legendLayout, strokeShapes } from '../overlaygeometry.mjs';
 
 export const overlayTable = JSON.parse(module.overlayTableJson());
 const overlayCanvas = $('overlays');
@@ -65,16 +65,9 @@ export function strokeLines(c, lines, pen, hairline = false) {
     c.restore();
 }
 
-// The overlays' shapes by row (null for a row not shown) with their legend, from the
-// last row to the first, so that the first lies on top.
+// The overlays' shapes by row (null for a row not shown) with their legend.
 export function paintShapes(c, shapes, hairline = false) {
-    const legend = [];
-    for (let row = overlayTable.length - 1; row >= 0; --row) {
-        const shape = shapes[row], pen = overlayTable[row];
-        if (shape === null) continue;
-        strokeLines(c, shape.lines, pen, hairline);
-        legend.push({ pen, text: shape.legend, drawn: shape.lines.length > 0 });
-    }
+    const legend = strokeShapes(shapes, overlayTable, (lines, pen) => strokeLines(c, lines, pen, hairline));
     if (legend.length) paintLegend(c, legend);
 }
 
