@@ -45,6 +45,14 @@ std::vector<std::uint8_t> packedRgb(const plot::Raster &surface)
     return rgb;
 }
 
+// The surface's packed RGB bytes, kept in buffer, as a view of the module's memory: valid
+// until the next call into the module.
+val rgbView(std::vector<std::uint8_t> &buffer, const plot::Raster &surface)
+{
+    buffer = packedRgb(surface);
+    return val(emscripten::typed_memory_view(buffer.size(), buffer.data()));
+}
+
 // Groups of polylines, each line a Float64Array [x0, y0, x1, y1, ...] in continuous
 // surface pixels, for the painters' loops (which index them as they would an array).
 // Numbers, not text: a frame of Explore with every overlay has some 10,000 points, and
@@ -165,12 +173,7 @@ public:
     }
     int width() const { return m_replay.session().Draw2D().width(); }
     int height() const { return m_replay.session().Draw2D().height(); }
-    // A view of the surface's packed RGB bytes, valid until the next call into the module.
-    val rgb()
-    {
-        m_rgb = packedRgb(m_replay.session().Draw2D().surface());
-        return val(emscripten::typed_memory_view(m_rgb.size(), m_rgb.data()));
-    }
+    val rgb() { return rgbView(m_rgb, m_replay.session().Draw2D().surface()); }
 
 private:
     // The report and the formula come from the same numbers, made once.
@@ -318,11 +321,7 @@ public:
         return val::null();
     }
 
-    val rgb()
-    {
-        m_rgb = packedRgb(m_log.session().Draw2D().surface());
-        return val(emscripten::typed_memory_view(m_rgb.size(), m_rgb.data()));
-    }
+    val rgb() { return rgbView(m_rgb, m_log.session().Draw2D().surface()); }
 
     // What the Spline Details panel shows, with the clamped spline's end slopes (left,
     // right): { report } (the text --report writes), and with a last Draw its verdict,
