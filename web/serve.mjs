@@ -10,9 +10,15 @@ const types = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
                 '.css': 'text/css', '.wasm': 'application/wasm', '.png': 'image/png', '.txt': 'text/plain; charset=utf-8' };
 
 const server = http.createServer((request, response) => {
-    const url = new URL(request.url, 'http://localhost');
-    let file = path.join(root, decodeURIComponent(url.pathname));
-    if (!file.startsWith(root)) {
+    let file;
+    try {
+        file = path.join(root, decodeURIComponent(new URL(request.url, 'http://localhost').pathname));
+    } catch {
+        response.writeHead(400).end('bad request');
+        return;
+    }
+    // Only what lies inside the root: not a sibling whose name merely begins the same.
+    if (file !== root && !file.startsWith(root + path.sep)) {
         response.writeHead(403).end();
         return;
     }

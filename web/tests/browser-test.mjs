@@ -351,6 +351,11 @@ try {
         const site = await browser.newPage();
         await site.goto(address);
         check(differing(await canvasPixels(site), startup) === 0, 'the site starts with the start-up surface');
+        // The server answers what it will not serve, and keeps serving.
+        const status = async (p) => (await fetch(address + p)).status;
+        check(await status('%E0') === 400 && await status('..%2fsite-x%2findex.html') === 403
+              && await status('..%2fsplinepad.html') === 403 && await status('') === 200,
+              'the server refuses a malformed path and one outside its folder, and serves on');
     } finally {
         server.kill();
     }
