@@ -1,0 +1,128 @@
+#include "catalog.h"
+
+#include <algorithm>
+#include <array>
+#include <stdexcept>
+
+namespace texts {
+namespace {
+
+constexpr std::array Entries{
+#define SPLINEPAD_TEXT(id, english) Entry{Id::id, #id, english, {}},
+#define SPLINEPAD_PLURAL(id, one, other) Entry{Id::id, #id, one, other},
+#include "texts/entries.h"
+#undef SPLINEPAD_TEXT
+#undef SPLINEPAD_PLURAL
+};
+
+constexpr bool isLetter(char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+constexpr bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// The length of the placeholder's name at text[at] (just after a '{'), or 0 when what
+// follows is not a name closed by '}'.
+std::size_t nameLength(std::string_view text, std::size_t at)
+{
+    std::size_t end = at;
+    if (end >= text.size() || !isLetter(text[end]))
+        return 0;
+    while (end < text.size() && (isLetter(text[end]) || isDigit(text[end])))
+        ++end;
+    return end < text.size() && text[end] == '}' ? end - at : 0;
+}
+
+// Fills text's placeholders from args; every placeholder must be named there, and, when
+// strict, every arg must name a placeholder of the text.
+std::string fillFrom(std::string_view text, std::span<const Arg> args, bool strict)
+{
+    const std::vector<std::string_view> names = placeholders(text);
+    if (strict)
+        for (const Arg &a : args)
+            if (std::find(names.begin(), names.end(), a.first) == names.end())
+                throw std::invalid_argument("texts: no {" + std::string(a.first) + "} in \"" + std::string(text) + '"');
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t length = text[i] == '{' ? nameLength(text, i + 1) : 0;
+        if (length == 0) {
+            out += text[i++];
+            continue;
+        }
+        const std::string_view name = text.substr(i + 1, length);
+        const auto arg = std::find_if(args.begin(), args.end(), [&](const Arg &a) { return a.first == name; });
+        if (arg == args.end())
+            throw std::invalid_argument("texts: \"" + std::string(text) + "\" needs {" + std::string(name) + '}');
+        out += arg->second;
+        i += length + 2;
+    }
+    return out;
+}
+
+} // namespace
+
+std::span<const Entry> entries()
+{
+    return Entries;
+}
+
+const Entry &entry(Id id)
+{
+    return Entries.at(std::size_t(id));
+}
+
+std::vector<std::string_view> placeholders(std::string_view text)
+{
+    std::vector<std::string_view> names;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const std::size_t length = text[i] == '{' ? nameLength(text, i + 1) : 0;
+        if (length == 0)
+            continue;
+        const std::string_view name = text.substr(i + 1, length);
+        if (std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(name);
+        i += length + 1;
+    }
+    return names;
+}
+
+std::string fill(std::string_view text, Args args)
+{
+    return fillFrom(text, {args.begin(), args.size()}, true);
+}
+
+std::string english(Id id, Args args)
+{
+    return fill(entry(id).text, args);
+}
+
+std::string tr(Id id, Args args)
+{
+    return english(id, args);
+}
+
+std::string englishPlural(Id id, std::int64_t n, Args args)
+{
+    const Entry &e = entry(id);
+    if (e.plural.empty())
+        throw std::invalid_argument("texts: " + std::string(e.key) + " is not a plural");
+    const std::string count = std::to_string(n);
+    std::vector<Arg> all(args);
+    all.emplace_back("n", count);
+    // English: the first form for exactly one, the other for every other count. A form
+    // may leave out {n} ("one point" against "{n} points"), hence not strict.
+    return fillFrom(n == 1 ? e.text : e.plural, all, false);
+}
+
+std::string trPlural(Id id, std::int64_t n, Args args)
+{
+    return englishPlural(id, n, args);
+}
+
+} // namespace texts

@@ -1,0 +1,8 @@
+// The catalog's entries, one line each: SPLINEPAD_TEXT(Id, "English") for a text, and
+// SPLINEPAD_PLURAL(Id, "one", "other") for one whose words follow a count. A placeholder
+// is a name in braces, {count}; a plural's count is always {n}. Include it only through
+// catalog.h and catalog.cpp, which define the two macros.
+//
+// One file of entries for each place the texts are read, in the order the user meets
+// them; an identifier names its text's role, not its words.
+#include "texts/entries/windows.h"
