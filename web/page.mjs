@@ -1,4 +1,4 @@
-// The page: the desktop's two windows over the WebAssembly module (module.cpp). Every
+// The page: the desktop's two windows over the WebAssembly module (web/module/). Every
 // command goes to the module's session, which computes and draws exactly as the
 // desktop does; the page turns events into commands, paints the surface the module
 // holds, shows its messages one at a time, and keeps the session in the browser's

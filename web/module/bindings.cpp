@@ -1,0 +1,78 @@
+// The bindings of the model for WebAssembly (embind): what the node renderer
+// (splinepad-render.mjs) and the page call. Everything they compute comes from the same
+// sources as the desktop's; JavaScript only moves bytes, files and events.
+
+#include "facts.h"
+#include "pagesession.h"
+#include "scriptrun.h"
+
+#include "cli/usage.h"
+#include "script/sessionfile.h"
+
+#include <emscripten/bind.h>
+
+#include <string>
+
+EMSCRIPTEN_BINDINGS(splinepad)
+{
+    emscripten::class_<web::ScriptRun>("ScriptRun")
+        .constructor<>()
+        .function("text", &web::ScriptRun::text)
+        .function("run", &web::ScriptRun::run)
+        .function("setSlopes", &web::ScriptRun::setSlopes)
+        .function("stderrText", &web::ScriptRun::stderrText)
+        .function("reportJson", &web::ScriptRun::reportJson)
+        .function("formula", &web::ScriptRun::formula)
+        .function("overlays", &web::ScriptRun::overlays)
+        .function("width", &web::ScriptRun::width)
+        .function("height", &web::ScriptRun::height)
+        .function("rgb", &web::ScriptRun::rgb);
+    emscripten::class_<web::PageSession>("PageSession")
+        .constructor<>()
+        .function("click", &web::PageSession::click)
+        .function("point", &web::PageSession::point)
+        .function("draw", &web::PageSession::draw)
+        .function("clear", &web::PageSession::clear)
+        .function("color", &web::PageSession::color)
+        .function("colorCancel", &web::PageSession::colorCancel)
+        .function("canUndo", &web::PageSession::canUndo)
+        .function("canRedo", &web::PageSession::canRedo)
+        .function("undo", &web::PageSession::undo)
+        .function("redo", &web::PageSession::redo)
+        .function("curveColor", &web::PageSession::curveColor)
+        .function("commandCount", &web::PageSession::commandCount)
+        .function("sessionText", &web::PageSession::sessionText)
+        .function("redoText", &web::PageSession::redoText)
+        .function("resume", &web::PageSession::resume)
+        .function("fileBuffer", &web::PageSession::fileBuffer)
+        .function("open", &web::PageSession::open)
+        .function("rgb", &web::PageSession::rgb)
+        .function("details", &web::PageSession::details)
+        .function("formula", &web::PageSession::formula)
+        .function("overlays", &web::PageSession::overlays)
+        .function("exploreReset", &web::PageSession::exploreReset)
+        .function("exploreRefresh", &web::PageSession::exploreRefresh)
+        .function("explorePointCount", &web::PageSession::explorePointCount)
+        .function("exploreMoved", &web::PageSession::exploreMoved)
+        .function("explorePoint", &web::PageSession::explorePoint)
+        .function("exploreHandleAt", &web::PageSession::exploreHandleAt)
+        .function("exploreMoveTo", &web::PageSession::exploreMoveTo)
+        .function("exploreMoveBy", &web::PageSession::exploreMoveBy)
+        .function("exploreFrame", &web::PageSession::exploreFrame)
+        .function("exploreApply", &web::PageSession::exploreApply);
+    emscripten::function("overlayTableJson", &web::overlayTableJson);
+    emscripten::function("slopesValue", &web::slopesValue);
+    emscripten::function("formJson", &web::formJson);
+    emscripten::function("keysJson", &web::keysJson);
+    emscripten::function("maxSessionFileBytes", +[] { return double(script::MaxSessionFileBytes); });
+    emscripten::function("worldCoordinate", &web::worldCoordinate);
+    emscripten::function("usageJson", &web::usageJson);
+    emscripten::function("overlaysValid", &web::overlaysValid);
+    emscripten::function("formulaFileValid", &web::formulaFileValid);
+    emscripten::function("outputIsScript", +[](const std::string &path) { return cli::say::outputIsScript(path); });
+    emscripten::function("cannotRead", +[](const std::string &path, const std::string &reason) {
+        return cli::say::cannotRead(path, reason);
+    });
+    emscripten::function("withHelpHint", +[](const std::string &text) { return cli::say::withHelpHint(text); });
+    emscripten::function("errorLine", +[](const std::string &text) { return cli::error(text); });
+}

@@ -1,0 +1,112 @@
+// The page's session: the command log, as the desktop's panel keeps it, and Explore's
+// copy of the points beside it. Each command returns null, or { kind: "information" |
+// "error", text } for the one message box the desktop would show.
+
+#pragma once
+
+#include "model/command.h"
+#include "model/commandlog.h"
+#include "model/exploration.h"
+#include "model/message.h"
+#include "plot/overlays.h"
+
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace web {
+
+class PageSession
+{
+public:
+    // button: 0 left, 1 middle, 2 right (a DOM MouseEvent's button).
+    emscripten::val click(int col, int row, int button);
+    emscripten::val point(double x, double y);
+    emscripten::val draw() { return run(command(model::Command::Kind::Draw)); }
+    emscripten::val clear() { return run(command(model::Command::Kind::Clear)); }
+    emscripten::val color(int r, int g, int b);
+    emscripten::val colorCancel() { return run(command(model::Command::Kind::ColorCancel)); }
+
+    bool canUndo() const { return m_log.canUndo(); }
+    bool canRedo() const { return m_log.canRedo(); }
+    void undo() { m_log.undo(); }
+    void redo() { m_log.redo(); }
+
+    // The colour of the next curve as 0xRRGGBB.
+    int curveColor() const;
+    int commandCount() const { return int(m_log.commands().size()); }
+
+    // The log as a session file's text: what Save writes and the page keeps in storage.
+    std::string sessionText() const;
+    // The commands Redo gives back, as a script, kept beside the session text; empty
+    // when there are none.
+    std::string redoText() const;
+
+    // Replays a kept session's commands quietly, so that they can all be undone, then
+    // its redo list (redoText), undone again so that Redo gives it back: a reload. False
+    // (nothing changed) when the session's text is not a script; a redo text that is not
+    // one is left out.
+    bool resume(const std::string &text, const std::string &redoText);
+
+    // The address of a buffer of size bytes for a file's bytes, for open().
+    std::uintptr_t fileBuffer(std::size_t size);
+
+    // Opens the session file whose bytes are in fileBuffer() as the desktop opens a file
+    // (undoably); the error message, naming the file, when it is not a script; null
+    // when opened. A file larger than maxSessionFileBytes() is refused unread: pass an
+    // empty buffer and its size.
+    emscripten::val open(const std::string &name, double size);
+
+    emscripten::val rgb();
+
+    // What the Spline Details panel shows, with the clamped spline's end slopes (left,
+    // right): { report } (the text --report writes), and with a last Draw its verdict,
+    // the out-of-order hint when its x do not increase, why a fault struck, and its
+    // formula as HTML or why there is none.
+    emscripten::val details(double left, double right) const;
+
+    // The last Draw's formula as text (0), LaTeX (1) or CSV (2); empty when there is none.
+    std::string formula(int format) const;
+
+    // The overlays of the rows whose bits are set in shown (bit i for row i of the
+    // overlay table), for the current points, in continuous surface pixels: as
+    // shapesValue's overlays.
+    emscripten::val overlays(int shown, double left, double right) const;
+
+    // --- Explore: the points moved on a copy (model::Exploration), never on the session.
+
+    // Starts again from the session's points (Reset, and after Apply).
+    void exploreReset() { m_exploration.reset(m_log.session()); }
+    // After a command: the session's points again, unless they are still those the
+    // exploration started from.
+    void exploreRefresh();
+    int explorePointCount() const { return int(m_exploration.points().size()); }
+    bool exploreMoved() const { return m_exploration.moved(); }
+    // Point i: { x, y } in the world, { col, row } of its pixel, { cx, cy } its handle's
+    // centre in continuous surface pixels.
+    emscripten::val explorePoint(int i) const;
+    // The handle within radius surface pixels of (x, y), or -1.
+    int exploreHandleAt(double x, double y, double radius) const;
+    void exploreMoveTo(int i, int col, int row) { m_exploration.moveTo(std::size_t(i), {col, row}); }
+    void exploreMoveBy(int i, int columns, int rows) { m_exploration.moveBy(std::size_t(i), columns, rows); }
+    // The live curves for the moved points: { spline: lines, overlays: as overlays() },
+    // in continuous surface pixels (shapesValue).
+    emscripten::val exploreFrame(int shown, double left, double right) const;
+    // Apply: the moved points in order of x and a Draw, opened as one undoable step.
+    void exploreApply();
+
+private:
+    static plot::Overlays overlaysOf(int shown, double left, double right);
+    static emscripten::val message(const model::Message &m);
+    model::Command command(model::Command::Kind kind) const;
+    emscripten::val run(const model::Command &c);
+
+    model::CommandLog m_log;
+    model::Exploration m_exploration;
+    std::vector<std::uint8_t> m_rgb;
+    std::string m_file;
+};
+
+} // namespace web
