@@ -51,7 +51,8 @@ run_suite build
 # every script in tests/data (pixels, messages, exit status, report bytes), then a table
 # of command lines (statuses, stderr, stdout, files written) and its --overlays painted
 # where the native ones are over the same surface; then the inlining of the page's
-# modules into the one file, on small module trees; then the page in headless chromium,
+# modules into the one file, on small module trees, and web/'s import graph, which has
+# no cycle; then the page in headless chromium,
 # driven by real input, against the native renderer.
 echo "== web edition (build-web)"
 bash scripts/web.sh build

@@ -138,3 +138,11 @@ export function moduleOrder(entry) {
 export function inlineScript(modules, dir) {
     return modules.map((m) => `// ${path.relative(dir, m.file)}\n${m.code}`).join('\n');
 }
+
+// The files a module imports from beside it (import and export ... from declarations
+// whose source is a path), resolved; packages (node:fs) are not files of the tree.
+export function importedFiles(file) {
+    const ast = acorn.parse(fs.readFileSync(file, 'utf8'), { ecmaVersion: 'latest', sourceType: 'module' });
+    return ast.body.filter((node) => node.source && /^\.\.?\//.test(node.source.value))
+        .map((node) => path.resolve(path.dirname(file), node.source.value));
+}

@@ -2,35 +2,40 @@
 // command goes to the module's session, which computes and draws exactly as the
 // desktop does; the page turns events into commands, paints the surface the module
 // holds, shows its messages one at a time, and keeps the session in the browser's
-// storage as session-file text after every command. Its parts are the modules in page/;
-// this one wires the buttons to them and starts the page.
-import { $ } from './page/session.mjs';
-import { resumeKept } from './page/storage.mjs';
-import { paintPanel, paintSurface } from './page/surface.mjs';
-import { clear, curveColor, draw, enterPoint, exit, newSession, redo, undo } from './page/panel.mjs';
-import { copyImage, exportImage, save } from './page/fileactions.mjs';
-import { showHelp } from './page/keys.mjs';
-import { paintOverlays } from './page/overlays.mjs';
-import './page/details.mjs';
+// storage as session-file text after every command. Its parts are the modules in page/:
+// the controller (controller.mjs), which holds the page's state and renders the views
+// after each change; the views, which render it and turn their events into the
+// controller's calls; and the commands by name (commands.mjs), which the buttons and the
+// keys run. This one wires them and starts the page.
+import { $ } from './page/module.mjs';
+import { start, state } from './page/controller.mjs';
+import { run } from './page/commands.mjs';
+import { keyCommand } from './page/keys.mjs';
+import { dialogOpen } from './page/messages.mjs';
+import { renderSurface } from './page/surface.mjs';
+import { renderPanel } from './page/panel.mjs';
+import { renderOverlays } from './page/overlays.mjs';
+import { renderDetails } from './page/details.mjs';
+import { renderExplore } from './page/explore.mjs';
+import { renderStorage, resumeKept } from './page/storage.mjs';
 
-for (const [id, run] of [['draw', draw], ['clear', clear], ['exit', exit], ['curve-color', curveColor],
-                         ['undo', undo], ['redo', redo], ['save', save], ['open', () => $('file').click()],
-                         ['export', exportImage], ['copy', copyImage], ['enter-point', enterPoint],
-                         ['help', showHelp], ['new-session', newSession], ['start-new', newSession]])
-    $(id).addEventListener('click', run);
-$('back').addEventListener('click', () => {
-    $('ended').hidden = true;
-    $('desktop').hidden = false;
-    $('draw').focus();
+for (const [id, name] of [['draw', 'draw'], ['clear', 'clear'], ['exit', 'exit'], ['curve-color', 'curveColor'],
+                          ['undo', 'undo'], ['redo', 'redo'], ['save', 'save'], ['open', 'open'],
+                          ['export', 'export'], ['copy', 'copy'], ['enter-point', 'enterPoint'], ['help', 'help'],
+                          ['details-toggle', 'details'], ['new-session', 'newSession'], ['start-new', 'newSession'],
+                          ['back', 'back']])
+    $(id).addEventListener('click', () => run(name));
+document.addEventListener('keydown', (event) => {
+    if (dialogOpen() || state.ended) return;
+    const name = keyCommand(event);
+    if (name === null) return;
+    event.preventDefault();
+    run(name);
 });
 
-// Start-up: the kept session of this tab, if any.
-resumeKept();
-paintSurface();
-paintPanel();
-paintOverlays();
-$('desktop').hidden = false;
+// Start-up: the kept session of this tab, if any, in every view. The Details panel shows
+// (or hides) itself before Explore, inside it, takes its size.
+start([renderSurface, renderPanel, renderOverlays, renderDetails, renderExplore, renderStorage], resumeKept);
 document.body.dataset.ready = 'true';
 // Both windows are on the screen at the next frame: a mark for bench/web-bench.mjs.
 requestAnimationFrame(() => performance.mark('splinepad-painted'));
-

@@ -1,11 +1,11 @@
 // The Spline Details panel: its numbers and formula come from the module's report of the
 // last Draw, with the other end conditions and the plots; the overlays' check boxes, the
 // clamped ends' slopes and the formula's copy buttons.
-import { $, form, module, session } from './session.mjs';
+import { $, form, module, rgbOf } from './module.mjs';
 import { say } from './messages.mjs';
-import { overlayTable, paintOverlays, setSlopes, slopes } from './overlays.mjs';
+import { setSlopes, showOverlay, state } from './controller.mjs';
+import { overlayTable } from './overlays.mjs';
 import { paintPlots } from './plots.mjs';
-import { paintExplore, refreshExplore } from './explore.mjs';
 
 // A stored number as the desktop's window writes it, to 13 significant digits; its
 // full value (the shortest digits that read back as it) in the cell's title.
@@ -28,9 +28,17 @@ function fillTable(id, rows) {
     }
 }
 
-export function refreshDetails() {
-    if ($('details-window').hidden) return;
-    refreshExplore();
+export function renderDetails(change) {
+    if (change.details) {
+        $('details-window').hidden = !state.detailsOpen;
+        $('details-toggle').setAttribute('aria-expanded', String(state.detailsOpen));
+    }
+    if (change.overlays) overlayTable.forEach((row, i) => { $(`overlay-${row.name}`).checked = (state.shown >> i) & 1; });
+    if (state.detailsOpen && (change.session || change.slopes || change.details)) fillDetails();
+}
+
+function fillDetails() {
+    const session = state.session, slopes = state.slopes;
     const details = session.details(slopes[0], slopes[1]);
     const draw = JSON.parse(details.report).draw;
     $('details-verdict').textContent = draw ? details.verdict : 'No Draw to show: set at least two points and press Draw.';
@@ -46,14 +54,14 @@ export function refreshDetails() {
     $('details-moment-error').textContent = draw && draw.max_moment_error !== null
         ? `Largest difference of a stored moment from the exact one: ${Number(draw.max_moment_error.toPrecision(13))}` : '';
     fillTable('details-pieces', (draw?.pieces ?? []).map((p) => [p.from, p.to, p.a, p.b, p.c, p.d]));
-    showEndConditions(draw, details.endConditions);
-    paintPlots(draw);
+    showEndConditions(draw, details.endConditions, slopes);
+    paintPlots(draw, rgbOf(session.curveColor()));
 }
 
 // The not-a-knot, clamped and periodic splines on the last Draw's nodes: how far each
 // strays from the exact natural spline, and its pieces; or why there is none.
 const EndConditionNames = [['not_a_knot', 'Not-a-knot'], ['clamped', 'Clamped'], ['periodic', 'Periodic']];
-function showEndConditions(draw, conditions) {
+function showEndConditions(draw, conditions, slopes) {
     const box = $('details-end-conditions');
     box.replaceChildren();
     if (!draw) return;
@@ -90,11 +98,7 @@ for (const [i, row] of overlayTable.entries()) {
     const box = document.createElement('input');
     box.type = 'checkbox';
     box.id = `overlay-${row.name}`;
-    box.dataset.row = String(i);
-    box.addEventListener('change', () => {
-        paintOverlays();
-        paintExplore();
-    });
+    box.addEventListener('change', () => showOverlay(i, box.checked));
     const swatch = document.createElement('span');
     swatch.className = 'swatch';
     swatch.style.borderTop = `${Math.max(2, row.width)}px ${row.dash === 'solid' ? 'solid' : 'dashed'} rgb(${row.color.join(',')})`;
@@ -102,27 +106,18 @@ for (const [i, row] of overlayTable.entries()) {
     label.append(box, swatch, row.label);
     $('details-overlays').append(label);
 }
+// The slopes as typed: set when both read as numbers, else why not.
 function readSlopes() {
     const value = module.slopesValue(`${$('slope-left').value.trim()},${$('slope-right').value.trim()}`);
     $('slopes-problem').textContent = value === null ? 'Each end slope is a finite number, such as -1.5 or 2e-3.' : '';
-    if (value === null) return;
-    setSlopes(value);
-    paintOverlays();
-    refreshDetails();
+    if (value !== null) setSlopes(value[0], value[1]);
 }
 $('slope-left').addEventListener('input', readSlopes);
 $('slope-right').addEventListener('input', readSlopes);
-export function toggleDetails() {
-    const open = $('details-window').hidden;
-    $('details-window').hidden = !open;
-    $('details-toggle').setAttribute('aria-expanded', String(open));
-    refreshDetails();
-}
-$('details-toggle').addEventListener('click', toggleDetails);
 for (const id of ['copy-text', 'copy-latex', 'copy-csv']) {
     $(id).addEventListener('click', async () => {
         try {
-            await navigator.clipboard.writeText(session.formula(Number($(id).dataset.format)));
+            await navigator.clipboard.writeText(state.session.formula(Number($(id).dataset.format)));
         } catch (error) {
             say({ kind: 'error', text: `The formula could not be copied: ${error.message}` });
         }

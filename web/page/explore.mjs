@@ -2,9 +2,10 @@
 // curves (the natural spline through the moved points in order of x, and the chosen
 // overlays) are the module's Exploration frame; the surface is only a faded backdrop
 // here, and the session changes only by Apply, as one step that Undo takes back.
-import { $, curveRgb, form, session } from './session.mjs';
-import { canvas, refresh } from './surface.mjs';
-import { paintShapes, shownOverlays, slopes, strokeLines } from './overlays.mjs';
+import { $, form, rgbOf } from './module.mjs';
+import { command, explore, state } from './controller.mjs';
+import { canvas } from './surface.mjs';
+import { paintShapes, strokeLines } from './overlays.mjs';
 
 const exploreCanvas = $('explore');
 const exploreContext = exploreCanvas.getContext('2d');
@@ -17,15 +18,21 @@ const BackdropFade = 0.6; // white laid over the surface, so that the live curve
 const SplineWidth = 2;
 let focusedHandle = null, heldHandle = null;
 
-// The copy of the points after a command, and the frame over them.
-export function refreshExplore() {
-    session.exploreRefresh();
-    if (focusedHandle !== null && focusedHandle >= session.explorePointCount()) focusedHandle = null;
-    paintExplore();
+// Shown in the Spline Details panel: after a command, the copy of the points (the
+// session's again, unless they are those it started from), and the frame over them.
+export function renderExplore(change) {
+    if (!state.detailsOpen) return;
+    if (change.session || change.details) {
+        state.session.exploreRefresh();
+        if (focusedHandle !== null && focusedHandle >= state.session.explorePointCount()) focusedHandle = null;
+    }
+    if (change.session || change.details || change.overlays || change.slopes || change.explore) paintExplore();
 }
 
-export function paintExplore() {
-    if ($('details-window').hidden) return;
+// The frame, and the handles over it; also after a change of the handles' own focus.
+function paintExplore() {
+    if (!state.detailsOpen) return;
+    const session = state.session;
     const box = exploreCanvas.getBoundingClientRect();
     const scale = window.devicePixelRatio || 1, size = form.surfaceSize;
     const side = Math.max(1, Math.round(box.width * scale));
@@ -37,8 +44,8 @@ export function paintExplore() {
     c.fillStyle = `rgba(255, 255, 255, ${BackdropFade})`;
     c.fillRect(0, 0, side, side);
     c.setTransform(k, 0, 0, k, 0, 0);
-    const frame = session.exploreFrame(shownOverlays(), slopes[0], slopes[1]);
-    strokeLines(c, frame.spline, { color: curveRgb(), width: SplineWidth, dash: 'solid' });
+    const frame = session.exploreFrame(state.shown, ...state.slopes);
+    strokeLines(c, frame.spline, { color: rgbOf(session.curveColor()), width: SplineWidth, dash: 'solid' });
     paintShapes(c, frame.overlays, true);
     c.setTransform(scale, 0, 0, scale, 0, 0);
     const css = box.width / size;
@@ -65,6 +72,7 @@ export function paintExplore() {
 }
 
 function showExploreState() {
+    const session = state.session;
     const moved = session.exploreMoved();
     $('explore-apply').disabled = $('explore-reset').disabled = !moved;
     const i = heldHandle ?? focusedHandle;
@@ -87,7 +95,7 @@ exploreCanvas.addEventListener('pointerdown', (event) => {
     const [x, y] = explorePosition(event);
     const box = exploreCanvas.getBoundingClientRect();
     const radius = (event.pointerType === 'touch' ? TouchRadius : MouseRadius) * form.surfaceSize / box.width;
-    const i = session.exploreHandleAt(x, y, radius);
+    const i = state.session.exploreHandleAt(x, y, radius);
     if (i < 0) return;
     event.preventDefault();
     exploreCanvas.focus();
@@ -100,9 +108,9 @@ exploreCanvas.addEventListener('pointerdown', (event) => {
 let pendingMove = null;
 function applyPendingMove() {
     if (pendingMove === null || heldHandle === null) return;
-    session.exploreMoveTo(heldHandle, pendingMove[0], pendingMove[1]);
+    const [col, row] = pendingMove;
     pendingMove = null;
-    paintExplore();
+    explore((session) => session.exploreMoveTo(heldHandle, col, row));
 }
 exploreCanvas.addEventListener('pointermove', (event) => {
     if (heldHandle === null || !exploreCanvas.hasPointerCapture(event.pointerId)) return;
@@ -121,7 +129,7 @@ for (const type of ['pointerup', 'pointercancel']) {
 // Tab and Shift+Tab go from handle to handle, then on to the next control; the arrow
 // keys move the focused handle.
 exploreCanvas.addEventListener('keydown', (event) => {
-    const count = session.explorePointCount();
+    const count = state.session.explorePointCount();
     if (event.key === 'Tab' && count > 0) {
         const next = focusedHandle === null ? (event.shiftKey ? count - 1 : 0) : focusedHandle + (event.shiftKey ? -1 : 1);
         if (next < 0 || next >= count) {
@@ -138,19 +146,16 @@ exploreCanvas.addEventListener('keydown', (event) => {
     if (!steps || focusedHandle === null) return;
     event.preventDefault();
     const step = event.shiftKey ? ShiftArrowStep : ArrowStep;
-    session.exploreMoveBy(focusedHandle, steps[0] * step, steps[1] * step);
-    paintExplore();
+    explore((session) => session.exploreMoveBy(focusedHandle, steps[0] * step, steps[1] * step));
 });
 exploreCanvas.addEventListener('focus', paintExplore);
 exploreCanvas.addEventListener('blur', paintExplore);
 $('explore-reset').addEventListener('click', () => {
-    session.exploreReset();
     heldHandle = focusedHandle = null;
-    paintExplore();
+    explore((session) => session.exploreReset());
 });
 // Apply opens the moved points as a script, as Open opens a file: one undoable step.
 $('explore-apply').addEventListener('click', () => {
-    session.exploreApply();
     heldHandle = focusedHandle = null;
-    refresh();
+    command((session) => session.exploreApply());
 });

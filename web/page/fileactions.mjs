@@ -1,11 +1,12 @@
 // The file commands: Save, Open (the file input or a file dropped on the page), Export
 // Image and Copy Image.
-import { $, module, session } from './session.mjs';
-import { canvas, refresh } from './surface.mjs';
+import { $, module } from './module.mjs';
+import { command, state } from './controller.mjs';
+import { canvas } from './surface.mjs';
 import { say } from './messages.mjs';
 
 export function save() {
-    download(new Blob([session.sessionText()], { type: 'text/plain' }), 'session.script');
+    download(new Blob([state.session.sessionText()], { type: 'text/plain' }), 'session.script');
 }
 function download(blob, name) {
     const link = document.createElement('a');
@@ -19,11 +20,12 @@ function download(blob, name) {
 async function openFile(file) {
     const tooLarge = file.size > module.maxSessionFileBytes();
     const bytes = tooLarge ? new Uint8Array(0) : new Uint8Array(await file.arrayBuffer());
-    module.HEAPU8.set(bytes, session.fileBuffer(bytes.length));
-    const outcome = session.open(file.name, file.size);
-    refresh();
-    if (outcome !== null) say(outcome);
+    command((session) => {
+        module.HEAPU8.set(bytes, session.fileBuffer(bytes.length));
+        return session.open(file.name, file.size);
+    });
 }
+export const chooseFile = () => $('file').click();
 const surfacePng = () => new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
 export async function exportImage() {
     download(await surfacePng(), 'splinepad.png');

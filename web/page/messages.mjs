@@ -1,24 +1,36 @@
 // The page's dialogs: the module's messages, one at a time in the order given, and the
-// questions (OK or Cancel) that the commands ask.
-import { $, form } from './session.mjs';
+// questions (OK or Cancel) that the commands ask. Every dialog opens through modal(), so
+// the page knows when one is open (the keys wait for it to close).
+import { $, form } from './module.mjs';
+
+let openDialogs = 0;
+export const dialogOpen = () => openDialogs > 0;
+
+// Shows dialog modally; resolves with its return value when it closes.
+export function modal(dialog) {
+    return new Promise((resolve) => {
+        ++openDialogs;
+        dialog.addEventListener('close', () => {
+            --openDialogs;
+            resolve(dialog.returnValue);
+        }, { once: true });
+        dialog.showModal();
+    });
+}
 
 let messages = Promise.resolve();
 export function say(message) {
-    messages = messages.then(() => new Promise((resolve) => {
+    messages = messages.then(() => {
         const dialog = $('message');
         dialog.dataset.kind = message.kind;
         $('message-title').textContent = form.messageTitle;
         $('message-text').textContent = message.text;
-        dialog.addEventListener('close', () => resolve(), { once: true });
-        dialog.showModal();
-    }));
+        return modal(dialog);
+    });
     return messages;
 }
 
 export function ask(dialog) {
-    return new Promise((resolve) => {
-        dialog.returnValue = '';
-        dialog.addEventListener('close', () => resolve(dialog.returnValue === 'ok'), { once: true });
-        dialog.showModal();
-    });
+    dialog.returnValue = '';
+    return modal(dialog).then((value) => value === 'ok');
 }

@@ -1,36 +1,24 @@
 // The overlays (the overlay table's rows, for the current points), stroked on a canvas of
 // their own over the surface, antialiased, so that the surface's pixels stay the model's;
-// Explore strokes its frame's with the same pens. The clamped ends' slopes are a setting
-// of the Spline Details panel, not a command.
-import { $, form, module, session } from './session.mjs';
+// Explore strokes its frame's with the same pens.
+import { $, form, module } from './module.mjs';
+import { state } from './controller.mjs';
 import { clipToSurface, dashPattern, legendLayout, strokeShapes } from '../overlaygeometry.mjs';
 
 export const overlayTable = JSON.parse(module.overlayTableJson());
 const overlayCanvas = $('overlays');
 const overlayContext = overlayCanvas.getContext('2d');
-export let slopes = [0, 0];
-export function setSlopes(value) {
-    slopes = value;
-}
 
-export function shownOverlays() {
-    let mask = 0;
-    overlayTable.forEach((row, i) => {
-        if ($(`overlay-${row.name}`).checked) mask |= 1 << i;
-    });
-    return mask;
-}
-
-export function paintOverlays() {
+export function renderOverlays(change) {
+    if (!change.session && !change.overlays && !change.slopes) return;
     const scale = window.devicePixelRatio || 1, size = form.surfaceSize;
     if (overlayCanvas.width !== Math.round(size * scale)) overlayCanvas.width = overlayCanvas.height = Math.round(size * scale);
     const c = overlayContext;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.clearRect(0, 0, overlayCanvas.width, overlayCanvas.height);
-    const mask = shownOverlays();
-    if (mask === 0) return;
+    if (state.shown === 0) return;
     c.setTransform(scale, 0, 0, scale, 0, 0);
-    paintShapes(c, session.overlays(mask, slopes[0], slopes[1]));
+    paintShapes(c, state.session.overlays(state.shown, ...state.slopes));
 }
 
 // Polylines ([x0, y0, x1, y1, ...] in surface pixels) stroked with a pen of the overlay

@@ -1,14 +1,14 @@
 // The Spline Details panel's plots: the sweeps' convergence, s′ and s″.
-import { $, curveRgb, form } from './session.mjs';
+import { $, form } from './module.mjs';
 
 const Plot = { marginLeft: 62, marginRight: 10, marginTop: 8, marginBottom: 18, markRadius: 2, maxLogTicks: 8 };
 const TooLightForPlots = 230; // grey level, 0 … 255: a curve colour this light is drawn in the default one
 const SlopeSamplesPerPiece = 32;
 const plotLabel = (v) => String(Number(v.toPrecision(4)));
 
-// lines: arrays of [x, y]; log: y on a log scale, with zeros as hollow marks on the
-// bottom edge; markers: a dot on every vertex.
-function paintPlot(canvas, lines, { log = false, markers = false } = {}) {
+// lines: arrays of [x, y], drawn in the curve colour rgb; log: y on a log scale, with
+// zeros as hollow marks on the bottom edge; markers: a dot on every vertex.
+function paintPlot(canvas, lines, rgb, { log = false, markers = false } = {}) {
     const scale = window.devicePixelRatio || 1;
     const width = canvas.clientWidth, height = canvas.clientHeight;
     canvas.width = Math.round(width * scale);
@@ -80,7 +80,6 @@ function paintPlot(canvas, lines, { log = false, markers = false } = {}) {
         if (yMin < 0 && yMax > 0) yTick(0, '0');
     }
     c.textAlign = 'start';
-    const rgb = curveRgb();
     const grey = (rgb[0] * 11 + rgb[1] * 16 + rgb[2] * 5) >> 5; // as Qt's qGray
     const color = `rgb(${(grey > TooLightForPlots ? form.defaultCurve : rgb).join(',')})`;
     c.save();
@@ -128,7 +127,8 @@ function paintPlot(canvas, lines, { log = false, markers = false } = {}) {
     }
 }
 
-export function paintPlots(draw) {
+// The plots of the last Draw's report (none without one), in the curve colour rgb.
+export function paintPlots(draw, rgb) {
     const sweeps = [], slope = [], curvature = [];
     if (draw) {
         sweeps.push(draw.sweep_changes.map((change, s) => [s + 1, change]));
@@ -143,7 +143,7 @@ export function paintPlots(draw) {
         }
         curvature.push(draw.nodes.map(([x], i) => [x, draw.moments[i]]));
     }
-    paintPlot($('plot-sweeps'), sweeps, { log: true });
-    paintPlot($('plot-slope'), slope);
-    paintPlot($('plot-curvature'), curvature, { markers: true });
+    paintPlot($('plot-sweeps'), sweeps, rgb, { log: true });
+    paintPlot($('plot-slope'), slope, rgb);
+    paintPlot($('plot-curvature'), curvature, rgb, { markers: true });
 }

@@ -2,7 +2,7 @@
 // slot (its number kept in sessionStorage, which a reload keeps and another tab does not
 // share); the slot in localStorage holds the session's text, and beside it the commands
 // that Redo gives back, if any, as a script too.
-import { session } from './session.mjs';
+import { state } from './controller.mjs';
 import { say } from './messages.mjs';
 
 const SlotKey = 'splinepad-slot';
@@ -19,10 +19,15 @@ function tabSlot() {
 const slot = tabSlot();
 let storageFullSaid = false;
 
-export function keep() {
+// After every command; not at start-up, which only reads what is kept.
+export function renderStorage(change) {
+    if (change.session && !change.start) keep();
+}
+
+function keep() {
     try {
-        localStorage.setItem(slotName(slot), session.sessionText());
-        const redo = session.redoText();
+        localStorage.setItem(slotName(slot), state.session.sessionText());
+        const redo = state.session.redoText();
         if (redo) localStorage.setItem(redoSlotName(slot), redo);
         else localStorage.removeItem(redoSlotName(slot));
     } catch {
@@ -34,8 +39,8 @@ export function keep() {
     }
 }
 
-// The session kept in this tab's slot, if any, with what Redo gave back.
-export function resumeKept() {
+// The session kept in this tab's slot, if any, with what Redo gave back, resumed in session.
+export function resumeKept(session) {
     const kept = localStorage.getItem(slotName(slot));
     if (kept !== null) session.resume(kept, localStorage.getItem(redoSlotName(slot)) ?? '');
 }

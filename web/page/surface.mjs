@@ -1,17 +1,15 @@
-// The Interpolation window's surface, the panel's state and the round after every
-// command: repaint, keep, report.
-import { $, curveHex, form, session } from './session.mjs';
-import { paintOverlays } from './overlays.mjs';
-import { refreshDetails } from './details.mjs';
-import { keep } from './storage.mjs';
-import { say } from './messages.mjs';
+// The Interpolation window's surface: the module's pixels painted on a canvas, and a
+// press on it, which sets a point.
+import { $, form } from './module.mjs';
+import { command, state } from './controller.mjs';
 
 export const canvas = $('surface');
 const context = canvas.getContext('2d');
 const image = context.createImageData(form.surfaceSize, form.surfaceSize);
 
-export function paintSurface() {
-    const rgb = session.rgb();
+export function renderSurface(change) {
+    if (!change.surface) return;
+    const rgb = state.session.rgb();
     const rgba = image.data;
     for (let i = 0, j = 0; i < rgb.length; i += 3, j += 4) {
         rgba[j] = rgb[i];
@@ -22,25 +20,13 @@ export function paintSurface() {
     context.putImageData(image, 0, 0);
 }
 
-export function paintPanel() {
-    $('indicator').style.background = curveHex();
-    $('undo').disabled = !session.canUndo();
-    $('redo').disabled = !session.canRedo();
-}
-
-// After a command: the surface (unless a fault interrupted a Draw: what it wrote shows
-// with the next repaint, as on the desktop), the panel, the storage.
-export function refresh(repaintSurface = true) {
-    if (repaintSurface) paintSurface();
-    paintPanel();
-    paintOverlays();
-    refreshDetails();
-    keep();
-}
-
-// Runs one command of the session and reports its message.
-export function command(run, { faultRepaints = true } = {}) {
-    const outcome = run();
-    refresh(faultRepaints || outcome === null || outcome.kind !== 'error');
-    if (outcome !== null) say(outcome);
-}
+// A press with any button, pen or finger sets a point at the surface pixel under it.
+canvas.addEventListener('pointerdown', (event) => {
+    const box = canvas.getBoundingClientRect();
+    const col = Math.floor((event.clientX - box.left) * form.surfaceSize / box.width);
+    const row = Math.floor((event.clientY - box.top) * form.surfaceSize / box.height);
+    if (col < 0 || row < 0 || col >= form.surfaceSize || row >= form.surfaceSize) return;
+    event.preventDefault();
+    command((session) => session.click(col, row, event.pointerType === 'mouse' ? event.button : 0));
+});
+canvas.addEventListener('contextmenu', (event) => event.preventDefault());

@@ -1,6 +1,8 @@
 // The one-file page's inlining (web/inlinemodules.mjs, web/bundle.mjs) on small module
 // trees: the inline script runs its modules in the order the browser runs them (a
 // cycle included), and whatever cannot be inlined stops the bundle with its reason.
+// Then web/'s own modules: no module imports itself through others (a cycle makes the
+// order modules run in, and so which names are set yet, depend on where one starts).
 //
 //   node web/tests/bundle-test.mjs
 import fs from 'node:fs';
@@ -8,7 +10,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { spawnSync } from 'node:child_process';
 import { fileURLToPath, pathToFileURL } from 'node:url';
-import { inlineScript, moduleOrder } from '../inlinemodules.mjs';
+import { importedFiles, inlineScript, moduleOrder } from '../inlinemodules.mjs';
 
 const web = path.dirname(path.dirname(fileURLToPath(import.meta.url)));
 let failures = 0;
@@ -103,6 +105,36 @@ for (const [what, changes, why] of bundles) {
         check(run.status !== 0 && why.test(run.stderr), `refused by the bundle: ${what} (${run.stderr.split('\n').find((l) => l.startsWith('Error:')) ?? run.stderr})`);
     }
 }
+
+// A cycle among the modules of dir (every .mjs under it, tests and all), as the files
+// round it relative to dir, the first again at the end; null when there is none.
+function importCycle(dir) {
+    const files = fs.readdirSync(dir, { recursive: true }).filter((f) => f.endsWith('.mjs')).map((f) => path.join(dir, f)).sort();
+    const state = new Map(); // file -> 'open' while on the path, 'done' after
+    const trail = [];
+    const visit = (file) => {
+        if (state.get(file) === 'done') return null;
+        if (state.get(file) === 'open') return [...trail.slice(trail.indexOf(file)), file];
+        state.set(file, 'open');
+        trail.push(file);
+        for (const next of fs.existsSync(file) ? importedFiles(file) : []) {
+            const cycle = visit(next);
+            if (cycle) return cycle;
+        }
+        trail.pop();
+        state.set(file, 'done');
+        return null;
+    };
+    for (const file of files) {
+        const cycle = visit(file);
+        if (cycle) return cycle.map((f) => path.relative(dir, f));
+    }
+    return null;
+}
+const ordered = importCycle(order);
+check(ordered?.join(' -> ') === 'a.mjs -> b.mjs -> a.mjs', `the import graph's check finds a cycle: ${ordered?.join(' -> ')}`);
+const cycle = importCycle(web);
+check(cycle === null, `web/'s modules import one another in no cycle${cycle ? `: ${cycle.join(' -> ')}` : ''}`);
 
 for (const dir of trees) fs.rmSync(dir, { recursive: true });
 process.exit(failures === 0 ? 0 : 1);

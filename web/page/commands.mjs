@@ -1,0 +1,49 @@
+// The page's commands by name (the desktop's key table's names, and newSession and back,
+// which are buttons only): what each runs. The buttons and the keys run them through
+// run(); each changes the page only through the controller.
+import { $ } from './module.mjs';
+import { command, newSession, setEnded, showDetails, state } from './controller.mjs';
+import { askColor, askNewSession, askPoint } from './dialogs.mjs';
+import { chooseFile, copyImage, exportImage, save } from './fileactions.mjs';
+import { showHelp } from './keys.mjs';
+
+const Commands = {
+    draw: () => command((session) => session.draw(), { faultRepaints: false }),
+    clear: () => command((session) => session.clear()),
+    async curveColor() {
+        const rgb = await askColor(state.session.curveColor());
+        command((session) => (rgb === null ? session.colorCancel() : session.color(...rgb)));
+    },
+    // Exit ends the program at once; the page then offers the session back, or a new one.
+    exit() {
+        setEnded(true);
+        $('back').focus();
+    },
+    back() {
+        setEnded(false);
+        $('draw').focus();
+    },
+    undo() {
+        if (state.session.canUndo()) command((session) => session.undo());
+    },
+    redo() {
+        if (state.session.canRedo()) command((session) => session.redo());
+    },
+    async enterPoint() {
+        const point = await askPoint();
+        if (point !== null) command((session) => session.point(...point));
+    },
+    async newSession() {
+        if (await askNewSession()) newSession();
+    },
+    open: chooseFile,
+    save,
+    export: exportImage,
+    copy: copyImage,
+    help: showHelp,
+    details: () => showDetails(!state.detailsOpen),
+};
+
+export function run(name) {
+    Commands[name]();
+}

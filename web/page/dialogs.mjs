@@ -1,0 +1,40 @@
+// The dialogs a command asks through before it runs: Curve Color, Enter Point and the
+// question before a new session. Each resolves with the answer, or null when cancelled.
+import { $, form, hexOf, module } from './module.mjs';
+import { ask } from './messages.mjs';
+
+$('point-title').textContent = form.enterPointTitle;
+const [xMin, xMax, yMin, yMax] = form.startWindow;
+$('point-x-label').textContent = `x (${xMin} to ${xMax} on the surface):`;
+$('point-y-label').textContent = `y (${yMin} to ${yMax} on the surface):`;
+
+// The colour chosen, starting from color (0xRRGGBB), as [r, g, b].
+export async function askColor(color) {
+    const input = $('color-input');
+    input.value = hexOf(color);
+    if (!(await ask($('color-dialog')))) return null;
+    const c = parseInt(input.value.slice(1), 16);
+    return [(c >> 16) & 255, (c >> 8) & 255, c & 255];
+}
+
+// A point typed in world coordinates, [x, y]. As the desktop's dialog: OK only while
+// both read as coordinates, else it says why not.
+export async function askPoint() {
+    const x = $('point-x'), y = $('point-y'), ok = $('point-ok');
+    const check = () => {
+        const rx = module.worldCoordinate(x.value.trim()), ry = module.worldCoordinate(y.value.trim());
+        $('point-problem').textContent = rx.why !== undefined ? `x ${rx.why}.` : ry.why !== undefined ? `y ${ry.why}.` : '';
+        ok.disabled = rx.why !== undefined || ry.why !== undefined;
+        return [rx.value, ry.value];
+    };
+    x.oninput = y.oninput = check;
+    check();
+    x.select();
+    if (!(await ask($('point-dialog')))) return null;
+    return check();
+}
+
+export function askNewSession() {
+    $('confirm-text').textContent = 'Start a new session? The points, curves and undo history of this one are discarded.';
+    return ask($('confirm-dialog'));
+}
