@@ -1,9 +1,9 @@
 #include "detailstext.h"
 
+#include "model/numbertext.h"
 #include "model/splineformula.h"
 #include "model/splinereport.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <cmath>
@@ -11,7 +11,6 @@
 namespace app {
 namespace {
 
-constexpr int SignificantDigits = 13; // a Real48 significand has 40 bits, about 12 digits
 // The room left of every column's text, in ems: the numbers are right-aligned, so with
 // less a minus sign would sit against the number before it and read as a dash.
 constexpr double ColumnGap = 1.2;
@@ -96,7 +95,7 @@ QString endConditionsHtml(const model::SplineReport::Draw &d)
         }
         if (row.spline.maxPixelDistance)
             html += QStringLiteral("<p>Largest distance from the exact natural spline: %1 pixels, at x = %2.</p>")
-                        .arg(QString::number(*row.spline.maxPixelDistance, 'g', 3), detailsNumber(row.spline.distanceAt));
+                        .arg(QString::fromStdString(model::displayNumber(*row.spline.maxPixelDistance, 3)), detailsNumber(row.spline.distanceAt));
         html += piecesHtml(row.spline.pieces);
     }
     return html;
@@ -106,12 +105,12 @@ QString endConditionsHtml(const model::SplineReport::Draw &d)
 
 QString fullNumber(double x)
 {
-    return QString::number(x, 'g', QLocale::FloatingPointShortest);
+    return QString::fromStdString(model::numberText(x));
 }
 
 QString detailsNumber(double x)
 {
-    return QString::number(x, 'g', SignificantDigits);
+    return QString::fromStdString(model::displayNumber(x));
 }
 
 QString detailsHtml(const model::SplineReport &report)
@@ -149,7 +148,7 @@ QString detailsHtml(const model::SplineReport &report)
               + cell(detailsNumber(d.moments[i]));
         if (d.exactMoments)
             html += cell(detailsNumber((*d.exactMoments)[i]))
-                  + cell(QString::number(d.moments[i] - (*d.exactMoments)[i], 'g', 3));
+                  + cell(QString::fromStdString(model::displayNumber(d.moments[i] - (*d.exactMoments)[i], 3)));
         else
             html += cell(QStringLiteral("—")) + cell(QStringLiteral("—"));
         html += QStringLiteral("</tr>");
@@ -158,14 +157,14 @@ QString detailsHtml(const model::SplineReport &report)
     if (d.maxMomentError)
         html += QStringLiteral("<p>Largest |M<sub>i</sub> − exact<sub>i</sub>| = %1 (exact: the Thomas solve of the "
                                "same system in extended precision).</p>")
-                    .arg(QString::number(*d.maxMomentError, 'g', 3));
+                    .arg(QString::fromStdString(model::displayNumber(*d.maxMomentError, 3)));
     else
         html += QStringLiteral("<p>No exact moments: the direct solve of the system meets a zero pivot (the system "
                                "is singular, or not solvable without pivoting).</p>");
     if (!d.sweepChanges.empty())
         html += QStringLiteral("<p>The last of %1 sweeps changed a moment by at most %2.</p>")
                     .arg(d.sweepChanges.size())
-                    .arg(QString::number(d.sweepChanges.back(), 'g', 3));
+                    .arg(QString::fromStdString(model::displayNumber(d.sweepChanges.back(), 3)));
     html += QStringLiteral("<p>Samples computed: %1.</p>").arg(d.samples);
 
     html += QStringLiteral("<h3>Pieces%1</h3><p>s<sub>i</sub>(t) = a<sub>i</sub> + b<sub>i</sub>·(t − x<sub>i−1</sub>)"

@@ -13,6 +13,11 @@ std::string numberText(double x)
     return fmt::format("{}", x);
 }
 
+std::string displayNumber(double x, int significantDigits)
+{
+    return fmt::format("{:.{}g}", x, significantDigits);
+}
+
 NumberRead readNumber(std::string_view text)
 {
     NumberRead read;

@@ -15,6 +15,14 @@ namespace model {
 // standard library, so every build writes the same bytes.
 std::string numberText(double x);
 
+// A number for people to read, in every display (the Details window and page, the
+// report's sentences, the --details sheet): rounded to the significant digits given
+// and spelled by {fmt}'s "{:.Ng}": "0.5625", "1.234e-05", "1.234567890123e+14", "-0".
+// Stored (Real48) values take 13 digits, enough to tell apart the 40-bit significands
+// of values that differ, few enough not to show their binary tail.
+constexpr int StoredDigits = 13;
+std::string displayNumber(double x, int significantDigits = StoredDigits);
+
 // Reading takes what std::from_chars takes in its general format (an optional "-",
 // digits with an optional point, an optional exponent, or "inf"/"nan" in any case) and
 // gives the correctly rounded double. A text that is not such a number, or that has

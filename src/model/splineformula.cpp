@@ -21,8 +21,6 @@ struct Markup
     std::string (*tenTo)(const std::string &exponent); // ·10^e of a number in scientific form
 };
 
-constexpr int Digits = 13; // significant digits of a number for people (see the header)
-
 const Markup TextMarkup{"x", "*", "-", "<=", [](int k) { return "^" + std::to_string(k); },
                         [](const std::string &e) { return "e" + e; }};
 const Markup LatexMarkup{"x", "\\,", "-", "\\le",
@@ -35,7 +33,7 @@ const Markup HtmlMarkup{"<i>x</i>", "&#8239;", "&minus;", "&le;",
 // |x| to 13 significant digits: "0.5625", "1.5e-5" in text, 1.5·10⁻⁵ in the others.
 std::string magnitude(double x, const Markup &m)
 {
-    const std::string digits = fmt::format("{:.{}g}", std::fabs(x), Digits);
+    const std::string digits = displayNumber(std::fabs(x));
     const std::size_t e = digits.find('e');
     if (e == std::string::npos)
         return digits;

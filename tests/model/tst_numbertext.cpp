@@ -1,0 +1,39 @@
+// The one spelling of numbers for people: the cases where the desktop, the page and the
+// formula each wrote their own.
+#include "model/numbertext.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+TEST(NumberTextTest, DisplaySpellsStoredNumbersTo13DigitsAsFmtDoes)
+{
+    const struct
+    {
+        double x;
+        int digits;
+        const char *text;
+    } cases[] = {
+        {0.00001234, 13, "1.234e-05"}, // the page wrote 0.00001234, the formula 1.234e-5
+        {1e-7, 13, "1e-07"}, // the page wrote 1e-7
+        {123456789012345.0, 13, "1.234567890123e+14"}, // the page wrote 123456789012300
+        {1e21, 13, "1e+21"},
+        {2.0 / 3.0, 13, "0.6666666666667"},
+        {0.1 + 0.2, 13, "0.3"},
+        {-0.0, 13, "-0"},
+        {-1.5, 13, "-1.5"},
+        {1e15, 13, "1e+15"},
+        {0.0001, 13, "0.0001"},
+        {std::numeric_limits<double>::infinity(), 13, "inf"},
+        {0.012345, 3, "0.0123"}, // the short figures: a difference, a distance in pixels
+        {123456.0, 3, "1.23e+05"},
+        {0.44, 2, "0.44"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(model::displayNumber(c.x, c.digits), c.text) << c.x;
+}
+
+} // namespace
