@@ -22,4 +22,11 @@ bool Replay::run(std::string_view text, std::string_view where, const LineHandle
     return true;
 }
 
+const model::SplineReport &Replay::report()
+{
+    if (!m_report)
+        m_report = model::SplineReport::build(m_session, m_slopes);
+    return *m_report;
+}
+
 } // namespace cli

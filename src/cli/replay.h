@@ -1,8 +1,11 @@
 #pragma once
 
+#include "core/endconditions.h"
 #include "model/session.h"
+#include "model/splinereport.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,16 +20,26 @@ class Replay
 public:
     using LineHandler = std::function<void(const std::string &line)>;
 
+    // slopes: the clamped spline's end slopes, for the report (--slopes).
+    explicit Replay(core::EndSlopes slopes = {}) : m_slopes(slopes) {}
+
     // Parses the text and, when it parses, plays it to the end, handing each message the
     // GUI would show in a box to onMessage, in order; returns true. A malformed script
     // plays nothing: onError gets the whole error line ("splinepad-render: WHERE, line N:
-    // ...", where is the script's path or "<stdin>") and the result is false. Call once.
+    // ...", where is the script's path or "-" for standard input) and the result is
+    // false. Call once.
     bool run(std::string_view text, std::string_view where, const LineHandler &onMessage, const LineHandler &onError);
 
     const model::Session &session() const { return m_session; }
 
+    // The numbers behind the last Draw of the script played, built on first use: the
+    // report and the formula come from the same numbers, made once.
+    const model::SplineReport &report();
+
 private:
     model::Session m_session;
+    core::EndSlopes m_slopes;
+    std::optional<model::SplineReport> m_report;
 };
 
 } // namespace cli

@@ -2,11 +2,15 @@
 
 #include "plot/overlays.h"
 #include "script/script.h"
+#include "texts/catalog.h"
 
 #include <cstddef>
 
 namespace cli {
 namespace {
+
+using texts::english;
+using texts::Id;
 
 // The text broken into lines at spaces, each as long as fits in width columns.
 std::string wrapped(std::string_view text, std::size_t width)
@@ -36,16 +40,24 @@ std::string wrapped(std::string_view text, std::size_t width)
 std::string overlaysHelp()
 {
     std::string list;
-    for (std::size_t row = 0; row < plot::OverlayCount; ++row) {
-        if (row > 0)
-            list += row + 1 == plot::OverlayCount ? " and " : ", ";
-        list += std::string(plot::OverlayTable[row].name) + " (" + std::string(plot::OverlayTable[row].description) + ')';
+    for (std::size_t row = 0; row + 1 < plot::OverlayCount; ++row) {
+        const plot::Overlay &overlay = plot::OverlayTable[row];
+        list += (row > 0 ? ", " : "")
+            + english(Id::RendererOverlayItem, {{"name", overlay.name}, {"description", overlay.description}});
     }
+    const plot::Overlay &last = plot::OverlayTable[plot::OverlayCount - 1];
+    const std::string lastItem = english(Id::RendererOverlayItem, {{"name", last.name}, {"description", last.description}});
+    if (plot::OverlayCount > 1)
+        list = english(Id::ListWithLast, {{"list", list}, {"last", lastItem}});
+    else
+        list = lastItem;
     constexpr std::size_t HelpWidth = 81; // the help's widest line, as it has always been
-    return wrapped("--overlays draws comparison curves through the points over the image: any of " + list
-                       + ", separated by commas. --report writes the numbers behind the script's last Draw as JSON.",
-                   HelpWidth)
-        + '\n';
+    return wrapped(english(Id::RendererOverlaysAndReport, {{"overlays", list}}), HelpWidth) + '\n';
+}
+
+std::string hinted(Id id, texts::Args args = {})
+{
+    return say::withHelpHint(english(id, args));
 }
 
 } // namespace
@@ -61,77 +73,84 @@ std::string overlayNames(std::string_view separator)
     return joined;
 }
 
-std::string overlaysOptionHelp()
-{
-    return "Draw the comparison curves in <LIST> over the image: " + overlayNames(",") + '.';
-}
-
 std::string description()
 {
-    return "Replays a splinepad script with no display and writes the 500x500 surface as a PNG.\n"
-           "Script commands, one a line ('#' starts a comment):\n"
-        + script::grammarHelp() + overlaysHelp()
-        + "Messages go to stderr, one a line. Exit status: 0 when the script ran to its end,\n"
-          "1 when the script cannot be read, a file not written or --formula finds no\n"
-          "spline (nothing is written then), 2 for a usage error\n"
-          "(bad arguments or a malformed script; no image is written).";
+    return english(Id::RendererSummary) + '\n' + english(Id::RendererScriptCommands) + '\n' + script::grammarHelp()
+        + overlaysHelp() + english(Id::RendererStreamsAndStatus);
 }
 
 namespace say {
 
 std::string onlyOneScript()
 {
-    return "only one SCRIPT may be given (try --help)";
+    return hinted(Id::OnlyOneScript);
 }
 
 std::string outputRequired()
 {
-    return "the output image is required: -o OUT.png (try --help)";
+    return hinted(Id::OutputRequired);
 }
 
 std::string badOverlays()
 {
-    return "--overlays takes a comma-separated list of " + overlayNames(", ") + ", each at most once (try --help)";
+    return hinted(Id::BadOverlays, {{"names", overlayNames(", ")}});
 }
 
 std::string badSlopes()
 {
-    return "--slopes takes two finite numbers separated by a comma, such as 0,-1.5 (try --help)";
+    return hinted(Id::BadSlopes);
 }
 
 std::string badFormulaFile()
 {
-    return "--formula takes a file name ending in .txt, .tex or .csv, or \"-\" (try --help)";
+    return hinted(Id::BadFormulaFile);
 }
 
 std::string noFormula(std::string_view problem)
 {
-    return "--formula: " + std::string(problem);
+    return english(Id::NoFormula, {{"problem", problem}});
 }
 
 std::string reportNeedsName()
 {
-    return "--report needs a file name (try --help)";
+    return hinted(Id::ReportNeedsName);
 }
 
 std::string outputIsScript(std::string_view path)
 {
-    return "the output " + std::string(path) + " is the script itself; choose another";
+    return english(Id::OutputIsScript, {{"path", path}});
+}
+
+std::string inputClosed()
+{
+    return english(Id::ScriptInputClosed);
+}
+
+std::string outputClosed()
+{
+    return english(Id::ImageOutputClosed);
 }
 
 std::string cannotRead(std::string_view path, std::string_view reason)
 {
-    return "cannot read " + std::string(path) + ": " + std::string(reason);
+    return english(Id::CannotRead, {{"path", path}, {"reason", reason}});
+}
+
+std::string cannotWrite(std::string_view path, std::string_view reason)
+{
+    const std::string name = path == "-" ? english(Id::StandardOutputName) : std::string(path);
+    return english(Id::CannotWrite, {{"path", name}, {"reason", reason}});
 }
 
 std::string malformedScript(std::string_view where, std::string_view error)
 {
-    return std::string(where) + ", " + std::string(error);
+    const std::string name = where == "-" ? english(Id::StandardInputName) : std::string(where);
+    return english(Id::MalformedScript, {{"where", name}, {"error", error}});
 }
 
 std::string withHelpHint(std::string_view parserError)
 {
-    return std::string(parserError) + " (try --help)";
+    return english(Id::WithHelpHint, {{"error", parserError}});
 }
 
 } // namespace say

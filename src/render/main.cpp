@@ -11,10 +11,11 @@
 // Lines on stderr that start with "splinepad-render: " are the program's own errors and
 // diagnostics; every other line is one of the script's messages.
 //
-// Exit status: see run.h. A closed or broken stderr loses the messages, not the image,
+// Exit status: see cli/run.h. A closed or broken stderr loses the messages, not the image,
 // and does not change the status.
 //
-// main only claims the standard streams and sets up Qt; render::run does the rest.
+// main only claims the standard streams and sets up Qt; render::run gives the rest to
+// cli::run, with the program's streams, files and image.
 
 #include "run.h"
 #include "standardstreams.h"
@@ -48,8 +49,15 @@ int main(int argc, char *argv[])
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(printQtDiagnostic);
     shell::provideRuntimeDirectory();
-    QGuiApplication app(argc, argv);
+    // Qt sees the program's name alone: its own options for a display (-platform,
+    // -reverse, ...) do not apply to a program that never opens one, and would otherwise
+    // be taken from the command line before the renderer reads it.
+    int qtArgc = 1;
+    QGuiApplication app(qtArgc, argv);
     QGuiApplication::setApplicationName(QLatin1StringView(render::ProgramName));
     QGuiApplication::setApplicationVersion(QString::fromLatin1(shell::Version));
-    return render::run(QCoreApplication::arguments(), streams);
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return render::run(arguments, streams);
 }

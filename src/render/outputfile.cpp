@@ -57,19 +57,19 @@ std::optional<QString> OutputFile::writeThrough(const QByteArray &bytes) const
 {
     if (isStandardStream(m_path)) {
         if (!StandardStreams::writeAll(m_standardOutput, bytes))
-            return failure(systemError(errno));
+            return systemError(errno);
         return std::nullopt;
     }
     // No O_CREAT: it exists; no O_TRUNC: a device or FIFO has nothing to truncate.
     const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
-        return failure(systemError(errno));
+        return systemError(errno);
     const bool written = StandardStreams::writeAll(fd, bytes);
     const int writeError = errno;
     if (::close(fd) != 0 && written)
-        return failure(systemError(errno));
+        return systemError(errno);
     if (!written)
-        return failure(systemError(writeError));
+        return systemError(writeError);
     return std::nullopt;
 }
 
@@ -77,14 +77,8 @@ std::optional<QString> OutputFile::replace(const QByteArray &bytes) const
 {
     QSaveFile file(m_path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return failure(file.errorString());
+        return file.errorString();
     return std::nullopt;
-}
-
-QString OutputFile::failure(const QString &reason) const
-{
-    const QString name = isStandardStream(m_path) ? QStringLiteral("standard output") : m_path;
-    return QStringLiteral("cannot write %1: %2").arg(name, reason);
 }
 
 } // namespace render

@@ -31,13 +31,12 @@ public:
 
     const QString &path() const { return m_path; }
 
-    // Writes the bytes; on failure, what went wrong ("cannot write PATH: reason").
+    // Writes the bytes; on failure, why ("Permission denied").
     std::optional<QString> write(const QByteArray &bytes) const;
 
 private:
     std::optional<QString> writeThrough(const QByteArray &bytes) const;
     std::optional<QString> replace(const QByteArray &bytes) const;
-    QString failure(const QString &reason) const;
 
     QString m_path;
     int m_standardOutput;

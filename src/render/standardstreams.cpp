@@ -55,13 +55,4 @@ bool StandardStreams::writeAll(int fd, const QByteArray &bytes)
     return true;
 }
 
-std::optional<QString> StandardStreams::closedStreamError(const QString &scriptPath, const QString &outPath) const
-{
-    if (inputClosed && scriptPath == QLatin1String("-"))
-        return QStringLiteral("cannot read the script: standard input is closed");
-    if (outputClosed && outPath == QLatin1String("-"))
-        return QStringLiteral("cannot write the image: standard output is closed");
-    return std::nullopt;
-}
-
 } // namespace render

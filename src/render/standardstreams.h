@@ -1,8 +1,6 @@
 #pragma once
 
-#include <QString>
-
-#include <optional>
+class QByteArray;
 
 namespace render {
 
@@ -31,10 +29,6 @@ struct StandardStreams
     // Writes every byte to fd, resuming after signals and short writes; on failure
     // returns false with errno set.
     static bool writeAll(int fd, const QByteArray &bytes);
-
-    // Why the script at scriptPath ("-" for stdin) cannot be read or the image at outPath
-    // ("-" for stdout) cannot be written, when that is a closed stream; nullopt otherwise.
-    std::optional<QString> closedStreamError(const QString &scriptPath, const QString &outPath) const;
 };
 
 } // namespace render

@@ -6,3 +6,4 @@
 // One file of entries for each place the texts are read, in the order the user meets
 // them; an identifier names its text's role, not its words.
 #include "texts/entries/windows.h"
+#include "texts/entries/renderer.h"
