@@ -142,6 +142,11 @@ std::string cannotWrite(std::string_view path, std::string_view reason)
     return english(Id::CannotWrite, {{"path", name}, {"reason", reason}});
 }
 
+std::string cannotReadFont(std::string_view path, std::string_view reason)
+{
+    return english(Id::LegendFontUnreadable, {{"path", path}, {"reason", reason}});
+}
+
 std::string malformedScript(std::string_view where, std::string_view error)
 {
     const std::string name = where == "-" ? english(Id::StandardInputName) : std::string(where);

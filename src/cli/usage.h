@@ -41,6 +41,8 @@ std::string outputClosed();
 std::string cannotRead(std::string_view path, std::string_view reason);
 // A file that cannot be written ("-": standard output), reason saying why.
 std::string cannotWrite(std::string_view path, std::string_view reason);
+// The node renderer's legend font, which it reads from a file, cannot be read.
+std::string cannotReadFont(std::string_view path, std::string_view reason);
 // A script that does not parse, where is its path or "-" for standard input.
 std::string malformedScript(std::string_view where, std::string_view error);
 // A command-line error as the option parser words it, with the hint to --help.

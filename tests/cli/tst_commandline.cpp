@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ struct Case
     std::map<std::string, std::string> values; // the last value of each option given one
     std::vector<std::string> switches = {};    // the switches given
 };
+
+void PrintTo(const Case &c, std::ostream *out)
+{
+    *out << c.name;
+}
 
 class CommandLineGrammar : public testing::TestWithParam<Case>
 {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,11 @@ struct Refusal
     std::string error; // the one line on stderr
     int status;
 };
+
+void PrintTo(const Refusal &r, std::ostream *out)
+{
+    *out << r.name;
+}
 
 class RunRefuses : public testing::TestWithParam<Refusal>
 {

@@ -6,7 +6,6 @@
 #include "pagesession.h"
 #include "scriptrun.h"
 
-#include "cli/usage.h"
 #include "script/sessionfile.h"
 
 #include <emscripten/bind.h>
@@ -15,18 +14,7 @@
 
 EMSCRIPTEN_BINDINGS(splinepad)
 {
-    emscripten::class_<web::ScriptRun>("ScriptRun")
-        .constructor<>()
-        .function("text", &web::ScriptRun::text)
-        .function("run", &web::ScriptRun::run)
-        .function("setSlopes", &web::ScriptRun::setSlopes)
-        .function("stderrText", &web::ScriptRun::stderrText)
-        .function("reportJson", &web::ScriptRun::reportJson)
-        .function("formula", &web::ScriptRun::formula)
-        .function("overlays", &web::ScriptRun::overlays)
-        .function("width", &web::ScriptRun::width)
-        .function("height", &web::ScriptRun::height)
-        .function("rgb", &web::ScriptRun::rgb);
+    emscripten::function("runRenderer", &web::runRenderer);
     emscripten::class_<web::PageSession>("PageSession")
         .constructor<>()
         .function("click", &web::PageSession::click)
@@ -66,13 +54,4 @@ EMSCRIPTEN_BINDINGS(splinepad)
     emscripten::function("keysJson", &web::keysJson);
     emscripten::function("maxSessionFileBytes", +[] { return double(script::MaxSessionFileBytes); });
     emscripten::function("worldCoordinate", &web::worldCoordinate);
-    emscripten::function("usageJson", &web::usageJson);
-    emscripten::function("overlaysValid", &web::overlaysValid);
-    emscripten::function("formulaFileValid", &web::formulaFileValid);
-    emscripten::function("outputIsScript", +[](const std::string &path) { return cli::say::outputIsScript(path); });
-    emscripten::function("cannotRead", +[](const std::string &path, const std::string &reason) {
-        return cli::say::cannotRead(path, reason);
-    });
-    emscripten::function("withHelpHint", +[](const std::string &text) { return cli::say::withHelpHint(text); });
-    emscripten::function("errorLine", +[](const std::string &text) { return cli::error(text); });
 }

@@ -3,12 +3,10 @@
 #include "app/formlayout.h"
 #include "app/keytable.h"
 #include "cli/optionvalues.h"
-#include "cli/usage.h"
 #include "model/session.h"
 #include "plot/overlays.h"
 #include "plot/viewport.h"
 #include "script/sessionfile.h"
-#include "shell/version.h"
 
 #include <nlohmann/json.hpp>
 
@@ -17,35 +15,6 @@
 namespace web {
 
 using emscripten::val;
-
-std::string usageJson()
-{
-    nlohmann::json options = nlohmann::json::array();
-    for (const cli::Option &option : cli::Options) {
-        options.push_back({{"shortName", option.shortName},
-                           {"longName", option.longName},
-                           {"valueName", option.valueName},
-                           {"description", option.longName == cli::OverlaysOption.longName
-                                               ? cli::overlaysOptionHelp()
-                                               : std::string(option.description)}});
-    }
-    return nlohmann::json{
-        {"programName", cli::ProgramName},
-        {"version", shell::Version},
-        {"exit", {{"success", cli::ExitSuccess}, {"ioError", cli::ExitIoError}, {"usage", cli::ExitUsage}}},
-        {"description", cli::description()},
-        {"options", options},
-        {"scriptArgument", {{"name", cli::ScriptArgument}, {"syntax", cli::ScriptArgumentSyntax},
-                            {"description", cli::ScriptArgumentHelp}}},
-        {"say", {{"onlyOneScript", cli::say::onlyOneScript()},
-                 {"outputRequired", cli::say::outputRequired()},
-                 {"badOverlays", cli::say::badOverlays()},
-                 {"badSlopes", cli::say::badSlopes()},
-                 {"badFormulaFile", cli::say::badFormulaFile()},
-                 {"reportNeedsName", cli::say::reportNeedsName()}}},
-    }
-        .dump();
-}
 
 std::string formJson()
 {
@@ -119,16 +88,6 @@ val slopesValue(const std::string &text)
     v.call<void>("push", slopes->left);
     v.call<void>("push", slopes->right);
     return v;
-}
-
-bool overlaysValid(const std::string &list)
-{
-    return plot::Overlays::parse(list).has_value();
-}
-
-bool formulaFileValid(const std::string &path)
-{
-    return cli::formulaFormat(path).has_value();
 }
 
 } // namespace web

@@ -1,6 +1,5 @@
 // The facts the node renderer and the page read from the module rather than writing
-// them again: the command line's, the form's, the keys', the overlay table's, and how
-// a typed value is read.
+// them again: the form's, the keys', the overlay table's, and how a typed value is read.
 
 #pragma once
 
@@ -9,9 +8,6 @@
 #include <string>
 
 namespace web {
-
-// The command line's facts (cli/usage.h) as JSON, for the JavaScript that parses it.
-std::string usageJson();
 
 // The windows' form (app/formlayout.h) as JSON, for the page's layout and texts.
 std::string formJson();
@@ -30,9 +26,5 @@ emscripten::val worldCoordinate(const std::string &text);
 
 // The clamped spline's end slopes as --slopes reads them from "A,B": [A, B], or null.
 emscripten::val slopesValue(const std::string &text);
-
-// Whether --overlays and --formula would take these values.
-bool overlaysValid(const std::string &list);
-bool formulaFileValid(const std::string &path);
 
 } // namespace web

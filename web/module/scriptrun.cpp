@@ -2,73 +2,92 @@
 
 #include "shapes.h"
 
-#include "cli/optionvalues.h"
+#include "cli/host.h"
+#include "cli/run.h"
 #include "cli/usage.h"
-#include "model/splineformula.h"
-#include "plot/overlays.h"
+#include "model/session.h"
+#include "shell/version.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
 
 namespace web {
 
 using emscripten::val;
 
-std::uintptr_t ScriptRun::text(std::size_t size)
+namespace {
+
+// A JavaScript Uint8Array's bytes, copied into the module's memory.
+std::string bytesOf(const val &array)
 {
-    m_text.assign(size, '\0');
-    return reinterpret_cast<std::uintptr_t>(m_text.data());
+    std::string bytes(array["length"].as<std::size_t>(), '\0');
+    val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<std::uint8_t *>(bytes.data())))
+        .call<void>("set", array);
+    return bytes;
 }
 
-bool ScriptRun::run(const std::string &where)
+val viewOf(std::string_view bytes)
 {
-    const auto line = [this](const std::string &text) { m_stderr += text + '\n'; };
-    return m_replay.run(m_text, where, line, line);
+    return val(emscripten::typed_memory_view(bytes.size(), reinterpret_cast<const std::uint8_t *>(bytes.data())));
 }
 
-bool ScriptRun::setSlopes(const std::string &text)
+// cli::Host over the JavaScript object of runRenderer.
+class NodeHost : public cli::Host
 {
-    const std::optional<core::EndSlopes> slopes = cli::slopesValue(text);
-    if (slopes)
-        m_slopes = *slopes;
-    return slopes.has_value();
-}
+public:
+    explicit NodeHost(val host) : m_host(std::move(host)) {}
 
-val ScriptRun::overlays(const std::string &list) const
-{
-    plot::Overlays which = plot::Overlays::parse(list).value_or(plot::Overlays{});
-    which.settings.slopes = m_slopes;
-    return shapesValue(sessionOverlayShapes(m_replay.session(), which)).overlays;
-}
+    void print(std::string_view text) override { m_host.call<void>("print", std::string(text)); }
+    void say(std::string_view line) override { m_host.call<void>("say", std::string(line)); }
 
-val ScriptRun::formula(const std::string &path)
-{
-    const model::SplineFormula f = model::SplineFormula::of(report());
-    val v = val::object();
-    if (f.exists())
-        v.set("text", f.format(cli::formulaFormat(path).value_or(model::SplineFormula::Format::Text)));
-    else
-        v.set("error", cli::say::noFormula(f.problem()));
-    return v;
-}
+    bool sameFile(const std::string &output, const std::string &script) override
+    {
+        return m_host.call<bool>("sameFile", output, script);
+    }
 
-int ScriptRun::width() const
-{
-    return m_replay.session().Draw2D().width();
-}
+    cli::Bytes read(const std::string &path) override
+    {
+        const val result = m_host.call<val>("read", path);
+        if (result.isString())
+            return {{}, result.as<std::string>()};
+        return {bytesOf(result), {}};
+    }
 
-int ScriptRun::height() const
-{
-    return m_replay.session().Draw2D().height();
-}
+    std::optional<std::string> write(const std::string &path, std::string_view bytes) override
+    {
+        const val failure = m_host.call<val>("write", path, viewOf(bytes));
+        if (failure.isNull())
+            return std::nullopt;
+        return failure.as<std::string>();
+    }
 
-val ScriptRun::rgb()
-{
-    return rgbView(m_rgb, m_replay.session().Draw2D().surface());
-}
+    cli::Bytes image(const model::Session &session, const plot::Overlays &overlays) override
+    {
+        // The shapes are copied out before the surface's view is taken: a call that grows
+        // the module's memory detaches the views made before it.
+        const val shapes =
+            overlays.any() ? shapesValue(sessionOverlayShapes(session, overlays)).overlays : val::null();
+        const plot::Raster &surface = session.Draw2D().surface();
+        const val rgb = rgbView(m_rgb, surface);
+        const val png = m_host.call<val>("image", rgb, surface.width(), surface.height(), shapes);
+        if (png.instanceof(val::global("Uint8Array")))
+            return {bytesOf(png), {}};
+        return {{}, cli::say::cannotReadFont(png["font"].as<std::string>(), png["reason"].as<std::string>())};
+    }
 
-const model::SplineReport &ScriptRun::report()
+private:
+    val m_host;
+    std::vector<std::uint8_t> m_rgb;
+};
+
+} // namespace
+
+int runRenderer(const val &arguments, const val &host)
 {
-    if (!m_report)
-        m_report = model::SplineReport::build(m_replay.session(), m_slopes);
-    return *m_report;
+    const std::vector<std::string> words = emscripten::vecFromJSArray<std::string>(arguments);
+    NodeHost nodeHost(host);
+    return cli::run(words, shell::Version, nodeHost);
 }
 
 } // namespace web

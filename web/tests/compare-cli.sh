@@ -31,6 +31,9 @@ unexpected-value --help=3
 missing-value -o
 missing-value-long s.script --report
 unknown-then-missing -x -o
+compact-unknown-then-value s.script -xo out.png
+display-option s.script -o out.png -reverse
+display-option-with-value -platform xcb s.script -o out.png
 value-looks-like-option --report -x
 two-scripts s.script s.script -o out.png
 dash-dash-positional -- -o out.png
