@@ -15,7 +15,7 @@
 // The input is decoded with FuzzedDataProvider: a few argument units (a positional
 // path, -o and --report with a path in one of their spellings, --overlays with a list,
 // --help, --version, unknown options, "--", --slopes with a pair, --formula with a path
-// and an ending), whether stdin and stdout count as closed,
+// and an ending, --details with a path), whether stdin and stdout count as closed,
 // and the script's bytes last. Every path is "-", "" or an absolute path inside W: one of
 // the entries above, a new name, a name in a missing folder, the script by another name,
 // or a fuzzed name (no '/', no line break) in W. A value-taking option is always followed
@@ -26,14 +26,15 @@
 // Checked for every input, aborting when broken:
 //  - the status is 0, 1 or 2;
 //  - the file the script was read from is unchanged, under every name it has;
-//  - nothing in W changes but the targets of -o, --report and --formula (through their
-//    links), and then only on success (the report and the formula also on status 1):
+//  - nothing in W changes but the targets of -o, --report, --formula and --details
+//    (through their links), and then only on success (all but the image also on status 1):
 //    no temporary file is left;
 //    a usage error (2), --help and --version change nothing and write no image;
 //  - on status 0 (without --help/--version) the image is a 500 × 500 PNG where -o says
-//    (a file, or standard output after the report's JSON and the formula's text when
-//    those are "-" too), the report, if asked for elsewhere, is JSON, and the formula,
-//    if asked for elsewhere, is in the format of its name's ending;
+//    (a file, or standard output after the report's JSON, the formula's text and the
+//    details' page when those are "-" too), the report, if asked for elsewhere, is JSON,
+//    the formula, if asked for elsewhere, is in the format of its name's ending, and the
+//    details, if asked for elsewhere, are an HTML page;
 //  - stderr holds only the program's own errors, each prefixed "splinepad-render: "
 //    (at least one when the status is not 0, none when it is 0), and messages the
 //    program has;
@@ -173,10 +174,23 @@ bool isFormula(const QByteArray &bytes, const QString &name)
     return isFormulaText(bytes);
 }
 
-// Standard output before the image (or all of it without one): the report's JSON, then
-// the formula's text, each there only when it was asked to go there.
-bool isStdoutText(const QByteArray &bytes, bool report, bool formula)
+// The --details page: one HTML document.
+bool isDetailsPage(const QByteArray &bytes)
 {
+    return bytes.startsWith("<!DOCTYPE html>\n") && bytes.endsWith("</html>\n");
+}
+
+// Standard output before the image (or all of it without one): the report's JSON, then
+// the formula's text, then the details' page, each there only when it was asked to go
+// there.
+bool isStdoutText(QByteArray bytes, bool report, bool formula, bool details)
+{
+    if (details) {
+        const qsizetype page = bytes.lastIndexOf("<!DOCTYPE html>\n");
+        if (page < 0 || !isDetailsPage(bytes.mid(page)))
+            return false;
+        bytes.truncate(page);
+    }
     qsizetype split = bytes.size();
     if (formula) {
         split = bytes.indexOf("s(x) = ");
@@ -225,6 +239,7 @@ struct Arguments
     QString image;          // the last -o value, as given
     QString report;         // the last --report value
     QString formula;        // the last --formula value
+    QString details;        // the last --details value
     bool helpAsked = false; // --help or --version in some spelling
 };
 
@@ -242,7 +257,7 @@ public:
                 m_args.list << path();
                 continue;
             }
-            switch (m_in.ConsumeIntegralInRange<int>(0, 9)) {
+            switch (m_in.ConsumeIntegralInRange<int>(0, 10)) {
             case 0:
             case 1:
                 m_args.list << path();
@@ -252,7 +267,7 @@ public:
                 output();
                 break;
             case 4:
-                report();
+                fileOption(QStringLiteral("report"), m_args.report);
                 break;
             case 5:
                 overlays();
@@ -269,6 +284,9 @@ public:
                 break;
             case 9:
                 formula();
+                break;
+            case 10:
+                fileOption(QStringLiteral("details"), m_args.details);
                 break;
             }
         }
@@ -341,14 +359,14 @@ private:
         }
     }
 
-    void report()
+    // --name with a path, in one of its two spellings; the path goes to target.
+    void fileOption(const QString &name, QString &target)
     {
-        const QString target = path();
-        m_args.report = target;
+        target = path();
         if (m_in.ConsumeBool())
-            m_args.list << QStringLiteral("--report") << target;
+            m_args.list << QStringLiteral("--") + name << target;
         else
-            m_args.list << QStringLiteral("--report=") + target;
+            m_args.list << QStringLiteral("--") + name + QLatin1Char('=') + target;
     }
 
     void overlays()
@@ -515,7 +533,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 p << a;
             else if (a == QLatin1String("-o") || a == QLatin1String("--output") || a == QLatin1String("-ho")
                      || a == QLatin1String("--report") || a == QLatin1String("--overlays")
-                     || a == QLatin1String("--slopes") || a == QLatin1String("--formula"))
+                     || a == QLatin1String("--slopes") || a == QLatin1String("--formula")
+                     || a == QLatin1String("--details"))
                 ++i; // its value
         }
         return p;
@@ -529,6 +548,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QSet<QString> imageNames = writable(folder, args.image);
     const QSet<QString> reportNames = writable(folder, args.report);
     const QSet<QString> formulaNames = writable(folder, args.formula);
+    const QSet<QString> detailsNames = writable(folder, args.details);
     const Snapshot before = snapshot(folder);
     const QStringList relativeBefore = relativeNamesThatExist(args.list);
 
@@ -557,9 +577,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const bool onlyHelp = status == render::ExitSuccess && args.helpAsked;
     QSet<QString> mayChange;
     if (status == render::ExitSuccess && !onlyHelp)
-        mayChange = imageNames + reportNames + formulaNames;
+        mayChange = imageNames + reportNames + formulaNames + detailsNames;
     else if (status == render::ExitIoError)
-        mayChange = reportNames + formulaNames;
+        mayChange = reportNames + formulaNames + detailsNames;
     QSet<QString> names(before.keyBegin(), before.keyEnd());
     names.unite(QSet<QString>(after.keyBegin(), after.keyEnd()));
     for (const QString &name : names)
@@ -572,16 +592,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     } else if (status == render::ExitSuccess) {
         const bool reportToStdout = args.report == QLatin1String("-");
         const bool formulaToStdout = args.formula == QLatin1String("-");
+        const bool detailsToStdout = args.details == QLatin1String("-");
         if (args.image == QLatin1String("-")) {
             const qsizetype png = out.indexOf(PngSignature);
-            if (png < 0 || !isImage(out.mid(png)) || !isStdoutText(out.left(png), reportToStdout, formulaToStdout))
+            if (png < 0 || !isImage(out.mid(png)) || !isStdoutText(out.left(png), reportToStdout, formulaToStdout, detailsToStdout))
                 broken("standard output is not the report, the formula and the image:", call);
         } else {
             const std::optional<Entry> image = entryAt(after, imageNames);
             if (!image || !isImage(image->content))
                 broken("no 500 x 500 PNG where -o said:", call);
-            if (!isStdoutText(out, reportToStdout, formulaToStdout))
-                broken("standard output holds more than the report and the formula:", call);
+            if (!isStdoutText(out, reportToStdout, formulaToStdout, detailsToStdout))
+                broken("standard output holds more than the report, the formula and the details:", call);
         }
         if (!args.report.isEmpty() && !reportToStdout && (reportNames & imageNames).isEmpty()) {
             const std::optional<Entry> report = entryAt(after, reportNames);
@@ -592,6 +613,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             const std::optional<Entry> formula = entryAt(after, formulaNames);
             if (!formula || !isFormula(formula->content, args.formula))
                 broken("no formula where --formula said:", call);
+        }
+        if (!args.details.isEmpty() && !detailsToStdout
+            && (detailsNames & (imageNames + reportNames + formulaNames)).isEmpty()) {
+            const std::optional<Entry> details = entryAt(after, detailsNames);
+            if (!details || !isDetailsPage(details->content))
+                broken("no HTML page where --details said:", call);
         }
     } else if (out.contains(PngSignature)) {
         broken("an image on standard output although the run failed:", call);

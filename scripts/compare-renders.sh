@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders every script in tests/data with two splinepad-render commands and requires the
-# same pixels, messages, exit status and report bytes (--report) from both. Used to hold
+# same pixels, messages, exit status, report bytes (--report) and Details page bytes
+# (--details) from both. Used to hold
 # the renderer built on one arithmetic backend or processor, or the node one
 # (build-web/splinepad-render.mjs), to another's.
 #
@@ -24,7 +25,7 @@ for script in tests/data/*.script; do
         if [ "$side" = a ]; then command=("${reference[@]}"); else command=("${other[@]}"); fi
         status=0
         QT_QPA_PLATFORM=offscreen "${command[@]}" "$script" -o "$out/$name.$side.png" \
-            --report "$out/$name.$side.json" 2>"$out/$name.$side.txt" || status=$?
+            --report "$out/$name.$side.json" --details "$out/$name.$side.html" 2>"$out/$name.$side.txt" || status=$?
         echo "exit status $status" >>"$out/$name.$side.txt"
     done
     count=$((count + 1))
@@ -39,8 +40,10 @@ for script in tests/data/*.script; do
         echo "FAIL $name: the messages or exit statuses differ"; failed=1
     elif ! cmp "$out/$name.a.json" "$out/$name.b.json"; then
         echo "FAIL $name: the reports differ"; failed=1
+    elif ! cmp "$out/$name.a.html" "$out/$name.b.html"; then
+        echo "FAIL $name: the Details pages differ"; failed=1
     else
-        echo "same pixels, messages, status and report: $name"
+        echo "same pixels, messages, status, report and Details page: $name"
     fi
 done
 [ "$failed" = 0 ] && echo "renders: $count scripts, all the same"

@@ -1,27 +1,23 @@
 #include "lineplot.h"
 
+#include "texts/catalog.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace app {
 namespace {
 
-constexpr int MarginLeft = 62;
-constexpr int MarginRight = 10;
-constexpr int MarginTop = 20;
-constexpr int MarginBottom = 18;
-constexpr int MarkRadius = 2;
-constexpr int MaxLogTicks = 8;
+using Plot = model::SplineDetails::Plot;
+constexpr int MarginLeft = Plot::MarginLeft;
+constexpr int MarginRight = Plot::MarginRight;
+constexpr int MarginTop = Plot::MarginTop;
+constexpr int MarginBottom = Plot::MarginBottom;
+constexpr int MarkRadius = Plot::MarkRadius;
 constexpr int TooLightForPlots = 230; // grey level, 0 … 255
-
-QString label(double v)
-{
-    return QString::number(v, 'g', 4);
-}
 
 } // namespace
 
@@ -31,38 +27,20 @@ QColor curvePlotColor(plot::Rgb curve)
     return QColor(c.r, c.g, c.b);
 }
 
-LinePlot::LinePlot(const QString &title, QWidget *parent) : QWidget(parent), m_title(title)
+LinePlot::LinePlot(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void LinePlot::setLogScale(bool on)
+void LinePlot::setPlot(const model::SplineDetails::Plot &plot)
 {
-    m_log = on;
-    update();
-}
-
-void LinePlot::setMarkers(bool on)
-{
-    m_markers = on;
+    m_plot = plot;
     update();
 }
 
 void LinePlot::setColor(const QColor &color)
 {
     m_color = color;
-    update();
-}
-
-void LinePlot::setLines(const QList<QPolygonF> &lines)
-{
-    m_lines = lines;
-    update();
-}
-
-void LinePlot::setNote(const QString &note)
-{
-    m_note = note;
     update();
 }
 
@@ -82,91 +60,47 @@ void LinePlot::paintEvent(QPaintEvent *)
     painter.fillRect(rect(), palette().base());
     painter.setPen(palette().text().color());
     painter.drawText(QRect(MarginLeft, 2, width() - MarginLeft - MarginRight, MarginTop - 4), Qt::AlignLeft | Qt::AlignVCenter,
-                     m_title);
+                     QString::fromStdString(m_plot.title));
     const QRectF frame(MarginLeft, MarginTop, width() - MarginLeft - MarginRight, height() - MarginTop - MarginBottom);
     painter.setPen(palette().mid().color());
     painter.drawRect(frame.adjusted(-0.5, -0.5, 0.5, 0.5));
 
-    // What is drawn: y, or log10 y with the zeros apart.
-    double xMin = std::numeric_limits<double>::infinity(), xMax = -xMin;
-    double yMin = xMin, yMax = -xMin;
-    bool zeros = false;
-    for (const QPolygonF &line : m_lines) {
-        for (const QPointF &p : line) {
-            if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
-                continue;
-            xMin = std::min(xMin, p.x());
-            xMax = std::max(xMax, p.x());
-            if (m_log && p.y() <= 0) {
-                zeros = true;
-                continue;
-            }
-            const double y = m_log ? std::log10(p.y()) : p.y();
-            yMin = std::min(yMin, y);
-            yMax = std::max(yMax, y);
-        }
-    }
-    if (!std::isfinite(xMin) || (!std::isfinite(yMin) && !zeros)) {
+    const model::SplineDetails::Plot::Axes axes = m_plot.axes();
+    if (axes.empty) {
         painter.setPen(palette().text().color());
-        painter.drawText(frame, Qt::AlignCenter | Qt::TextWordWrap, m_note);
+        painter.drawText(frame, Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(m_plot.note));
         return;
     }
-    if (!std::isfinite(yMin)) // only zeros
-        yMin = yMax = 0;
-    if (m_log) {
-        yMin = std::floor(yMin);
-        yMax = std::max(std::ceil(yMax), yMin + 1);
-    } else if (yMax - yMin < 1e-300 * std::max(1.0, std::fabs(yMax))) {
-        yMin -= 1;
-        yMax += 1;
-    }
-    if (xMax == xMin) {
-        xMin -= 1;
-        xMax += 1;
-    }
-    auto toX = [&](double x) { return frame.left() + (x - xMin) / (xMax - xMin) * frame.width(); };
-    auto toY = [&](double y) { return frame.bottom() - (y - yMin) / (yMax - yMin) * frame.height(); };
+    auto toX = [&](double x) { return frame.left() + (x - axes.xMin) / (axes.xMax - axes.xMin) * frame.width(); };
+    auto toY = [&](double y) { return frame.bottom() - (y - axes.yMin) / (axes.yMax - axes.yMin) * frame.height(); };
 
-    // Axes: the extremes of x; the extremes of y, zero where it lies inside, or the decades.
     painter.setPen(palette().text().color());
     const QFontMetrics metrics = painter.fontMetrics();
     painter.drawText(QRectF(frame.left(), frame.bottom() + 1, frame.width(), MarginBottom - 1), Qt::AlignLeft | Qt::AlignTop,
-                     label(xMin));
+                     QString::fromStdString(axes.xMinLabel));
     painter.drawText(QRectF(frame.left(), frame.bottom() + 1, frame.width(), MarginBottom - 1), Qt::AlignRight | Qt::AlignTop,
-                     label(xMax));
-    auto yTick = [&](double y, const QString &text) {
+                     QString::fromStdString(axes.xMaxLabel));
+    for (const auto &[y, text] : axes.yTicks) {
         const qreal at = toY(y);
         painter.setPen(palette().midlight().color());
         painter.drawLine(QPointF(frame.left(), at), QPointF(frame.right(), at));
         painter.setPen(palette().text().color());
         painter.drawText(QRectF(0, at - metrics.height() / 2.0, MarginLeft - 4, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, text);
-    };
-    if (m_log) {
-        const int decades = int(yMax - yMin);
-        const int stride = std::max(1, (decades + MaxLogTicks - 1) / MaxLogTicks);
-        for (int e = int(yMin); e <= int(yMax); e += stride)
-            yTick(e, QStringLiteral("1e%1").arg(e));
-    } else {
-        yTick(yMin, label(yMin));
-        yTick(yMax, label(yMax));
-        if (yMin < 0 && yMax > 0)
-            yTick(0, QStringLiteral("0"));
+                         Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(text));
     }
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(frame.adjusted(-MarkRadius - 1, -MarkRadius - 1, MarkRadius + 1, MarkRadius + 1));
     painter.setPen(QPen(m_color, 1.5));
-    for (const QPolygonF &line : m_lines) {
+    for (const auto &line : m_plot.lines) {
         QPainterPath path;
         bool open = false;
-        for (const QPointF &p : line) {
-            const bool drawable = std::isfinite(p.x()) && std::isfinite(p.y()) && !(m_log && p.y() <= 0);
-            if (!drawable) {
+        for (const auto &p : line) {
+            if (!m_plot.drawable(p)) {
                 open = false;
                 continue;
             }
-            const QPointF q(toX(p.x()), toY(m_log ? std::log10(p.y()) : p.y()));
+            const QPointF q(toX(p[0]), toY(m_plot.drawnY(p[1])));
             if (open)
                 path.lineTo(q);
             else
@@ -175,23 +109,23 @@ void LinePlot::paintEvent(QPaintEvent *)
         }
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
-        for (const QPointF &p : line) {
-            if (!std::isfinite(p.x()) || !std::isfinite(p.y()))
+        for (const auto &p : line) {
+            if (!std::isfinite(p[0]) || !std::isfinite(p[1]))
                 continue;
-            if (m_log && p.y() <= 0) { // no logarithm: a hollow mark on the bottom edge
+            if (!m_plot.drawable(p)) { // no logarithm: a hollow mark on the bottom edge
                 painter.setBrush(palette().base());
-                painter.drawEllipse(QPointF(toX(p.x()), frame.bottom()), MarkRadius + 0.5, MarkRadius + 0.5);
-            } else if (m_markers) {
+                painter.drawEllipse(QPointF(toX(p[0]), frame.bottom()), MarkRadius + 0.5, MarkRadius + 0.5);
+            } else if (m_plot.markers) {
                 painter.setBrush(m_color);
-                painter.drawEllipse(QPointF(toX(p.x()), toY(m_log ? std::log10(p.y()) : p.y())), MarkRadius, MarkRadius);
+                painter.drawEllipse(QPointF(toX(p[0]), toY(m_plot.drawnY(p[1]))), MarkRadius, MarkRadius);
             }
         }
     }
-    if (zeros) {
+    if (axes.zeros) {
         painter.setClipping(false);
         painter.setPen(palette().text().color());
         painter.drawText(QRectF(frame.left(), frame.bottom() - metrics.height() - 2, frame.width() - 4, metrics.height()),
-                         Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("○ = 0"));
+                         Qt::AlignRight | Qt::AlignVCenter, QString::fromStdString(texts::tr(texts::Id::DetailsPlotZeros)));
     }
 }
 

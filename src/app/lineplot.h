@@ -1,10 +1,9 @@
 #pragma once
 
+#include "model/splinedetails.h"
 #include "plot/rgb.h"
 
 #include <QColor>
-#include <QList>
-#include <QPolygonF>
 #include <QString>
 #include <QWidget>
 
@@ -14,9 +13,10 @@ namespace app {
 // becomes the start-up blue.
 QColor curvePlotColor(plot::Rgb curve);
 
-// A small x–y plot for the Details window: a title, a frame with the extreme values at
-// the axes, and one or more polylines in one colour (each polyline its own piece, so
-// that pieces running right to left need no sorting). On a log scale the y values are
+// A small x–y plot for the Details window: one of model::SplineDetails' plots, with its
+// title, a frame with the extreme values at the axes, and its polylines in one colour
+// (each polyline its own piece, so that pieces running right to left need no sorting),
+// or its note when there are none. On a log scale the y values are
 // drawn as log10 with a tick at every power of ten, and zeros, which have no logarithm,
 // as hollow marks on the bottom edge. It only paints what it is given.
 class LinePlot : public QWidget
@@ -24,13 +24,11 @@ class LinePlot : public QWidget
     Q_OBJECT
 
 public:
-    explicit LinePlot(const QString &title, QWidget *parent = nullptr);
+    explicit LinePlot(QWidget *parent = nullptr);
 
-    void setLogScale(bool on);
-    void setMarkers(bool on); // a dot on every vertex
+    void setPlot(const model::SplineDetails::Plot &plot);
+    const model::SplineDetails::Plot &plot() const { return m_plot; }
     void setColor(const QColor &color);
-    void setLines(const QList<QPolygonF> &lines);
-    void setNote(const QString &note); // shown in place of the plot when there are no lines
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -39,12 +37,8 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    QString m_title;
-    QString m_note;
-    QList<QPolygonF> m_lines;
+    model::SplineDetails::Plot m_plot;
     QColor m_color = QColor(plot::colors::DefaultCurve.r, plot::colors::DefaultCurve.g, plot::colors::DefaultCurve.b);
-    bool m_log = false;
-    bool m_markers = false;
 };
 
 } // namespace app

@@ -6,6 +6,7 @@
 #include "lineplot.h"
 
 #include "model/session.h"
+#include "model/splinedetails.h"
 #include "model/splinereport.h"
 #include "model/commandlog.h"
 #include "model/numbertext.h"
@@ -35,7 +36,6 @@
 namespace app {
 namespace {
 
-constexpr int SlopeSamplesPerPiece = 32;
 constexpr int SwatchWidth = 40;
 constexpr int SwatchHeight = 14;
 // The numbers keep room for about a dozen lines of their tables; a smaller window
@@ -43,18 +43,6 @@ constexpr int SwatchHeight = 14;
 constexpr int NumbersMinimumHeight = 200;
 constexpr int OverlayColumns = 3; // check boxes a row
 constexpr int SlopeFieldWidth = 90;
-
-QString faultHtml(const model::SplineReport::Fault &f)
-{
-    const QString where = f.stage == model::SplineReport::Fault::Stage::Sweeps
-        ? QStringLiteral("sweep %1 of %2, row %3 of the system (the update of M<sub>%3</sub>)")
-              .arg(f.sweep)
-              .arg(core::NaturalSpline::Sweeps)
-              .arg(f.row)
-        : QStringLiteral("sample %1 of the curve").arg(f.sample);
-    return QStringLiteral("<b>Fault:</b> %1<br><b>Where:</b> %2<br><b>Why:</b> %3")
-        .arg(QString::fromStdString(f.message).toHtmlEscaped(), where, QString::fromStdString(f.why).toHtmlEscaped());
-}
 
 // The scrolled contents of the window. Their wrapped labels give the layout a height for
 // each width, the sum of the parts' preferred heights, which the scroll area would take
@@ -140,12 +128,13 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     m_fault->setWordWrap(true);
     m_fault->setTextFormat(Qt::RichText);
     m_fault->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #c00000; padding: 4px; background: #fff0f0; }"));
+    m_hint = new QLabel(this);
+    m_hint->setObjectName(QStringLiteral("hint"));
+    m_hint->setWordWrap(true);
 
-    m_sweeps = new LinePlot(tr("Largest change of a moment in each sweep (log scale)"), this);
-    m_sweeps->setLogScale(true);
-    m_slope = new LinePlot(tr("s′(x)"), this);
-    m_curvature = new LinePlot(tr("s″(x), through the moments"), this);
-    m_curvature->setMarkers(true);
+    m_sweeps = new LinePlot(this);
+    m_slope = new LinePlot(this);
+    m_curvature = new LinePlot(this);
     auto *plots = new QGridLayout;
     plots->addWidget(m_sweeps, 0, 0, 1, 2);
     plots->addWidget(m_slope, 1, 0);
@@ -160,6 +149,7 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     numbersLayout->addLayout(copy);
     numbersLayout->addWidget(m_verdict);
     numbersLayout->addWidget(m_fault);
+    numbersLayout->addWidget(m_hint);
     numbersLayout->addLayout(plots);
     numbersLayout->addWidget(m_text, 1);
 
@@ -258,42 +248,15 @@ void SplineDetails::display(const model::SplineReport &report)
     for (LinePlot *p : {m_sweeps, m_slope, m_curvature})
         p->setColor(curvePlotColor(c));
 
-    QList<QPolygonF> sweeps, slope, curvature;
-    if (report.draw) {
-        const model::SplineReport::Draw &d = *report.draw;
-        m_verdict->setText(QString::fromStdString(d.verdict));
-        m_fault->setVisible(d.fault.has_value());
-        if (d.fault)
-            m_fault->setText(faultHtml(*d.fault));
-
-        QPolygonF changes;
-        for (size_t s = 0; s < d.sweepChanges.size(); ++s)
-            changes.append(QPointF(double(s + 1), d.sweepChanges[s]));
-        sweeps.append(changes);
-        for (const model::SplineReport::Piece &p : d.pieces) {
-            if (!p.b || !p.d)
-                continue;
-            QPolygonF line;
-            for (int k = 0; k <= SlopeSamplesPerPiece; ++k) {
-                const double u = (p.to - p.from) * k / SlopeSamplesPerPiece;
-                line.append(QPointF(p.from + u, *p.b + u * (2 * p.c + 3 * *p.d * u)));
-            }
-            slope.append(line);
-        }
-        QPolygonF moments;
-        for (size_t i = 0; i < d.nodes.size(); ++i)
-            moments.append(QPointF(d.nodes[i].x, d.moments[i]));
-        curvature.append(moments);
-    } else {
-        m_verdict->setText(tr("No Draw to show: set at least two points and press Draw."));
-        m_fault->hide();
-    }
-    m_sweeps->setNote(tr("No sweeps"));
-    m_slope->setNote(tr("No pieces"));
-    m_curvature->setNote(tr("No moments"));
-    m_sweeps->setLines(sweeps);
-    m_slope->setLines(slope);
-    m_curvature->setLines(curvature);
+    const model::SplineDetails details = model::SplineDetails::of(report);
+    m_verdict->setText(QString::fromStdString(details.verdict));
+    m_fault->setVisible(details.faultHtml.has_value());
+    m_fault->setText(QString::fromStdString(details.faultHtml.value_or(std::string())));
+    m_hint->setVisible(details.hint.has_value());
+    m_hint->setText(QString::fromStdString(details.hint.value_or(std::string())));
+    const std::array<LinePlot *, 3> plots{m_sweeps, m_slope, m_curvature};
+    for (std::size_t k = 0; k < plots.size(); ++k)
+        plots[k]->setPlot(details.plots[k]);
 
     m_formula = model::SplineFormula::of(report);
     for (QPushButton *b : m_copyButtons)
@@ -301,7 +264,7 @@ void SplineDetails::display(const model::SplineReport &report)
 
     // Keep the reader's place across refreshes.
     const int scroll = m_text->verticalScrollBar()->value();
-    m_text->setHtml(detailsHtml(report));
+    m_text->setHtml(QString::fromStdString(details.numbersHtml));
     m_text->verticalScrollBar()->setValue(scroll);
 }
 

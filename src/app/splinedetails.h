@@ -84,6 +84,7 @@ private:
     std::array<QCheckBox *, plot::OverlayCount> m_overlays{}; // one a row of plot::OverlayTable
     QLabel *m_verdict = nullptr;
     QLabel *m_fault = nullptr;
+    QLabel *m_hint = nullptr; // the points do not run from left to right
     LinePlot *m_sweeps = nullptr;
     LinePlot *m_slope = nullptr;
     LinePlot *m_curvature = nullptr;

@@ -5,6 +5,7 @@
 #include "request.h"
 #include "usage.h"
 
+#include "model/detailssheet.h"
 #include "texts/catalog.h"
 
 #include <array>
@@ -73,6 +74,19 @@ Refusal takeFormula(Request &request, const Value &path)
     return std::nullopt;
 }
 
+Refusal takeDetails(Request &request, const Value &path)
+{
+    if (!path)
+        return std::nullopt;
+    if (path->empty())
+        return say::detailsNeedsName();
+    request.documents.push_back({*path, [](Replay &replay) {
+                                     const model::SplineDetails details = model::SplineDetails::of(replay.report());
+                                     return Bytes{model::detailsSheet(details, replay.text()), {}};
+                                 }});
+    return std::nullopt;
+}
+
 constexpr std::array Table{
     Option{"h", HelpOption, "", [] { return english(Id::HelpOptionHelp); }, nullptr},
     Option{"", HelpAllOption, "", [] { return english(Id::HelpAllOptionHelp); }, nullptr},
@@ -83,6 +97,7 @@ constexpr std::array Table{
     Option{"", "slopes", "A,B", [] { return english(Id::SlopesOptionHelp); }, takeSlopes},
     Option{"", "report", "FILE.json", [] { return english(Id::ReportOptionHelp); }, takeReport},
     Option{"", "formula", "FILE", [] { return english(Id::FormulaOptionHelp); }, takeFormula},
+    Option{"", "details", "FILE.html", [] { return english(Id::DetailsOptionHelp); }, takeDetails},
 };
 
 } // namespace

@@ -10,6 +10,7 @@ namespace cli {
 bool Replay::run(std::string_view text, std::string_view where, const LineHandler &onMessage,
                  const LineHandler &onError)
 {
+    m_text = text;
     const script::Script script = script::parseScript(text);
     if (!script.ok()) {
         onError(error(say::malformedScript(where, script.error->toString())));

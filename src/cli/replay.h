@@ -31,6 +31,8 @@ public:
     bool run(std::string_view text, std::string_view where, const LineHandler &onMessage, const LineHandler &onError);
 
     const model::Session &session() const { return m_session; }
+    // The script's text as run() was given it.
+    const std::string &text() const { return m_text; }
 
     // The numbers behind the last Draw of the script played, built on first use: the
     // report and the formula come from the same numbers, made once.
@@ -38,6 +40,7 @@ public:
 
 private:
     model::Session m_session;
+    std::string m_text;
     core::EndSlopes m_slopes;
     std::optional<model::SplineReport> m_report;
 };

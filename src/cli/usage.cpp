@@ -116,6 +116,11 @@ std::string reportNeedsName()
     return hinted(Id::ReportNeedsName);
 }
 
+std::string detailsNeedsName()
+{
+    return hinted(Id::DetailsNeedsName);
+}
+
 std::string outputIsScript(std::string_view path)
 {
     return english(Id::OutputIsScript, {{"path", path}});

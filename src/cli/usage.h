@@ -35,6 +35,7 @@ std::string badFormulaFile();
 // --formula with no spline to write; problem says why (SplineFormula::problem()).
 std::string noFormula(std::string_view problem);
 std::string reportNeedsName();
+std::string detailsNeedsName();
 std::string outputIsScript(std::string_view path);
 std::string inputClosed();
 std::string outputClosed();

@@ -7,3 +7,4 @@
 // them; an identifier names its text's role, not its words.
 #include "texts/entries/windows.h"
 #include "texts/entries/renderer.h"
+#include "texts/entries/details.h"

@@ -2,6 +2,7 @@
 // its stderr lines and the PNG it writes (pixels compared, never PNG bytes).
 #include "script/script.h"
 #include "model/commandplayer.h"
+#include "model/detailssheet.h"
 
 #include "model/message.h"
 #include "model/session.h"
@@ -94,6 +95,8 @@ private slots:
     void goldenSurfaces();
     void reportAndOverlays();
     void formula();
+    void details_data();
+    void details();
 
 private:
     // Writes text to script.txt and runs the renderer with args, where "SCRIPT" and
@@ -711,6 +714,43 @@ void TestRender::formula()
         QCOMPARE(refused.exitCode, 2);
         QVERIFY(!QFile::exists(refused.outPath));
     }
+}
+
+// --details writes the Details content of the script's last Draw as the model makes it,
+// with the script at its foot; without a Draw it writes what the window says then, and
+// succeeds. It needs a name.
+void TestRender::details_data()
+{
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("shows"); // a text the sheet must hold
+    QTest::newRow("arch, <a> in a comment") << Arch + "# <a> & b\n" << QStringLiteral("# &lt;a&gt; &amp; b");
+    QTest::newRow("no Draw") << QByteArray("click 50 250\n") << QString::fromStdString(model::SplineDetails::of({}).verdict);
+    QTest::newRow("fault") << QByteArray("click 250 250\nclick 250 100\nclick 350 200\ndraw\n")
+                           << QStringLiteral("<p id=\"details-fault\"><b>Fault:</b> Floating point division by zero.");
+}
+
+void TestRender::details()
+{
+    QFETCH(QByteArray, script);
+    QFETCH(QString, shows);
+    const QString path = m_dir->filePath(QStringLiteral("details.html"));
+    const Run run = render(script, {QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("OUT"),
+                                    QStringLiteral("--details"), path});
+    QCOMPARE(run.exitCode, 0);
+    QVERIFY(run.written);
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray sheet = file.readAll();
+    model::Session session;
+    model::CommandPlayer(session).play(script::parseScript(script.toStdString()).commands);
+    QCOMPARE(sheet, QByteArray::fromStdString(model::detailsSheet(
+                        model::SplineDetails::of(model::SplineReport::build(session)), script.toStdString())));
+    QVERIFY2(sheet.contains(shows.toUtf8()), qPrintable(shows));
+
+    const Run unnamed = render(script, {QStringLiteral("SCRIPT"), QStringLiteral("-o"), QStringLiteral("OUT"),
+                                        QStringLiteral("--details"), QString()});
+    QCOMPARE(unnamed.exitCode, 2);
+    QVERIFY(!QFile::exists(unnamed.outPath));
 }
 
 QTEST_MAIN(TestRender)

@@ -61,6 +61,10 @@ formula-stdout s.script -o out.png --formula -
 formula-is-script s.script -o out.png --formula s.script
 formula-into-directory s.script -o out.png --formula d/x/f.txt
 no-formula --formula f.txt -o out.png --report out.json
+details s.script -o out.png --details out.html --slopes 1,-1
+details-no-draw --details out.html -o out.png
+empty-details s.script -o out.png --details=
+details-stdout s.script -o out.png --details -
 overlays-bad-slopes s.script -o out.png --overlays exact --slopes 1
 overlays-unwritable s.script -o missing/out.png --overlays exact,polynomial --report out.json
 ROWS

@@ -27,6 +27,7 @@ SPLINEPAD_TEXT(ReportOptionHelp, "Write the numbers behind the last Draw to <FIL
 SPLINEPAD_TEXT(FormulaOptionHelp,
                "Write the last Draw's spline as a formula to <FILE>: text (.txt, or \"-\" for standard output), "
                "LaTeX (.tex) or CSV (.csv).")
+SPLINEPAD_TEXT(DetailsOptionHelp, "Write the last Draw's Details to <FILE.html>.")
 SPLINEPAD_TEXT(ScriptArgumentHelp, "The script to replay; standard input when absent or \"-\".")
 SPLINEPAD_TEXT(UnknownOption, "Unknown option '{name}'.")
 SPLINEPAD_TEXT(UnknownOptions, "Unknown options: {names}.")
@@ -39,6 +40,7 @@ SPLINEPAD_TEXT(BadOverlays, "--overlays takes a comma-separated list of {names},
 SPLINEPAD_TEXT(BadSlopes, "--slopes takes two finite numbers separated by a comma, such as 0,-1.5")
 SPLINEPAD_TEXT(BadFormulaFile, "--formula takes a file name ending in .txt, .tex or .csv, or \"-\"")
 SPLINEPAD_TEXT(ReportNeedsName, "--report needs a file name")
+SPLINEPAD_TEXT(DetailsNeedsName, "--details needs a file name")
 SPLINEPAD_TEXT(OutputIsScript, "the output {path} is the script itself; choose another")
 SPLINEPAD_TEXT(ScriptInputClosed, "cannot read the script: standard input is closed")
 SPLINEPAD_TEXT(ImageOutputClosed, "cannot write the image: standard output is closed")

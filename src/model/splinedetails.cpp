@@ -1,0 +1,330 @@
+#include "splinedetails.h"
+
+#include "message.h"
+#include "numbertext.h"
+#include "splineformula.h"
+
+#include "core/spline.h"
+#include "texts/catalog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+namespace model {
+namespace {
+
+using texts::Id;
+using texts::tr;
+
+// The room left of every column's text, in ems: the numbers are right-aligned, so with
+// less a minus sign would sit against the number before it and read as a dash.
+constexpr std::string_view ColumnGap = "1.2";
+constexpr int ShortDigits = 3; // a difference or a distance: its size, not its digits
+
+std::string stored(double x)
+{
+    return displayNumber(x);
+}
+
+std::string shortNumber(double x)
+{
+    return displayNumber(x, ShortDigits);
+}
+
+// A cell never wraps, and the table grows wider than its window (which then scrolls)
+// rather than squeezing a column under its text.
+std::string cell(std::string_view html, std::string_view tag = "td")
+{
+    std::string out = "<";
+    out += tag;
+    out += " align=\"right\" style=\"white-space: nowrap; padding-left: ";
+    out += ColumnGap;
+    out += "em\">";
+    out += html;
+    out += "</";
+    out += tag;
+    out += '>';
+    return out;
+}
+
+std::string row(const std::vector<std::string> &cells, std::string_view tag = "td")
+{
+    std::string out = "<tr>";
+    for (const std::string &c : cells)
+        out += cell(c, tag);
+    return out + "</tr>";
+}
+
+std::string tableStart(const std::vector<std::string> &titles)
+{
+    return "<table cellspacing=\"0\" cellpadding=\"2\">" + row(titles, "th");
+}
+
+std::string element(std::string_view tag, std::string_view html)
+{
+    std::string out;
+    out.append("<").append(tag).append(">").append(html).append("</").append(tag).append(">");
+    return out;
+}
+
+// a + b·u + c·u² + d·u³ with u = t − x, the signs folded in.
+std::string polynomial(const SplineReport::Piece &p)
+{
+    auto term = [](std::optional<double> v, const std::string &power) {
+        if (!v)
+            return " + ?" + power;
+        return std::string(*v < 0 ? " − " : " + ") + stored(std::fabs(*v)) + power;
+    };
+    const std::string u = "(t − " + stored(p.from) + ")";
+    return stored(p.a) + term(p.b, "·" + u) + term(p.c, "·" + u + "²") + term(p.d, "·" + u + "³");
+}
+
+std::string piecesHtml(const std::vector<SplineReport::Piece> &pieces)
+{
+    std::string html;
+    for (std::size_t i = 0; i < pieces.size(); ++i)
+        html += element("p", tr(Id::DetailsPiece, {{"i", std::to_string(i + 1)},
+                                                   {"polynomial", polynomial(pieces[i])},
+                                                   {"from", stored(pieces[i].from)},
+                                                   {"to", stored(pieces[i].to)}}));
+    return html;
+}
+
+std::string pointsHtml(const std::vector<core::TPoint3D> &points)
+{
+    std::string html = element("h3", tr(Id::DetailsPointsHeading, {{"count", std::to_string(points.size())}}));
+    if (points.empty())
+        return html + element("p", tr(Id::DetailsNoPoints));
+    html += tableStart({"i", "x", "y"});
+    for (std::size_t i = 0; i < points.size(); ++i)
+        html += row({std::to_string(i), numberText(points[i].x), numberText(points[i].y)});
+    return html + "</table>";
+}
+
+// The nodes, widths and moments as stored beside the exact moments, and what the
+// sweeps and the sampling came to.
+std::string nodesHtml(const SplineReport::Draw &d)
+{
+    const bool faulted = d.fault.has_value();
+    std::string html = element("h3", tr(Id::DetailsLastDrawHeading, {{"points", std::to_string(d.pointCount)},
+                                                                     {"n", std::to_string(d.pointCount - 1)}}));
+    if (faulted)
+        html += element("p", tr(Id::DetailsStoredBeforeFault));
+    html += tableStart({"i", "x<sub>i</sub>", "y<sub>i</sub>", "h<sub>i</sub>",
+                        faulted ? tr(Id::DetailsMomentsBeforeFaultColumn) : "M<sub>i</sub>",
+                        tr(Id::DetailsExactMomentColumn), tr(Id::DetailsMomentErrorColumn)});
+    for (std::size_t i = 0; i < d.nodes.size(); ++i) {
+        std::vector<std::string> cells{std::to_string(i), stored(d.nodes[i].x), stored(d.nodes[i].y),
+                                       i < d.widths.size() ? stored(d.widths[i]) : std::string(),
+                                       stored(d.moments[i])};
+        if (d.exactMoments) {
+            cells.push_back(stored((*d.exactMoments)[i]));
+            cells.push_back(shortNumber(d.moments[i] - (*d.exactMoments)[i]));
+        } else {
+            cells.insert(cells.end(), {"—", "—"});
+        }
+        html += row(cells);
+    }
+    html += "</table>";
+    html += element("p", d.maxMomentError ? tr(Id::DetailsLargestMomentError, {{"error", shortNumber(*d.maxMomentError)}})
+                                          : tr(Id::DetailsNoExactMoments));
+    if (!d.sweepChanges.empty())
+        html += element("p", tr(Id::DetailsLastSweepChange, {{"sweeps", std::to_string(d.sweepChanges.size())},
+                                                             {"change", shortNumber(d.sweepChanges.back())}}));
+    return html + element("p", tr(Id::DetailsSamplesComputed, {{"samples", std::to_string(d.samples)}}));
+}
+
+std::string formulaHtml(const SplineReport &report)
+{
+    const SplineFormula formula = SplineFormula::of(report);
+    // One line a piece, however long: the display scrolls sideways rather than break one.
+    return element("h3", tr(Id::DetailsFormulaHeading))
+         + (formula.exists() ? "<p style=\"white-space: nowrap\">" + formula.html() + "</p>"
+                             : element("p", escapeHtml(formula.problem())));
+}
+
+// The not-a-knot, clamped and periodic splines on the same nodes, each with how far it
+// strays from the exact natural spline, or why there is none.
+std::string endConditionsHtml(const SplineReport::Draw &d)
+{
+    std::string html = element("h3", tr(Id::DetailsEndConditionsHeading));
+    if (!d.endConditions)
+        return html + element("p", tr(Id::DetailsEndConditionsNone));
+    const SplineReport::EndConditions &e = *d.endConditions;
+    html += element("p", tr(Id::DetailsEndConditionsIntro));
+    const struct
+    {
+        std::string title;
+        std::string meaning;
+        const SplineReport::EndSpline &spline;
+    } rows[] = {
+        {tr(Id::DetailsNotAKnot), tr(Id::DetailsNotAKnotMeaning), e.notAKnot},
+        {tr(Id::DetailsClamped),
+         tr(Id::DetailsClampedMeaning, {{"left", numberText(e.slopes.left)}, {"right", numberText(e.slopes.right)}}),
+         e.clamped},
+        {tr(Id::DetailsPeriodic), tr(Id::DetailsPeriodicMeaning), e.periodic},
+    };
+    for (const auto &r : rows) {
+        html += element("h4", r.title) + element("p", r.meaning);
+        if (r.spline.failure != core::EndFailure::None) {
+            html += element("p", tr(Id::DetailsEndConditionMissing,
+                                    {{"why", escapeHtml(core::endFailureText(r.spline.failure))}}));
+            continue;
+        }
+        if (r.spline.maxPixelDistance)
+            html += element("p", tr(Id::DetailsEndConditionDistance, {{"distance", shortNumber(*r.spline.maxPixelDistance)},
+                                                                     {"x", stored(r.spline.distanceAt)}}));
+        html += piecesHtml(r.spline.pieces);
+    }
+    return html;
+}
+
+std::string faultText(const SplineReport::Fault &f)
+{
+    const std::string where = f.stage == SplineReport::Fault::Stage::Sweeps
+        ? tr(Id::DetailsFaultInSweep, {{"sweep", std::to_string(f.sweep)},
+                                       {"sweeps", std::to_string(core::NaturalSpline::Sweeps)},
+                                       {"row", std::to_string(f.row)},
+                                       {"moment", std::to_string(f.row)}})
+        : tr(Id::DetailsFaultInSample, {{"sample", std::to_string(f.sample)}});
+    return element("b", tr(Id::DetailsFaultLabel)) + " " + escapeHtml(f.message) + "<br>" + element("b", tr(Id::DetailsWhereLabel))
+         + " " + where + "<br>" + element("b", tr(Id::DetailsWhyLabel)) + " " + escapeHtml(f.why);
+}
+
+// The plots' series: each sweep's largest change, s′ sampled along every piece that has
+// one, and s″ through the moments at the nodes.
+void plotSeries(std::array<SplineDetails::Plot, 3> &plots, const SplineReport::Draw &d)
+{
+    std::vector<std::array<double, 2>> changes;
+    for (std::size_t s = 0; s < d.sweepChanges.size(); ++s)
+        changes.push_back({double(s + 1), d.sweepChanges[s]});
+    plots[0].lines.push_back(changes);
+    for (const SplineReport::Piece &p : d.pieces) {
+        if (!p.b || !p.d)
+            continue;
+        std::vector<std::array<double, 2>> line;
+        for (int k = 0; k <= SplineDetails::SlopeSamplesPerPiece; ++k) {
+            const double u = (p.to - p.from) * k / SplineDetails::SlopeSamplesPerPiece;
+            line.push_back({p.from + u, *p.b + u * (2 * p.c + 3 * *p.d * u)});
+        }
+        plots[1].lines.push_back(line);
+    }
+    std::vector<std::array<double, 2>> moments;
+    for (std::size_t i = 0; i < d.nodes.size(); ++i)
+        moments.push_back({d.nodes[i].x, d.moments[i]});
+    plots[2].lines.push_back(moments);
+}
+
+constexpr int MaxLogTicks = 8;
+constexpr int AxisDigits = 4;
+
+} // namespace
+
+bool SplineDetails::Plot::drawable(const std::array<double, 2> &p) const
+{
+    return std::isfinite(p[0]) && std::isfinite(p[1]) && !(log && p[1] <= 0);
+}
+
+double SplineDetails::Plot::drawnY(double y) const
+{
+    return log ? std::log10(y) : y;
+}
+
+SplineDetails::Plot::Axes SplineDetails::Plot::axes() const
+{
+    Axes a;
+    double xMin = INFINITY, xMax = -INFINITY, yMin = INFINITY, yMax = -INFINITY;
+    for (const auto &line : lines)
+        for (const auto &p : line) {
+            if (!std::isfinite(p[0]) || !std::isfinite(p[1]))
+                continue;
+            xMin = std::min(xMin, p[0]);
+            xMax = std::max(xMax, p[0]);
+            if (log && p[1] <= 0) {
+                a.zeros = true;
+                continue;
+            }
+            yMin = std::min(yMin, drawnY(p[1]));
+            yMax = std::max(yMax, drawnY(p[1]));
+        }
+    if (!std::isfinite(xMin) || (!std::isfinite(yMin) && !a.zeros))
+        return a;
+    a.empty = false;
+    if (!std::isfinite(yMin)) // only zeros
+        yMin = yMax = 0;
+    if (log) {
+        yMin = std::floor(yMin);
+        yMax = std::max(std::ceil(yMax), yMin + 1);
+    } else if (yMax - yMin < 1e-300 * std::max(1.0, std::fabs(yMax))) {
+        yMin -= 1;
+        yMax += 1;
+    }
+    if (xMax == xMin) {
+        xMin -= 1;
+        xMax += 1;
+    }
+    a.xMin = xMin;
+    a.xMax = xMax;
+    a.yMin = yMin;
+    a.yMax = yMax;
+    a.xMinLabel = displayNumber(xMin, AxisDigits);
+    a.xMaxLabel = displayNumber(xMax, AxisDigits);
+    // The extremes of y, and zero where it lies inside; or the decades.
+    if (log) {
+        const int decades = int(yMax - yMin);
+        const int stride = std::max(1, (decades + MaxLogTicks - 1) / MaxLogTicks);
+        for (int e = int(yMin); e <= int(yMax); e += stride)
+            a.yTicks.emplace_back(e, "1e" + std::to_string(e));
+    } else {
+        a.yTicks.emplace_back(yMin, displayNumber(yMin, AxisDigits));
+        a.yTicks.emplace_back(yMax, displayNumber(yMax, AxisDigits));
+        if (yMin < 0 && yMax > 0)
+            a.yTicks.emplace_back(0, "0");
+    }
+    return a;
+}
+
+std::string escapeHtml(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+SplineDetails SplineDetails::of(const SplineReport &report)
+{
+    SplineDetails details;
+    details.plots[0] = {tr(Id::DetailsSweepsPlot), tr(Id::DetailsNoSweeps), true, false, {}};
+    details.plots[1] = {tr(Id::DetailsSlopePlot), tr(Id::DetailsNoPieces), false, false, {}};
+    details.plots[2] = {tr(Id::DetailsCurvaturePlot), tr(Id::DetailsNoMoments), false, true, {}};
+    details.numbersHtml = pointsHtml(report.points);
+    if (!report.draw) {
+        details.verdict = tr(Id::DetailsNoDraw);
+        details.numbersHtml += element("h3", tr(Id::DetailsLastDraw)) + element("p", tr(Id::DetailsNoLastDraw));
+        return details;
+    }
+    const SplineReport::Draw &d = *report.draw;
+    details.verdict = d.verdict;
+    if (d.fault)
+        details.faultHtml = faultText(*d.fault);
+    if (!d.pointsInOrder)
+        details.hint = messages::PointsOutOfOrder;
+    plotSeries(details.plots, d);
+    details.numbersHtml += nodesHtml(d);
+    details.numbersHtml += element("h3", tr(d.fault ? Id::DetailsPiecesBeforeFaultHeading : Id::DetailsPiecesHeading))
+                         + element("p", tr(Id::DetailsPiecesForm)) + piecesHtml(d.pieces);
+    details.numbersHtml += formulaHtml(report) + endConditionsHtml(d);
+    return details;
+}
+
+} // namespace model

@@ -1,0 +1,65 @@
+// The Spline Details window, the page's panel and the --details sheet: the verdict's
+// frame, the fault box, the plots, the numbers' headings, columns and sentences. Some
+// hold HTML markup (a subscript, a bold lead-in); the words around it are the text.
+SPLINEPAD_TEXT(DetailsNoDraw, "No Draw to show: set at least two points and press Draw.")
+SPLINEPAD_TEXT(DetailsFaultLabel, "Fault:")
+SPLINEPAD_TEXT(DetailsWhereLabel, "Where:")
+SPLINEPAD_TEXT(DetailsWhyLabel, "Why:")
+SPLINEPAD_TEXT(DetailsFaultInSweep,
+               "sweep {sweep} of {sweeps}, row {row} of the system (the update of M<sub>{moment}</sub>)")
+SPLINEPAD_TEXT(DetailsFaultInSample, "sample {sample} of the curve")
+SPLINEPAD_TEXT(DetailsSweepsPlot, "Largest change of a moment in each sweep (log scale)")
+SPLINEPAD_TEXT(DetailsSlopePlot, "s′(x)")
+SPLINEPAD_TEXT(DetailsCurvaturePlot, "s″(x), through the moments")
+SPLINEPAD_TEXT(DetailsNoSweeps, "No sweeps")
+SPLINEPAD_TEXT(DetailsNoPieces, "No pieces")
+SPLINEPAD_TEXT(DetailsNoMoments, "No moments")
+SPLINEPAD_TEXT(DetailsPlotZeros, "○ = 0")
+SPLINEPAD_TEXT(DetailsPointsHeading, "Points ({count})")
+SPLINEPAD_TEXT(DetailsNoPoints, "No points yet: click on the drawing window.")
+SPLINEPAD_TEXT(DetailsLastDraw, "Last Draw")
+SPLINEPAD_TEXT(DetailsNoLastDraw, "None since the start or the last Clear.")
+SPLINEPAD_TEXT(DetailsLastDrawHeading, "Last Draw: {points} points, n = {n}")
+SPLINEPAD_TEXT(DetailsStoredBeforeFault,
+               "<b>Stored before the fault:</b> the moments below are those the sweeps had stored when the "
+               "fault struck; the Draw went no further.")
+SPLINEPAD_TEXT(DetailsMomentsBeforeFaultColumn, "M<sub>i</sub> (before the fault)")
+SPLINEPAD_TEXT(DetailsExactMomentColumn, "exact M<sub>i</sub>")
+SPLINEPAD_TEXT(DetailsMomentErrorColumn, "M<sub>i</sub> − exact")
+SPLINEPAD_TEXT(DetailsLargestMomentError,
+               "Largest |M<sub>i</sub> − exact<sub>i</sub>| = {error} (exact: the Thomas solve of the same system "
+               "in extended precision).")
+SPLINEPAD_TEXT(DetailsNoExactMoments,
+               "No exact moments: the direct solve of the system meets a zero pivot (the system is singular, or "
+               "not solvable without pivoting).")
+SPLINEPAD_TEXT(DetailsLastSweepChange, "The last of {sweeps} sweeps changed a moment by at most {change}.")
+SPLINEPAD_TEXT(DetailsSamplesComputed, "Samples computed: {samples}.")
+SPLINEPAD_TEXT(DetailsPiecesHeading, "Pieces")
+SPLINEPAD_TEXT(DetailsPiecesBeforeFaultHeading, "Pieces (from the moments stored before the fault)")
+SPLINEPAD_TEXT(DetailsPiecesForm,
+               "s<sub>i</sub>(t) = a<sub>i</sub> + b<sub>i</sub>·(t − x<sub>i−1</sub>) + c<sub>i</sub>·(t − "
+               "x<sub>i−1</sub>)² + d<sub>i</sub>·(t − x<sub>i−1</sub>)³ on [x<sub>i−1</sub>, x<sub>i</sub>]:")
+SPLINEPAD_TEXT(DetailsPiece, "s<sub>{i}</sub>(t) = {polynomial} &nbsp; on [{from}, {to}]")
+SPLINEPAD_TEXT(DetailsFormulaHeading, "Formula")
+SPLINEPAD_TEXT(DetailsEndConditionsHeading, "Other end conditions")
+SPLINEPAD_TEXT(DetailsEndConditionsNone,
+               "None: the nodes' x do not increase from node to node, and each of them needs that.")
+SPLINEPAD_TEXT(DetailsEndConditionsIntro,
+               "The same nodes with other conditions at the ends, solved directly in extended precision, set "
+               "against the exact natural spline (s″ = 0 at both ends).")
+SPLINEPAD_TEXT(DetailsNotAKnot, "Not-a-knot")
+SPLINEPAD_TEXT(DetailsNotAKnotMeaning,
+               "s‴ is continuous at x<sub>1</sub> and x<sub>n−1</sub>: the first two pieces are one cubic, and so "
+               "are the last two.")
+SPLINEPAD_TEXT(DetailsClamped, "Clamped")
+SPLINEPAD_TEXT(DetailsClampedMeaning,
+               "The slopes at the ends are given: s′(x<sub>0</sub>) = {left}, s′(x<sub>n</sub>) = {right}.")
+SPLINEPAD_TEXT(DetailsPeriodic, "Periodic")
+SPLINEPAD_TEXT(DetailsPeriodicMeaning, "s′ and s″ agree at both ends, for y<sub>0</sub> = y<sub>n</sub>.")
+SPLINEPAD_TEXT(DetailsEndConditionMissing, "<b>None:</b> {why}.")
+SPLINEPAD_TEXT(DetailsEndConditionDistance,
+               "Largest distance from the exact natural spline: {distance} pixels, at x = {x}.")
+SPLINEPAD_TEXT(DetailsScriptHeading, "Script")
+SPLINEPAD_TEXT(DetailsScriptNote,
+               "The session's script: splinepad-render reads it and draws the same spline, for these numbers "
+               "again.")
