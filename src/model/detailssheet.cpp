@@ -112,7 +112,7 @@ std::string detailsSheet(const SplineDetails &details, std::string_view script)
     html += "<div id=\"details-plots\">\n";
     for (std::size_t k = 0; k < details.plots.size(); ++k)
         html += plotSvg(details.plots[k], k == 0 ? 2 * PlotWidth + PlotGap : PlotWidth);
-    html += "</div>\n<div id=\"details-numbers\">\n" + details.numbersHtml + "\n</div>\n";
+    html += "</div>\n<div id=\"details-numbers\">" + details.numbersHtml + "</div>\n";
     html += "<h2>" + escapeHtml(texts::tr(texts::Id::DetailsScriptHeading)) + "</h2>\n<p>"
           + escapeHtml(texts::tr(texts::Id::DetailsScriptNote)) + "</p>\n";
     html += "<pre id=\"details-script\">" + escapeHtml(script) + "</pre>\n</body>\n</html>\n";

@@ -2,9 +2,13 @@
 
 #include "shapes.h"
 
+#include "model/splinedetails.h"
 #include "model/splineformula.h"
 #include "model/splinereport.h"
 #include "script/sessionfile.h"
+#include "texts/catalog.h"
+
+#include <cmath>
 
 #include <optional>
 
@@ -94,42 +98,63 @@ val PageSession::rgb()
     return rgbView(m_rgb, m_log.session().Draw2D().surface());
 }
 
+namespace {
+
+val arrayOf(std::initializer_list<val> items)
+{
+    val a = val::array();
+    for (const val &item : items)
+        a.call<void>("push", item);
+    return a;
+}
+
+} // namespace
+
 val PageSession::details(double left, double right) const
 {
     const model::SplineReport report = model::SplineReport::build(m_log.session(), {left, right});
+    const model::SplineDetails details = model::SplineDetails::of(report);
     val v = val::object();
-    v.set("report", report.toJson());
-    if (report.draw) {
-        const model::SplineReport::Draw &d = *report.draw;
-        v.set("verdict", d.verdict);
-        if (!d.pointsInOrder)
-            v.set("hint", model::messages::PointsOutOfOrder);
-        if (d.fault)
-            v.set("faultWhy", d.fault->why);
-        // The other end conditions, in the report's order: { why } when there is
-        // none, else how far it strays from the exact natural spline ({ distance,
-        // at }, in surface pixels and at which x; unset without an exact spline).
-        if (d.endConditions) {
-            const model::SplineReport::EndConditions &e = *d.endConditions;
-            val conditions = val::array();
-            for (const model::SplineReport::EndSpline *spline : {&e.notAKnot, &e.clamped, &e.periodic}) {
-                val c = val::object();
-                if (spline->failure != core::EndFailure::None) {
-                    c.set("why", std::string(core::endFailureText(spline->failure)));
-                } else if (spline->maxPixelDistance) {
-                    c.set("distance", *spline->maxPixelDistance);
-                    c.set("at", spline->distanceAt);
+    v.set("verdict", details.verdict);
+    if (details.faultHtml)
+        v.set("faultHtml", *details.faultHtml);
+    if (details.hint)
+        v.set("hint", *details.hint);
+    v.set("numbersHtml", details.numbersHtml);
+    v.set("formulaExists", model::SplineFormula::of(report).exists());
+    val plots = val::array();
+    for (const model::SplineDetails::Plot &p : details.plots) {
+        val plot = val::object();
+        plot.set("title", p.title);
+        plot.set("note", p.note);
+        plot.set("markers", p.markers);
+        const model::SplineDetails::Plot::Axes axes = p.axes();
+        if (!axes.empty) {
+            // The drawn y (log10 on a log scale) of each vertex, null where it has none.
+            val lines = val::array();
+            for (const auto &line : p.lines) {
+                val points = val::array();
+                for (const auto &point : line) {
+                    const bool finite = std::isfinite(point[0]) && std::isfinite(point[1]);
+                    points.call<void>("push", finite ? arrayOf({
+                                                          val(point[0]), p.drawable(point) ? val(p.drawnY(point[1])) : val::null()})
+                                                     : val::null());
                 }
-                conditions.call<void>("push", c);
+                lines.call<void>("push", points);
             }
-            v.set("endConditions", conditions);
+            plot.set("lines", lines);
+            val ticks = val::array();
+            for (const auto &[y, label] : axes.yTicks)
+                ticks.call<void>("push", arrayOf({val(y), val(label)}));
+            plot.set("axes", arrayOf({val(axes.xMin), val(axes.xMax), val(axes.yMin), val(axes.yMax)}));
+            plot.set("xLabels", arrayOf({val(axes.xMinLabel), val(axes.xMaxLabel)}));
+            plot.set("yTicks", ticks);
+            if (axes.zeros)
+                plot.set("zeros", texts::tr(texts::Id::DetailsPlotZeros));
         }
+        plots.call<void>("push", plot);
     }
-    const model::SplineFormula formula = model::SplineFormula::of(report);
-    if (formula.exists())
-        v.set("formulaHtml", formula.html());
-    else
-        v.set("formulaProblem", formula.problem());
+    v.set("plots", plots);
     return v;
 }
 

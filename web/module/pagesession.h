@@ -61,10 +61,13 @@ public:
 
     emscripten::val rgb();
 
-    // What the Spline Details panel shows, with the clamped spline's end slopes (left,
-    // right): { report } (the text --report writes), and with a last Draw its verdict,
-    // the out-of-order hint when its x do not increase, why a fault struck, and its
-    // formula as HTML or why there is none.
+    // What the Spline Details panel shows (model::SplineDetails), with the clamped
+    // spline's end slopes (left, right): { verdict, faultHtml?, hint?, numbersHtml,
+    // formulaExists, plots }, each plot { title, note, markers } and, when it has
+    // something to draw, { lines (vertices [x, drawn y], the y null for a value a log
+    // scale has no place for; null for one not finite), axes [xMin, xMax, yMin, yMax],
+    // xLabels, yTicks [[y, label]], zeros (the key to the hollow marks, when there are
+    // some) }.
     emscripten::val details(double left, double right) const;
 
     // The last Draw's formula as text (0), LaTeX (1) or CSV (2); empty when there is none.

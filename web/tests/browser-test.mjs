@@ -3,7 +3,8 @@
 // For every script in tests/data, real mouse presses set its points on the canvas of the
 // one-file page opened from disk and press its buttons (the colour and point dialogs
 // answered, every message box read and closed with OK): the messages must be the native
-// renderer's, in its order, and the canvas its PNG, pixel for pixel. Then, on one script:
+// renderer's, in its order, the canvas its PNG, pixel for pixel, and the Spline Details
+// panel's text (verdict, fault, hint, numbers) its --details page's. Then, on one script:
 // the Spline Details panel and its overlays; Explore; undo and redo, reload, save then open, a
 // malformed file opened; and the page must make no
 // request off the disk; Exit and back; a second tab with a session of its own; full
@@ -29,14 +30,34 @@ function check(ok, what) {
     if (!ok) failures++;
 }
 
-// The native renderer's messages and pixels for a script's text.
-function renderNative(text) {
+// The native renderer's messages, pixels and --details page (its file URL) for a
+// script's text; more: further arguments, such as --slopes.
+function renderNative(text, more = []) {
     const script = path.join(scratch, 'native.script'), png = path.join(scratch, 'native.png');
+    const sheet = path.join(scratch, `details-${fs.readdirSync(scratch).length}.html`);
     fs.writeFileSync(script, text);
-    const run = spawnSync(native, [script, '-o', png], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+    const run = spawnSync(native, [script, '-o', png, '--details', sheet, ...more],
+                          { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
     const log = run.stderr.toString();
-    return { messages: log.split('\n').filter((l) => l), pixels: decodePng(fs.readFileSync(png)).rgb };
+    return { messages: log.split('\n').filter((l) => l), pixels: decodePng(fs.readFileSync(png)).rgb,
+             details: pathToFileURL(sheet).href };
 }
+
+// Opens a --details page, which only that page has a script at the foot of.
+const openSheet = (page, url) => page.goto(url, "document.getElementById('details-script') !== null");
+
+// The text of the Details' parts on a page (the panel, or a --details page), null for one
+// that is hidden or absent.
+const DetailsParts = ['details-verdict', 'details-fault', 'details-hint', 'details-numbers'];
+// Where two lists of texts first differ, for a failure's line ('' when they agree).
+function firstDifference(a, b) {
+    const k = a.findIndex((text, i) => text !== b[i]);
+    if (k < 0) return '';
+    const at = [...(a[k] ?? '')].findIndex((c, i) => c !== [...(b[k] ?? '')][i]);
+    return `: ${DetailsParts[k]} differs at ${at}: ${JSON.stringify((a[k] ?? 'null').slice(Math.max(0, at - 20), at + 40))} against ${JSON.stringify((b[k] ?? 'null').slice(Math.max(0, at - 20), at + 40))}`;
+}
+const detailsText = (page) => page.evaluate(`JSON.stringify(${JSON.stringify(DetailsParts)}.map((id) => {
+    const e = document.getElementById(id); return e && !e.hidden ? e.textContent : null; }))`).then(JSON.parse);
 
 // The script's commands, one array of words a line, comments and blank lines dropped.
 const commandsOf = (text) => text.split('\n').map((l) => l.replace(/#.*/, '').trim()).filter((l) => l).map((l) => l.split(/\s+/));
@@ -122,6 +143,12 @@ try {
               `${name}: the messages ${JSON.stringify(messages)}`);
         const pixels = differing(await canvasPixels(page), expected.pixels);
         check(pixels === 0, `${name}: the canvas equals the native PNG (${pixels} pixels differ)`);
+        await page.clickElement('#details-toggle');
+        const panel = await detailsText(page);
+        await openSheet(page, expected.details);
+        const sheet = await detailsText(page);
+        check(JSON.stringify(panel) === JSON.stringify(sheet),
+              `${name}: the Details panel's text is the --details page's${firstDifference(panel, sheet)}`);
         await page.send('Target.closeTarget', { targetId: page.targetId }).catch(() => {});
     }
     // On a screen of two device pixels to the CSS pixel, presses on the last device pixel
@@ -138,17 +165,14 @@ try {
     check(requests.every((url) => /^(file|data|blob):/.test(url)),
           `the one-file page asked nothing of the network (${requests.filter((u) => !/^(file|data|blob):/.test(u)).join(' ') || 'no request'})`);
 
-    // The Spline Details panel against the native renderer's report with the same clamped
-    // slopes: every node, moment and piece in its tables (the cells' titles hold the full
-    // values), the out-of-order hint as the message box words it; and the overlays, each
-    // drawn on the canvas over the surface while the surface stays the native PNG.
+    // The Spline Details panel with clamped slopes set in it against the native --details
+    // page with the same --slopes, the out-of-order hint as the message box words it; and
+    // the overlays, each drawn on the canvas over the surface while the surface stays the
+    // native PNG.
     for (const name of ['seven-points.script', 'out-of-order.script']) {
         const text = fs.readFileSync(path.join(dataDir, name), 'utf8');
-        const script = path.join(scratch, 'details.script'), json = path.join(scratch, 'details.json');
+        const script = path.join(scratch, 'details.script');
         fs.writeFileSync(script, text);
-        spawnSync(native, [script, '-o', path.join(scratch, 'details.png'), '--slopes', '1.5,-2e-3', '--report', json],
-                  { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
-        const { draw } = JSON.parse(fs.readFileSync(json, 'utf8'));
         const formulas = ['txt', 'tex', 'csv'].map((ending) => {
             const file = path.join(scratch, `formula.${ending}`);
             spawnSync(native, [script, '-o', path.join(scratch, 'details.png'), '--formula', file],
@@ -161,17 +185,15 @@ try {
         await page.clickElement('#details-toggle');
         await page.evaluate(`(() => { for (const [id, v] of [['slope-left', '1.5'], ['slope-right', '-2e-3']]) {
             const input = document.getElementById(id); input.value = v; input.dispatchEvent(new Event('input')); } })()`);
-        const table = (id) => page.evaluate(`JSON.stringify([...document.querySelectorAll('#${id} tbody tr')]
-            .map((tr) => [...tr.cells].map((td) => td.title === '' ? null : Number(td.title))))`).then(JSON.parse);
-        const nodes = draw.nodes.map(([x, y], i) => [null, x, y, draw.moments[i], draw.exact_moments?.[i] ?? null]);
-        const pieces = draw.pieces.map((p) => [p.from, p.to, p.a, p.b, p.c, p.d]);
-        check(JSON.stringify(await table('details-nodes')) === JSON.stringify(nodes)
-              && JSON.stringify(await table('details-pieces')) === JSON.stringify(pieces),
-              `${name}: the Details panel's nodes, moments and pieces are the report's`);
         // The clamped spline follows the slopes set in the panel, as --slopes sets them.
-        const clamped = draw.end_conditions?.clamped?.pieces.map((p) => [p.from, p.to, p.a, p.b, p.c, p.d]) ?? [];
-        check(JSON.stringify(await table('details-clamped')) === JSON.stringify(clamped),
-              `${name}: the clamped spline's pieces (${clamped.length}) are the report's with the same slopes`);
+        const panel = await detailsText(page);
+        const sheetPage = await browser.newPage();
+        await openSheet(sheetPage, renderNative(text, ['--slopes', '1.5,-2e-3']).details);
+        const sheet = await detailsText(sheetPage);
+        await sheetPage.send('Target.closeTarget', { targetId: sheetPage.targetId });
+        check(JSON.stringify(panel) === JSON.stringify(sheet)
+              && (name !== 'seven-points.script' || panel[3].includes('s′(x0) = 1.5, s′(xn) = -0.002')),
+              `${name}: with the slopes set in the panel its text is the --details page's with the same --slopes${firstDifference(panel, sheet)}`);
         // Copy as Text, LaTeX and CSV put on the clipboard what --formula writes.
         const copies = [];
         for (const id of ['copy-text', 'copy-latex', 'copy-csv']) {

@@ -101,9 +101,10 @@ export class Page {
         }
     }
 
-    async goto(url) {
+    // ready: what tells the page at url has loaded (by default, the splinepad page's flag).
+    async goto(url, ready = "document.body?.dataset.ready === 'true'") {
         await this.send('Page.navigate', { url });
-        await this.waitFor("document.readyState === 'complete' && document.body?.dataset.ready === 'true'");
+        await this.waitFor(`document.readyState === 'complete' && (${ready})`);
     }
 
     async reload() {
