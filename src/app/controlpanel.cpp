@@ -3,15 +3,18 @@
 #include "drawingwindow.h"
 #include "explorepanel.h"
 #include "filedrop.h"
-#include "formlayout.h"
 #include "helptext.h"
 #include "keys.h"
 #include "panelmenu.h"
 #include "splinedetails.h"
+#include "uitext.h"
 
 #include "model/command.h"
 #include "plot/canvas.h"
 #include "qtplot/surfaceimage.h"
+#include "ui/commands.h"
+#include "ui/form.h"
+#include "ui/mousebutton.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -30,6 +33,8 @@
 
 namespace app {
 namespace {
+
+namespace form = ui::form;
 
 constexpr int ButtonTextPadding = 6; // each side of a button's caption
 
@@ -66,16 +71,58 @@ model::Command command(model::Command::Kind kind)
     return c;
 }
 
-model::Command::Button commandButton(Qt::MouseButton button)
+ui::MouseButton mouseButton(Qt::MouseButton button)
 {
     switch (button) {
+    case Qt::LeftButton:
+        return ui::MouseButton::Primary;
     case Qt::RightButton:
-        return model::Command::Button::Right;
+        return ui::MouseButton::Secondary;
     case Qt::MiddleButton:
-        return model::Command::Button::Middle;
-    default: // every other button sets a point too, as the left one does
-        return model::Command::Button::Left;
+        return ui::MouseButton::Middle;
+    default:
+        return ui::MouseButton::Other;
     }
+}
+
+using Slot = void (TControl_Panel::*)();
+
+// What each command of the table runs on the panel.
+Slot slotOf(ui::CommandId id)
+{
+    switch (id) {
+    case ui::CommandId::Draw:
+        return &TControl_Panel::Cubic_Spline;
+    case ui::CommandId::Clear:
+        return &TControl_Panel::ClearImage;
+    case ui::CommandId::CurveColor:
+        return &TControl_Panel::ChangeColor;
+    case ui::CommandId::Exit:
+        return &TControl_Panel::Finish;
+    case ui::CommandId::Open:
+        return &TControl_Panel::openSession;
+    case ui::CommandId::Save:
+        return &TControl_Panel::saveSession;
+    case ui::CommandId::SaveAs:
+        return &TControl_Panel::saveSessionAs;
+    case ui::CommandId::Export:
+        return &TControl_Panel::exportImage;
+    case ui::CommandId::Copy:
+        return &TControl_Panel::copyImage;
+    case ui::CommandId::Undo:
+        return &TControl_Panel::undo;
+    case ui::CommandId::Redo:
+        return &TControl_Panel::redo;
+    case ui::CommandId::EnterPoint:
+        return &TControl_Panel::enterPoint;
+    case ui::CommandId::Help:
+        return &TControl_Panel::showHelp;
+    case ui::CommandId::Details:
+        return &TControl_Panel::showDetails;
+    case ui::CommandId::ShowPanel:
+        return &TControl_Panel::showPanel;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -83,7 +130,7 @@ model::Command::Button commandButton(Qt::MouseButton button)
 TControl_Panel::TControl_Panel(Platform platform, QWidget *parent)
     : QWidget(parent), m_platform(std::move(platform)), m_files(m_log, m_platform, this)
 {
-    setWindowTitle(QString::fromUtf8(form::Control_PanelTitle));
+    setWindowTitle(uiText(texts::Id::ControlPanelTitle));
     // A tool window transient for the drawing window: the window manager keeps it above
     // that window, so a click on the surface never hides the buttons.
     setWindowFlag(Qt::Tool);
@@ -103,24 +150,24 @@ TControl_Panel::~TControl_Panel() = default;
 // Curve Color.
 void TControl_Panel::createControls()
 {
-    StaticText1 = new QLabel(QString::fromUtf8(form::StaticText1Caption), this);
+    StaticText1 = new QLabel(uiText(form::StaticText1Caption), this);
     StaticText1->setFont(withPixelSize(StaticText1->font(), form::InstructionPixelSize));
     place(StaticText1, "StaticText1", form::StaticText1);
 
-    Button1 = place(new QPushButton(QString::fromUtf8(form::Button1Caption), this), "Button1", form::Button1);
-    Button2 = place(new QPushButton(QString::fromUtf8(form::Button2Caption), this), "Button2", form::Button2);
-    Button3 = place(new QPushButton(QString::fromUtf8(form::Button3Caption), this), "Button3", form::Button3);
+    Button1 = place(new QPushButton(uiText(form::Button1Caption), this), "Button1", form::Button1);
+    Button2 = place(new QPushButton(uiText(form::Button2Caption), this), "Button2", form::Button2);
+    Button3 = place(new QPushButton(uiText(form::Button3Caption), this), "Button3", form::Button3);
 
     const QFont creditFont = withPixelSize(font(), form::CreditPixelSize);
-    StaticText9 = new QLabel(QString::fromUtf8(form::StaticText9Caption), this);
+    StaticText9 = new QLabel(uiText(form::StaticText9Caption), this);
     StaticText9->setFont(creditFont);
     place(StaticText9, "StaticText9", form::StaticText9);
-    StaticText10 = new QLabel(QString::fromUtf8(form::StaticText10Caption), this);
+    StaticText10 = new QLabel(uiText(form::StaticText10Caption), this);
     StaticText10->setFont(creditFont);
     place(StaticText10, "StaticText10", form::StaticText10);
 
     ColorIndicator = place(new QLabel(this), "ColorIndicator", form::ColorIndicator);
-    Button4 = place(new QPushButton(QString::fromUtf8(form::Button4Caption), this), "Button4", form::Button4);
+    Button4 = place(new QPushButton(uiText(form::Button4Caption), this), "Button4", form::Button4);
 
     connect(Button2, &QPushButton::clicked, this, &TControl_Panel::Cubic_Spline);
     connect(Button1, &QPushButton::clicked, this, &TControl_Panel::ClearImage);
@@ -132,54 +179,43 @@ void TControl_Panel::createControls()
         b->installEventFilter(this);
 }
 
-// The buttons' keys work in both windows; the menu's commands are the panel's actions
-// (so that its keys work there) and are added to the drawing window for the same keys.
+// The command table's keys, menu and tips (ui/commands.h). The buttons' keys work in
+// both windows; the menu's commands are the panel's actions (so that its keys work there)
+// and are added to the drawing window for the same keys.
 void TControl_Panel::createKeys()
 {
-    const struct
-    {
-        QPushButton *button;
-        QKeySequence key;
-        void (TControl_Panel::*slot)();
-        const char *tip;
-    } buttons[] = {
-        {Button2, keys::Draw, &TControl_Panel::Cubic_Spline, "Draw the spline through the points"},
-        {Button1, keys::Clear, &TControl_Panel::ClearImage, "Wipe the surface and forget the points"},
-        {Button3, keys::Exit, &TControl_Panel::Finish, "End the program"},
-        {Button4, keys::CurveColor, &TControl_Panel::ChangeColor, "Choose the colour of the next curves"},
+    const std::pair<ui::CommandId, QPushButton *> buttons[] = {
+        {ui::CommandId::Draw, Button2},
+        {ui::CommandId::Clear, Button1},
+        {ui::CommandId::Exit, Button3},
+        {ui::CommandId::CurveColor, Button4},
     };
-    for (const auto &b : buttons) {
-        new QShortcut(b.key, this, this, b.slot);
-        new QShortcut(b.key, m_draw2D.get(), this, b.slot);
-        m_buttonKeys.append({b.button->text(), b.key});
-        b.button->setToolTip(QStringLiteral("%1 (%2; Return or Space when the button has the focus)")
-                                 .arg(QLatin1String(b.tip), keyText(b.key)));
+    for (const auto &[id, button] : buttons) {
+        const ui::Command &c = ui::command(id);
+        const QKeySequence key = keys::first(id);
+        new QShortcut(key, this, this, slotOf(id));
+        new QShortcut(key, m_draw2D.get(), this, slotOf(id));
+        button->setToolTip(QString::fromStdString(ui::buttonTip(c, keyText(key).toStdString())));
     }
 
     PanelMenu::install(this);
-    const auto add = [this](const QString &text, const QKeySequence &key, void (TControl_Panel::*slot)()) {
-        QAction *action = PanelMenu::add(this, text, key);
-        connect(action, &QAction::triggered, this, slot);
+    for (const ui::Command *c : ui::commandsAt(ui::Place::Menu)) {
+        QAction *action = PanelMenu::add(this, uiText(c->label), keys::of(*c));
+        connect(action, &QAction::triggered, this, slotOf(c->id));
         m_draw2D->addAction(action);
-        return action;
-    };
-    add(QStringLiteral("&Open..."), keys::Open, &TControl_Panel::openSession);
-    add(QStringLiteral("&Save"), keys::Save, &TControl_Panel::saveSession);
-    add(QStringLiteral("Save &As..."), keys::SaveAs, &TControl_Panel::saveSessionAs);
-    add(QStringLiteral("&Export Image..."), keys::Export, &TControl_Panel::exportImage);
-    add(QStringLiteral("&Copy Image"), keys::Copy, &TControl_Panel::copyImage);
-    m_undo = add(QStringLiteral("&Undo"), keys::Undo, &TControl_Panel::undo);
-    m_redo = add(QStringLiteral("&Redo"), keys::Redo.first(), &TControl_Panel::redo);
-    m_redo->setShortcuts(keys::Redo);
-    add(QStringLiteral("Enter &Point..."), keys::EnterPoint, &TControl_Panel::enterPoint);
-    add(QString::fromUtf8(form::DetailsTitle), keys::Details, &TControl_Panel::showDetails);
-    add(QStringLiteral("&Help"), keys::Help, &TControl_Panel::showHelp);
+        if (c->id == ui::CommandId::Undo)
+            m_undo = action;
+        else if (c->id == ui::CommandId::Redo)
+            m_redo = action;
+    }
 
     // On the drawing window only: the way back to a closed panel.
-    m_showPanel = new QAction(QStringLiteral("Show the Control Panel"), m_draw2D.get());
-    m_showPanel->setShortcut(keys::ShowPanel);
-    connect(m_showPanel, &QAction::triggered, this, &TControl_Panel::showPanel);
-    m_draw2D->addAction(m_showPanel);
+    for (const ui::Command *c : ui::commandsAt(ui::Place::Drawing)) {
+        auto *action = new QAction(uiText(c->label), m_draw2D.get());
+        action->setShortcuts(keys::of(*c));
+        connect(action, &QAction::triggered, this, slotOf(c->id));
+        m_draw2D->addAction(action);
+    }
 
     refresh();
 }
@@ -255,7 +291,7 @@ void TControl_Panel::SetPoint(QPoint pixel, Qt::MouseButton button)
     model::Command c = command(model::Command::Kind::Click);
     c.col = pixel.x();
     c.row = pixel.y();
-    c.button = commandButton(button);
+    c.button = ui::clickButton(mouseButton(button));
     const model::Outcome outcome = run(c);
     refresh();
     report(outcome, m_draw2D.get());
@@ -375,7 +411,7 @@ void TControl_Panel::showPanel()
 
 void TControl_Panel::showHelp()
 {
-    m_platform.showHelp(this, helpText(m_buttonKeys, actions(), *m_showPanel));
+    m_platform.showHelp(this, helpText());
 }
 
 bool TControl_Panel::eventFilter(QObject *watched, QEvent *event)

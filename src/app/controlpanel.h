@@ -6,11 +6,7 @@
 #include "model/session.h"
 #include "model/commandlog.h"
 
-#include <QKeySequence>
-#include <QList>
 #include <QWidget>
-
-#include <utility>
 
 #include <memory>
 
@@ -29,7 +25,8 @@ class TDraw2D;
 // "Draw" Cubic_Spline, "Clear" ClearImage, "Curve Color" ChangeColor, "Exit" Finish; a
 // press on the drawing window is SetPoint. Every command goes through the log, so that
 // it can be undone, redone and saved. The panel and its controls sit where the form
-// puts them (formlayout.h).
+// puts them (ui/form.h), and its keys, menu and tips are the command table's
+// (ui/commands.h).
 //
 // The context menu (a right-click on the panel) and the keys (see keys.h, in both
 // windows) give the rest: Open, Save, Save As, Export, Copy, Undo, Redo, Enter Point,
@@ -111,7 +108,7 @@ private:
     FileActions m_files; // Open, Save, Save As, Export Image, Copy Image on the log
     std::unique_ptr<TDraw2D> m_draw2D;
 
-    // The form's controls, by the names the design gives them (formlayout.h places them).
+    // The form's controls, by the names the design gives them (ui/form.h places them).
     QLabel *StaticText1 = nullptr; // the instruction "Set Points with Mouse"
     QPushButton *Button1 = nullptr; // Clear
     QPushButton *Button2 = nullptr; // Draw
@@ -124,8 +121,6 @@ private:
     SplineDetails *m_details = nullptr; // a window of its own, owned as the panel's child
     QAction *m_undo = nullptr;
     QAction *m_redo = nullptr;
-    QAction *m_showPanel = nullptr;
-    QList<std::pair<QString, QKeySequence>> m_buttonKeys; // for the help, in the buttons' order
 };
 
 } // namespace app

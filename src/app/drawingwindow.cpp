@@ -1,12 +1,13 @@
 #include "drawingwindow.h"
 
 #include "filedrop.h"
-#include "formlayout.h"
 #include "surfacescaling.h"
+#include "uitext.h"
 
 #include "qtplot/overlaypainter.h"
 #include "qtplot/surfaceimage.h"
 #include "model/commandlog.h"
+#include "ui/form.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -22,16 +23,16 @@ namespace app {
 
 TDraw2D::TDraw2D(const model::CommandLog &log, QWidget *parent) : QWidget(parent), m_log(log)
 {
-    static_assert(form::Draw2D.width == model::Session::SurfaceSize
-                  && form::Draw2D.height == model::Session::SurfaceSize);
-    setWindowTitle(QString::fromUtf8(form::Draw2DTitle));
-    setFixedSize(form::Draw2D.width, form::Draw2D.height);
+    static_assert(ui::form::Draw2D.width == model::Session::SurfaceSize
+                  && ui::form::Draw2D.height == model::Session::SurfaceSize);
+    setWindowTitle(uiText(texts::Id::Draw2DTitle));
+    setFixedSize(ui::form::Draw2D.width, ui::form::Draw2D.height);
     setCursor(Qt::CrossCursor);
     // Every pixel comes from the surface: no background to clear first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setAcceptDrops(true);
-    move(form::Draw2D.left, form::Draw2D.top);
+    move(ui::form::Draw2D.left, ui::form::Draw2D.top);
 }
 
 void TDraw2D::paintEvent(QPaintEvent *event)

@@ -2,8 +2,12 @@
 
 #include "detailstext.h"
 #include "exploreplot.h"
+#include "uitext.h"
 
 #include "model/commandlog.h"
+#include "ui/explore.h"
+
+#include <string>
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,12 +22,12 @@ ExplorePanel::ExplorePanel(const model::CommandLog &log, QWidget *parent) : QWid
     m_readOut = new QLabel(this);
     m_readOut->setObjectName(QStringLiteral("exploreReadOut"));
     m_readOut->setWordWrap(true);
-    m_apply = new QPushButton(tr("Apply"), this);
+    m_apply = new QPushButton(uiText(texts::Id::ExploreApply), this);
     m_apply->setObjectName(QStringLiteral("exploreApply"));
-    m_apply->setToolTip(tr("Set the moved points in order of x and draw, as one step that Undo takes back"));
-    m_reset = new QPushButton(tr("Reset"), this);
+    m_apply->setToolTip(uiText(texts::Id::ExploreApplyTip));
+    m_reset = new QPushButton(uiText(texts::Id::ExploreReset), this);
     m_reset->setObjectName(QStringLiteral("exploreReset"));
-    m_reset->setToolTip(tr("Back to the session's points"));
+    m_reset->setToolTip(uiText(texts::Id::ExploreResetTip));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_readOut, 1);
@@ -67,18 +71,17 @@ void ExplorePanel::showState()
     m_reset->setEnabled(e.moved());
     const std::optional<std::size_t> i = m_plot->current();
     if (e.points().empty())
-        m_readOut->setText(tr("No points to move: click on the drawing window."));
+        m_readOut->setText(uiText(texts::Id::ExploreNoPoints));
     else if (!i)
-        m_readOut->setText(tr("Drag a point, or Tab to it and move it with the arrow keys (Shift: %1 pixels).")
-                               .arg(ExplorePlot::ShiftArrowStep));
+        m_readOut->setText(uiText(texts::Id::ExploreHint, {{"shiftStep", std::to_string(ui::explore::ShiftArrowStep)}}));
     else {
         const core::TPoint3D &p = e.points()[*i];
         const model::Exploration::Pixel at = e.pixel(*i);
-        m_readOut->setText(tr("Point %1: x = %2, y = %3 (column %4, row %5)")
-                               .arg(*i)
-                               .arg(fullNumber(p.x), fullNumber(p.y))
-                               .arg(at.col)
-                               .arg(at.row));
+        m_readOut->setText(uiText(texts::Id::ExplorePoint, {{"i", std::to_string(*i)},
+                                                            {"x", fullNumber(p.x).toStdString()},
+                                                            {"y", fullNumber(p.y).toStdString()},
+                                                            {"col", std::to_string(at.col)},
+                                                            {"row", std::to_string(at.row)}}));
     }
 }
 

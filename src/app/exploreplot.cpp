@@ -1,10 +1,10 @@
 #include "exploreplot.h"
 
-#include "lineplot.h"
-
 #include "qtplot/explorepainter.h"
 #include "qtplot/surfaceimage.h"
 #include "model/commandlog.h"
+#include "ui/explore.h"
+#include "ui/plotcolor.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,22 +13,18 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 namespace app {
 namespace {
 
 constexpr int Surface = model::Session::SurfaceSize;
 constexpr int MinimumSide = 250;
-constexpr double BackdropFade = 0.6; // white laid over the surface, so the live curves stand out
-constexpr double SplineWidth = 2; // surface pixels
-constexpr double MouseRadius = qtplot::ExplorePainter::HandleRadius + 3;
-
-plot::Rgb splineColor(plot::Rgb curve)
-{
-    const QColor c = curvePlotColor(curve);
-    return {std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue())};
-}
+using ui::explore::ArrowStep;
+using ui::explore::BackdropFade;
+using ui::explore::MouseRadius;
+using ui::explore::ShiftArrowStep;
+using ui::explore::SplineWidth;
+using ui::explore::TouchRadius;
 
 } // namespace
 
@@ -114,7 +110,7 @@ void ExplorePlot::paintEvent(QPaintEvent *)
     scene.surface = QSize(Surface, Surface);
     scene.backdrop = m_backdrop;
     scene.spline = frame.spline.lines;
-    scene.splinePen = {splineColor(m_log.session().curveColor()), SplineWidth, plot::OverlayPen::Dash::Solid};
+    scene.splinePen = {ui::plotColor(m_log.session().curveColor()), SplineWidth, plot::OverlayPen::Dash::Solid};
     scene.overlays = frame.overlays;
     for (std::size_t i = 0; i < m_exploration.points().size(); ++i)
         scene.handles.push_back(m_exploration.centre(i));

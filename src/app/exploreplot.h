@@ -26,7 +26,8 @@ namespace app {
 // A handle is dragged with the mouse, a pen (through the mouse events Qt makes of it)
 // or a finger (one handle a finger); with the focus on the plot, Tab and Shift+Tab go
 // from handle to handle and on to the next control, and the arrow keys move the focused
-// handle by a surface pixel (ArrowStep), with Shift by ShiftArrowStep. Wherever it is
+// handle by a surface pixel (ui::explore::ArrowStep), with Shift by ShiftArrowStep; its
+// sizes and colours are ui/explore.h's, which the page's Explore shares. Wherever it is
 // dropped, a point lands on the world point of a click at the surface pixel under the
 // handle's centre.
 class ExplorePlot : public QWidget
@@ -34,10 +35,6 @@ class ExplorePlot : public QWidget
     Q_OBJECT
 
 public:
-    static constexpr int ArrowStep = 1;
-    static constexpr int ShiftArrowStep = 10;
-    static constexpr double TouchRadius = 16; // a finger takes a handle this far away
-
     explicit ExplorePlot(const model::CommandLog &log, QWidget *parent = nullptr);
 
     const model::Exploration &exploration() const { return m_exploration; }

@@ -1,7 +1,7 @@
 #include "fileactions.h"
 
-#include "formlayout.h"
 #include "imageexport.h"
+#include "uitext.h"
 
 #include "model/commandlog.h"
 #include "qtplot/surfaceimage.h"
@@ -49,7 +49,7 @@ QString FileActions::chooseSessionToOpen() const
 {
     FileRequest request;
     request.mode = FileRequest::Mode::Open;
-    request.title = QString::fromUtf8(form::OpenSessionTitle);
+    request.title = uiText(texts::Id::OpenSessionTitle);
     request.nameFilter = SessionFilter;
     request.suggested = sessionPath().isEmpty() ? QDir::currentPath() : QFileInfo(sessionPath()).absolutePath();
     return m_platform.chooseFile(m_window, request);
@@ -79,7 +79,7 @@ void FileActions::saveAs()
 {
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
-    request.title = QString::fromUtf8(form::SaveSessionTitle);
+    request.title = uiText(texts::Id::SaveSessionTitle);
     request.nameFilter = SessionFilter;
     request.defaultSuffix = SessionSuffix;
     request.suggested = sessionPath().isEmpty() ? QDir::current().filePath(DefaultSessionName) : sessionPath();
@@ -104,7 +104,7 @@ void FileActions::exportImage() const
 {
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
-    request.title = QString::fromUtf8(form::ExportImageTitle);
+    request.title = uiText(texts::Id::ExportImageTitle);
     request.nameFilter = QStringLiteral("PNG images (*.png);;All files (*)");
     request.defaultSuffix = QStringLiteral("png");
     if (sessionPath().isEmpty()) {

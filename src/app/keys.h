@@ -1,35 +1,50 @@
 #pragma once
 
-#include "keytable.h"
+#include "ui/commands.h"
 
 #include <QKeySequence>
 #include <QList>
 
-// The keyboard, in one place: the panel's buttons, the context menu's commands and the
-// drawing window's own key, as the key sequences of keytable.h. The help (F1) and the
-// tooltips are made from these.
+// The keyboard, as Qt's key sequences of the command table's keys (ui/commands.h): the
+// panel's buttons, the context menu's commands and the drawing window's own key.
 namespace app::keys {
 
-inline QKeySequence sequence(const char *portableText)
+inline QKeySequence sequence(std::string_view portableText)
 {
-    return QKeySequence::fromString(QString::fromLatin1(portableText), QKeySequence::PortableText);
+    return QKeySequence::fromString(QString::fromLatin1(portableText.data(), qsizetype(portableText.size())),
+                                    QKeySequence::PortableText);
 }
 
-inline const QKeySequence Draw = sequence(keytable::Draw);
-inline const QKeySequence Clear = sequence(keytable::Clear);
-inline const QKeySequence CurveColor = sequence(keytable::CurveColor);
-inline const QKeySequence Exit = sequence(keytable::Exit);
+// A command's keys, the one a menu shows first.
+inline QList<QKeySequence> of(const ui::Command &command)
+{
+    QList<QKeySequence> keys;
+    for (const std::string_view key : command.keys)
+        if (!key.empty())
+            keys.append(sequence(key));
+    return keys;
+}
 
-inline const QKeySequence Open = sequence(keytable::Open);
-inline const QKeySequence Save = sequence(keytable::Save);
-inline const QKeySequence SaveAs = sequence(keytable::SaveAs);
-inline const QKeySequence Export = sequence(keytable::Export);
-inline const QKeySequence Copy = sequence(keytable::Copy);
-inline const QKeySequence Undo = sequence(keytable::Undo);
-inline const QList<QKeySequence> Redo{sequence(keytable::Redo), sequence(keytable::RedoToo)};
-inline const QKeySequence EnterPoint = sequence(keytable::EnterPoint);
-inline const QKeySequence Help = sequence(keytable::Help);
-inline const QKeySequence Details = sequence(keytable::Details);
-inline const QKeySequence ShowPanel = sequence(keytable::ShowPanel);
+inline QKeySequence first(ui::CommandId id)
+{
+    return of(ui::command(id)).value(0);
+}
+
+inline const QKeySequence Draw = first(ui::CommandId::Draw);
+inline const QKeySequence Clear = first(ui::CommandId::Clear);
+inline const QKeySequence CurveColor = first(ui::CommandId::CurveColor);
+inline const QKeySequence Exit = first(ui::CommandId::Exit);
+
+inline const QKeySequence Open = first(ui::CommandId::Open);
+inline const QKeySequence Save = first(ui::CommandId::Save);
+inline const QKeySequence SaveAs = first(ui::CommandId::SaveAs);
+inline const QKeySequence Export = first(ui::CommandId::Export);
+inline const QKeySequence Copy = first(ui::CommandId::Copy);
+inline const QKeySequence Undo = first(ui::CommandId::Undo);
+inline const QList<QKeySequence> Redo = of(ui::command(ui::CommandId::Redo));
+inline const QKeySequence EnterPoint = first(ui::CommandId::EnterPoint);
+inline const QKeySequence Help = first(ui::CommandId::Help);
+inline const QKeySequence Details = first(ui::CommandId::Details);
+inline const QKeySequence ShowPanel = first(ui::CommandId::ShowPanel);
 
 } // namespace app::keys

@@ -17,15 +17,8 @@ constexpr int MarginRight = Plot::MarginRight;
 constexpr int MarginTop = Plot::MarginTop;
 constexpr int MarginBottom = Plot::MarginBottom;
 constexpr int MarkRadius = Plot::MarkRadius;
-constexpr int TooLightForPlots = 230; // grey level, 0 … 255
 
 } // namespace
-
-QColor curvePlotColor(plot::Rgb curve)
-{
-    const plot::Rgb c = qGray(curve.r, curve.g, curve.b) > TooLightForPlots ? plot::colors::DefaultCurve : curve;
-    return QColor(c.r, c.g, c.b);
-}
 
 LinePlot::LinePlot(QWidget *parent) : QWidget(parent)
 {

@@ -9,10 +9,6 @@
 
 namespace app {
 
-// The curve colour as the Details window plots it: a colour too light to see on white
-// becomes the start-up blue.
-QColor curvePlotColor(plot::Rgb curve);
-
 // A small x–y plot for the Details window: one of model::SplineDetails' plots, with its
 // title, a frame with the extreme values at the axes, and its polylines in one colour
 // (each polyline its own piece, so that pieces running right to left need no sorting),

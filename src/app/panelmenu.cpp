@@ -10,10 +10,10 @@ void PanelMenu::install(QWidget *panel)
     panel->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-QAction *PanelMenu::add(QWidget *panel, const QString &text, const QKeySequence &key)
+QAction *PanelMenu::add(QWidget *panel, const QString &text, const QList<QKeySequence> &keys)
 {
     auto *action = new QAction(text, panel);
-    action->setShortcut(key);
+    action->setShortcuts(keys);
     action->setShortcutVisibleInContextMenu(true);
     panel->addAction(action);
     return action;

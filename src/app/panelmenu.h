@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QList>
 #include <QString>
 
 class QAction;
@@ -17,7 +18,7 @@ class PanelMenu
 public:
     static void install(QWidget *panel);
     // A new entry at the end of the menu, showing its key.
-    static QAction *add(QWidget *panel, const QString &text, const QKeySequence &key = {});
+    static QAction *add(QWidget *panel, const QString &text, const QList<QKeySequence> &keys = {});
 };
 
 } // namespace app

@@ -1,7 +1,7 @@
 #include "platform.h"
 
-#include "formlayout.h"
 #include "pointdialog.h"
+#include "uitext.h"
 #include "unusedmemory.h"
 
 #include <QColorDialog>
@@ -26,7 +26,7 @@ void showMessageBox(QWidget *parent, const model::Message &message)
     const QMessageBox::Icon icon =
         message.kind == model::Message::Kind::Error ? QMessageBox::Critical : QMessageBox::Information;
     const ReleaseAfterDialog release;
-    QMessageBox box(icon, QString::fromUtf8(form::MessageTitle), QString::fromStdString(message.text), QMessageBox::Ok,
+    QMessageBox box(icon, uiText(texts::Id::MessageTitle), QString::fromStdString(message.text), QMessageBox::Ok,
                     parent);
     box.exec();
 }
@@ -72,7 +72,7 @@ std::optional<QPointF> runPointDialog(QWidget *parent)
 void showHelpBox(QWidget *parent, const QString &html)
 {
     const ReleaseAfterDialog release;
-    QMessageBox box(QMessageBox::NoIcon, QString::fromUtf8(form::HelpTitle), html, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, uiText(texts::Id::HelpTitle), html, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::RichText);
     box.exec();
 }

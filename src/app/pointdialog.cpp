@@ -1,6 +1,6 @@
 #include "pointdialog.h"
 
-#include "formlayout.h"
+#include "uitext.h"
 
 #include "plot/viewport.h"
 #include "script/script.h"
@@ -18,7 +18,7 @@ namespace app {
 
 PointDialog::PointDialog(QWidget *parent) : QDialog(parent)
 {
-    setWindowTitle(QString::fromUtf8(form::EnterPointTitle));
+    setWindowTitle(uiText(texts::Id::EnterPointTitle));
     m_x = new QLineEdit(QStringLiteral("0"), this);
     m_x->setObjectName(QStringLiteral("x"));
     m_y = new QLineEdit(QStringLiteral("0"), this);

@@ -2,8 +2,8 @@
 
 #include "detailstext.h"
 #include "explorepanel.h"
-#include "formlayout.h"
 #include "lineplot.h"
+#include "uitext.h"
 
 #include "model/session.h"
 #include "model/splinedetails.h"
@@ -13,6 +13,8 @@
 
 #include "core/spline.h"
 #include "plot/rgb.h"
+#include "ui/form.h"
+#include "ui/plotcolor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -64,7 +66,7 @@ const model::Session &SplineDetails::session() const
 SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     : QWidget(parent, Qt::Window), m_log(log)
 {
-    setWindowTitle(QString::fromUtf8(form::DetailsTitle));
+    setWindowTitle(uiText(texts::Id::DetailsTitle));
     auto *contents = new Contents;
 
     m_pointer = new QLabel(this);
@@ -175,7 +177,7 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
 
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen->availableGeometry();
-    const form::Rect place = form::detailsPlacement({available.left(), available.top(), available.width(), available.height()},
+    const ui::form::Rect place = ui::form::detailsPlacement({available.left(), available.top(), available.width(), available.height()},
                                                     screen->devicePixelRatio());
     setGeometry(place.left, place.top, place.width, place.height);
 }
@@ -245,8 +247,9 @@ void SplineDetails::display(const model::SplineReport &report)
     swatch.fill(QColor(c.r, c.g, c.b));
     m_color->setPixmap(swatch);
     m_color->setToolTip(QStringLiteral("(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b));
+    const plot::Rgb plotted = ui::plotColor(c);
     for (LinePlot *p : {m_sweeps, m_slope, m_curvature})
-        p->setColor(curvePlotColor(c));
+        p->setColor(QColor(plotted.r, plotted.g, plotted.b));
 
     const model::SplineDetails details = model::SplineDetails::of(report);
     m_verdict->setText(QString::fromStdString(details.verdict));

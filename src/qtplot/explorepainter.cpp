@@ -2,14 +2,17 @@
 
 #include "overlaypainter.h"
 
+#include "ui/explore.h"
+
 #include <QPainter>
 
 namespace qtplot {
 namespace {
 
-constexpr double FocusRadius = ExplorePainter::HandleRadius + 4;
-const QColor HandleFill(0, 150, 0); // the crosses' green
-const QColor HeldFill(0, 90, 0);
+QColor qColor(plot::Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
 
 } // namespace
 
@@ -28,13 +31,13 @@ void ExplorePainter::paint(QPainter &painter, const QRectF &target, const Explor
     painter.setRenderHint(QPainter::Antialiasing);
     for (std::size_t i = 0; i < scene.handles.size(); ++i) {
         const QPointF at = target.topLeft() + scale * QPointF(scene.handles[i].x, scene.handles[i].y);
-        painter.setPen(QPen(Qt::white, 1.5));
-        painter.setBrush(scene.held == i ? HeldFill : HandleFill);
-        painter.drawEllipse(at, HandleRadius, HandleRadius);
+        painter.setPen(QPen(Qt::white, ui::explore::OutlineWidth));
+        painter.setBrush(qColor(scene.held == i ? ui::explore::HeldFill : ui::explore::HandleFill));
+        painter.drawEllipse(at, ui::explore::HandleRadius, ui::explore::HandleRadius);
         if (scene.focused == i) {
-            painter.setPen(QPen(Qt::black, 1.5, Qt::DotLine));
+            painter.setPen(QPen(Qt::black, ui::explore::OutlineWidth, Qt::DotLine));
             painter.setBrush(Qt::NoBrush);
-            painter.drawEllipse(at, FocusRadius, FocusRadius);
+            painter.drawEllipse(at, ui::explore::FocusRadius, ui::explore::FocusRadius);
         }
     }
     painter.restore();

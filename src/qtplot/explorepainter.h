@@ -29,15 +29,14 @@ struct ExploreScene
 
 // Paints a scene into target, a rectangle of the surface's proportions: the backdrop,
 // the spline and over it the overlays (with their legend) scaled with the surface, the
-// handles at their places in a fixed size (so that a finger can take one at any scale).
+// handles at their places in a fixed size (so that a finger can take one at any scale), as
+// ui/explore.h draws them.
 // The overlays are hairlines in their rows' colours and dashes: stroked at their widths
 // they would cost a frame some 20 ms at 51 points (the polynomial's steep swings most),
 // as hairlines some 2 ms. It is the same code for the window and for the frame benchmark.
 class ExplorePainter
 {
 public:
-    static constexpr double HandleRadius = 5; // pixels of the painter, not of the surface
-
     static void paint(QPainter &painter, const QRectF &target, const ExploreScene &scene);
 };
 

@@ -24,11 +24,13 @@
 namespace texts {
 
 enum class Id : std::uint16_t {
+#ifndef Q_MOC_RUN // moc, reading a desktop source that includes this header, cannot parse the entries
 #define SPLINEPAD_TEXT(id, english) id,
 #define SPLINEPAD_PLURAL(id, one, other) id,
 #include "texts/entries.h"
 #undef SPLINEPAD_TEXT
 #undef SPLINEPAD_PLURAL
+#endif
 };
 
 // One entry: its key (the identifier's name, the same in every language and in the

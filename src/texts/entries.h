@@ -8,3 +8,6 @@
 #include "texts/entries/windows.h"
 #include "texts/entries/renderer.h"
 #include "texts/entries/details.h"
+#include "texts/entries/commands.h"
+#include "texts/entries/help.h"
+#include "texts/entries/explore.h"

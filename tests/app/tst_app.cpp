@@ -972,18 +972,19 @@ void TestApp::keyboard()
     QCOMPARE(m_exitCodes, QList<int>{0});
 }
 
-// Each key of the shared table (the page reads it too) is one key that Qt writes back
-// as it is spelt, and no two commands share one.
+// Each key of the command table (the page reads it too) is one key that Qt writes back
+// as it is spelt (that no two commands share one is tests/ui's).
 void TestApp::keyTableReadsAsQtWritesIt()
 {
-    QHash<QString, QString> commandOf;
-    for (const auto &[command, text] : app::keytable::ByCommand) {
-        const QKeySequence k = app::keys::sequence(text);
-        QCOMPARE(k.count(), 1);
-        QCOMPARE(k.toString(QKeySequence::PortableText), QString::fromLatin1(text));
-        const QString other = commandOf.value(QString::fromLatin1(text), QString::fromLatin1(command));
-        QVERIFY2(other == QLatin1String(command), text);
-        commandOf.insert(QString::fromLatin1(text), QString::fromLatin1(command));
+    for (const ui::Command &command : ui::commands()) {
+        for (const std::string_view text : command.keys) {
+            if (text.empty())
+                continue;
+            const QString spelt = QString::fromLatin1(text.data(), qsizetype(text.size()));
+            const QKeySequence k = app::keys::sequence(text);
+            QCOMPARE(k.count(), 1);
+            QCOMPARE(k.toString(QKeySequence::PortableText), spelt);
+        }
     }
 }
 

@@ -1,10 +1,10 @@
 // The Details window's geometry: the tables of numbers as Qt lays them out, read back
 // from the text layout of every cell, at 2, 11 and 51 points, in every style Qt has here;
 // where the window goes on small and scaled screens, and when its contents scroll.
-#include "app/formlayout.h"
 #include "app/splinedetails.h"
 
 #include "model/commandlog.h"
+#include "ui/form.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -68,7 +68,7 @@ CellText cellText(const QTextDocument &document, const QTextTableCell &cell)
     return text;
 }
 
-QRect toQRect(app::form::Rect r)
+QRect toQRect(ui::form::Rect r)
 {
     return {r.left, r.top, r.width, r.height};
 }
@@ -76,8 +76,8 @@ QRect toQRect(app::form::Rect r)
 // A window's client area with the frame the window manager may add around it.
 QRect framed(QRect client, double scale)
 {
-    const int caption = int(std::ceil(app::form::FrameCaption / scale));
-    const int border = int(std::ceil(app::form::FrameBorder / scale));
+    const int caption = int(std::ceil(ui::form::FrameCaption / scale));
+    const int border = int(std::ceil(ui::form::FrameBorder / scale));
     return client.adjusted(-border, -caption, border, border);
 }
 
@@ -166,17 +166,17 @@ void TestDetailsLayout::placement()
     QFETCH(QRect, available);
     QFETCH(double, scale);
     QFETCH(bool, scrolls);
-    const QRect place = toQRect(app::form::detailsPlacement({available.left(), available.top(), available.width(),
+    const QRect place = toQRect(ui::form::detailsPlacement({available.left(), available.top(), available.width(),
                                                              available.height()}, scale));
     QVERIFY2(available.contains(framed(place, scale)), qPrintable(QStringLiteral("%1, %2, %3 x %4")
                                                                      .arg(place.left()).arg(place.top())
                                                                      .arg(place.width()).arg(place.height())));
     if (scale == 1) {
-        QVERIFY(!framed(place, 1).intersects(framed(toQRect(app::form::Draw2D), 1)));
-        QVERIFY(!framed(place, 1).intersects(framed(toQRect(app::form::Control_Panel), 1)));
+        QVERIFY(!framed(place, 1).intersects(framed(toQRect(ui::form::Draw2D), 1)));
+        QVERIFY(!framed(place, 1).intersects(framed(toQRect(ui::form::Control_Panel), 1)));
     }
-    if (available.contains(framed(toQRect(app::form::Details), scale)))
-        QCOMPARE(place, toQRect(app::form::Details));
+    if (available.contains(framed(toQRect(ui::form::Details), scale)))
+        QCOMPARE(place, toQRect(ui::form::Details));
 
     model::CommandLog log;
     clickWave(log, 11);

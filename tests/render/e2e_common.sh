@@ -2,14 +2,16 @@
 # Xvfb display and finding windows on it. Sourced by e2e_gui.sh and e2e_keys.sh, which
 # define fail() and wait_seconds first.
 
-# The form's rectangles ("left top width height") and texts, read from the one copy,
-# src/app/formlayout.h, by name: form_rect Draw2D, form_text Control_PanelTitle.
-readonly form_header=$(dirname "${BASH_SOURCE[0]}")/../../src/app/formlayout.h
+# The form's rectangles ("left top width height") and the windows' titles, read from the
+# one copy of each by name: form_rect Draw2D from src/ui/form.h, form_text
+# ControlPanelTitle from the catalog's src/texts/entries/windows.h.
+readonly form_header=$(dirname "${BASH_SOURCE[0]}")/../../src/ui/form.h
+readonly form_texts=$(dirname "${BASH_SOURCE[0]}")/../../src/texts/entries/windows.h
 form_rect() {
     sed -n "s/^inline constexpr Rect $1{\([0-9, ]*\)};.*/\1/p" "$form_header" | tr -d ,
 }
 form_text() {
-    sed -n "s/^inline constexpr char $1\[\] = \"\([^\"]*\)\";.*/\1/p" "$form_header"
+    sed -n "s/^SPLINEPAD_TEXT($1, \"\([^\"]*\)\")$/\1/p" "$form_texts"
 }
 
 # Skips the test (status 77) when one of the tools is missing, except in CI, where it fails.

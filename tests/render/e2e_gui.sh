@@ -54,10 +54,10 @@ read_rect clear_button Button1
 read_rect exit_button Button3
 read_rect color_button Button4
 drawing_title=$(form_text Draw2DTitle)
-panel_title=$(form_text Control_PanelTitle)
+panel_title=$(form_text ControlPanelTitle)
 message_title=$(form_text MessageTitle)
 [ -n "$drawing_title" ] && [ -n "$panel_title" ] && [ -n "$message_title" ] ||
-    fail "$form_header: a window title is missing"
+    fail "$form_texts: a window title is missing"
 # The scale as a fraction scale_num / scale_den (1.5 is 15/10).
 scale=${E2E_SCALE:-1}
 [[ $scale =~ ^([0-9]+)(\.([0-9]+))?$ ]] || fail "E2E_SCALE=$scale is not a decimal number"

@@ -40,7 +40,7 @@ unset QT_QPA_PLATFORM
 app_pid=$!
 
 drawing_title=$(form_text Draw2DTitle)
-panel_title=$(form_text Control_PanelTitle)
+panel_title=$(form_text ControlPanelTitle)
 save_title=$(form_text SaveSessionTitle)
 drawing=$(find_window "^$drawing_title\$")
 [ -n "$drawing" ] || fail "no window \"$drawing_title\": $(cat "$work/app.log")"

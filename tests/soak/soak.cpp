@@ -17,7 +17,8 @@
 // everything matched, 1 otherwise.
 #include "xsession.h"
 
-#include "app/formlayout.h"
+#include "texts/catalog.h"
+#include "ui/form.h"
 
 #include <QByteArray>
 #include <QFile>
@@ -42,17 +43,17 @@ namespace {
 using namespace std::chrono_literals;
 using Window = XSession::Window;
 
-const QString DrawingTitle = QString::fromUtf8(app::form::Draw2DTitle);
-const QString PanelTitle = QString::fromUtf8(app::form::Control_PanelTitle);
-const QString MessageTitle = QString::fromUtf8(app::form::MessageTitle);
+const QString DrawingTitle = QString::fromStdString(texts::tr(texts::Id::Draw2DTitle));
+const QString PanelTitle = QString::fromStdString(texts::tr(texts::Id::ControlPanelTitle));
+const QString MessageTitle = QString::fromStdString(texts::tr(texts::Id::MessageTitle));
 const QString ColorTitle = QStringLiteral("Select Color");
-constexpr int SurfaceSize = app::form::Draw2D.width;
+constexpr int SurfaceSize = ui::form::Draw2D.width;
 constexpr auto Patience = 30s; // for one event, on two busy cores
 
-using Rect = app::form::Rect;
-constexpr Rect DrawButton = app::form::Button2;
-constexpr Rect ClearButton = app::form::Button1;
-constexpr Rect ColorButton = app::form::Button4;
+using Rect = ui::form::Rect;
+constexpr Rect DrawButton = ui::form::Button2;
+constexpr Rect ClearButton = ui::form::Button1;
+constexpr Rect ColorButton = ui::form::Button4;
 // The panel is parked clear of the drawing window.
 constexpr int PanelParkX = 800;
 // A new window shows whatever was under it until Qt first paints it, and nothing on the

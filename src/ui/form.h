@@ -1,16 +1,21 @@
 #pragma once
 
+#include "texts/catalog.h"
+
 #include <algorithm>
 #include <cmath>
 
 // The form of splinepad's windows: where each window and control sits (left, top,
 // width, height, in pixels; a window's rectangle is its client area on the screen, a
-// control's is in its window's client area) and what the windows and controls say.
+// control's is in its window's client area) and which of the catalog's texts each
+// control says. The windows' and dialogs' titles are the catalog's own (texts::Id::
+// Draw2DTitle, ControlPanelTitle, DetailsTitle, MessageTitle, ...).
 //
-// This is the one copy. The windows read it, and so do the start-up floor
-// (bench/startupfloor.cpp), the soak and the end-to-end tests (tests/render/e2e_common.sh),
-// which read the Rect and char lines below as text: keep each on one line, in this form.
-namespace app::form {
+// This is the one copy. Both front ends read it (the page through the web module), and so
+// do the start-up floor (bench/startupfloor.cpp), the soak and the end-to-end tests
+// (tests/render/e2e_common.sh), which read the Rect lines below as text: keep each on one
+// line, in this form.
+namespace ui::form {
 
 struct Rect
 {
@@ -21,35 +26,32 @@ struct Rect
 };
 
 // The drawing window: its client area is the 500 × 500 surface, shown 1:1.
-inline constexpr char Draw2DTitle[] = "Interpolation";
 inline constexpr Rect Draw2D{263, 107, 500, 500};
 
 // The control panel: the form's 225 × 162 less a 4-pixel frame and a 19-pixel caption.
-inline constexpr char Control_PanelTitle[] = "Control Panel";
 inline constexpr Rect Control_Panel{84, 93, 217, 135};
 
 // The controls, in the form's creation order (also the keyboard focus order). A control
 // is made wider only if its text needs more room in the font at hand.
-inline constexpr char StaticText1Caption[] = "Set Points with Mouse";
+inline constexpr texts::Id StaticText1Caption = texts::Id::Instruction;
 inline constexpr Rect StaticText1{26, 46, 133, 20};
-inline constexpr char Button1Caption[] = "Clear";
+inline constexpr texts::Id Button1Caption = texts::Id::ClearCaption;
 inline constexpr Rect Button1{72, 7, 60, 26};
-inline constexpr char Button2Caption[] = "Draw";
+inline constexpr texts::Id Button2Caption = texts::Id::DrawCaption;
 inline constexpr Rect Button2{7, 7, 59, 26};
-inline constexpr char Button3Caption[] = "Exit";
+inline constexpr texts::Id Button3Caption = texts::Id::ExitCaption;
 inline constexpr Rect Button3{137, 7, 65, 26};
-inline constexpr char StaticText9Caption[] = "\u00a9";
+inline constexpr texts::Id StaticText9Caption = texts::Id::CopyrightSign;
 inline constexpr Rect StaticText9{3, 110, 11, 15};
-inline constexpr char StaticText10Caption[] = "splinepad";
+inline constexpr texts::Id StaticText10Caption = texts::Id::Credit;
 inline constexpr Rect StaticText10{16, 110, 74, 15};
 inline constexpr Rect ColorIndicator{96, 72, 81, 25};
-inline constexpr char Button4Caption[] = "Curve Color";
+inline constexpr texts::Id Button4Caption = texts::Id::CurveColorCaption;
 inline constexpr Rect Button4{8, 70, 81, 25};
 
 // The "Spline Details" window: right of the drawing window, its top level with the
 // drawing window's, 560 × 780 where the screen has room (the frames of the two windows,
 // FrameBorder wide, just apart: 263 + 500 + 2 × 8 < 780).
-inline constexpr char DetailsTitle[] = "Spline Details";
 inline constexpr Rect Details{780, 107, 560, 780};
 
 // What a window manager adds around a client area, in its own (device) pixels: a
@@ -84,12 +86,4 @@ inline Rect detailsPlacement(Rect available, double scale)
 inline constexpr int InstructionPixelSize = 15;
 inline constexpr int CreditPixelSize = 9;
 
-// The title of every message box, and those of the dialogs.
-inline constexpr char MessageTitle[] = "splinepad";
-inline constexpr char HelpTitle[] = "splinepad Help";
-inline constexpr char EnterPointTitle[] = "Enter Point";
-inline constexpr char OpenSessionTitle[] = "Open Session";
-inline constexpr char SaveSessionTitle[] = "Save Session";
-inline constexpr char ExportImageTitle[] = "Export Image";
-
-} // namespace app::form
+} // namespace ui::form

@@ -1,0 +1,18 @@
+// The commands' menu entries and tips (the buttons' captions are the form's, in
+// windows.h): "&" before a mnemonic, "..." when the command asks for more before it acts.
+SPLINEPAD_TEXT(DrawTip, "Draw the spline through the points")
+SPLINEPAD_TEXT(ClearTip, "Wipe the surface and forget the points")
+SPLINEPAD_TEXT(ExitTip, "End the program")
+SPLINEPAD_TEXT(CurveColorTip, "Choose the colour of the next curves")
+SPLINEPAD_TEXT(ButtonTip, "{tip} ({key}; Return or Space when the button has the focus)")
+SPLINEPAD_TEXT(OpenLabel, "&Open...")
+SPLINEPAD_TEXT(SaveLabel, "&Save")
+SPLINEPAD_TEXT(SaveAsLabel, "Save &As...")
+SPLINEPAD_TEXT(ExportLabel, "&Export Image...")
+SPLINEPAD_TEXT(CopyLabel, "&Copy Image")
+SPLINEPAD_TEXT(UndoLabel, "&Undo")
+SPLINEPAD_TEXT(RedoLabel, "&Redo")
+SPLINEPAD_TEXT(EnterPointLabel, "Enter &Point...")
+SPLINEPAD_TEXT(HelpLabel, "&Help")
+SPLINEPAD_TEXT(DetailsToggleLabel, "Spline Details (show or hide)")
+SPLINEPAD_TEXT(ShowPanelLabel, "Show the Control Panel")

@@ -1,0 +1,75 @@
+#include "commands.h"
+
+#include <algorithm>
+
+namespace ui {
+namespace {
+
+using texts::Id;
+
+constexpr Command Commands[] = {
+    {CommandId::Draw, "draw", Id::DrawCaption, Id::DrawTip, {"Ctrl+D"}, Place::Button, 0, true},
+    {CommandId::Clear, "clear", Id::ClearCaption, Id::ClearTip, {"Ctrl+L"}, Place::Button, 1, true},
+    {CommandId::CurveColor, "curveColor", Id::CurveColorCaption, Id::CurveColorTip, {"Ctrl+K"}, Place::Button, 3, true},
+    {CommandId::Exit, "exit", Id::ExitCaption, Id::ExitTip, {"Ctrl+Q"}, Place::Button, 2, true},
+    {CommandId::Open, "open", Id::OpenLabel, {}, {"Ctrl+O"}, Place::Menu, 0, true},
+    {CommandId::Save, "save", Id::SaveLabel, {}, {"Ctrl+S"}, Place::Menu, 1, true},
+    {CommandId::SaveAs, "saveAs", Id::SaveAsLabel, {}, {"Ctrl+Shift+S"}, Place::Menu, 2, false},
+    {CommandId::Export, "export", Id::ExportLabel, {}, {"Ctrl+E"}, Place::Menu, 3, true},
+    {CommandId::Copy, "copy", Id::CopyLabel, {}, {"Ctrl+C"}, Place::Menu, 4, true},
+    {CommandId::Undo, "undo", Id::UndoLabel, {}, {"Ctrl+Z"}, Place::Menu, 5, true},
+    {CommandId::Redo, "redo", Id::RedoLabel, {}, {"Ctrl+Shift+Z", "Ctrl+Y"}, Place::Menu, 6, true},
+    {CommandId::EnterPoint, "enterPoint", Id::EnterPointLabel, {}, {"Ctrl+P"}, Place::Menu, 7, true},
+    {CommandId::Help, "help", Id::HelpLabel, {}, {"F1"}, Place::Menu, 9, true},
+    {CommandId::Details, "details", Id::DetailsTitle, {}, {"F2"}, Place::Menu, 8, true, Id::DetailsToggleLabel},
+    {CommandId::ShowPanel, "showPanel", Id::ShowPanelLabel, {}, {"F3"}, Place::Drawing, 0, false},
+};
+
+constexpr bool inIdOrder()
+{
+    for (std::size_t i = 0; i < std::size(Commands); ++i)
+        if (Commands[i].id != CommandId(i))
+            return false;
+    return true;
+}
+static_assert(inIdOrder(), "command(id) finds a command at its identifier's index");
+
+} // namespace
+
+std::span<const Command> commands()
+{
+    return Commands;
+}
+
+const Command &command(CommandId id)
+{
+    return Commands[std::size_t(id)];
+}
+
+std::vector<const Command *> commandsAt(Place place)
+{
+    std::vector<const Command *> at;
+    for (const Command &c : Commands)
+        if (c.place == place)
+            at.push_back(&c);
+    std::sort(at.begin(), at.end(), [](const Command *a, const Command *b) { return a->position < b->position; });
+    return at;
+}
+
+std::string plainLabel(std::string_view label)
+{
+    if (label.ends_with("..."))
+        label.remove_suffix(3);
+    std::string plain;
+    for (const char c : label)
+        if (c != '&')
+            plain += c;
+    return plain;
+}
+
+std::string buttonTip(const Command &command, std::string_view keyText)
+{
+    return texts::tr(Id::ButtonTip, {{"tip", command.tip ? texts::tr(*command.tip) : std::string()}, {"key", keyText}});
+}
+
+} // namespace ui

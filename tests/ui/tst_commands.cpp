@@ -1,0 +1,91 @@
+#include "ui/commands.h"
+#include "ui/help.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+
+namespace {
+
+// No key serves two commands, and no two entries of the menu share a mnemonic.
+TEST(Commands, KeysAndMnemonicsAreUnique)
+{
+    std::map<std::string_view, std::string_view> commandOf;
+    for (const ui::Command &c : ui::commands()) {
+        EXPECT_FALSE(c.keys[0].empty()) << c.name;
+        for (const std::string_view key : c.keys) {
+            if (key.empty())
+                continue;
+            EXPECT_TRUE(commandOf.emplace(key, c.name).second) << key << ": " << c.name << " and " << commandOf[key];
+        }
+    }
+    std::set<char> mnemonics;
+    for (const ui::Command *c : ui::commandsAt(ui::Place::Menu)) {
+        const std::string label = texts::tr(c->label);
+        const std::size_t amp = label.find('&');
+        if (amp == std::string::npos)
+            continue;
+        EXPECT_EQ(label.find('&', amp + 1), std::string::npos) << label;
+        EXPECT_TRUE(mnemonics.insert(char(std::tolower(label[amp + 1]))).second) << label;
+    }
+}
+
+// Each place's positions run 0, 1, 2, ... without a gap or a repeat, so the menu and the
+// help list every command once.
+TEST(Commands, PositionsNumberEachPlace)
+{
+    for (const ui::Place place : {ui::Place::Button, ui::Place::Menu, ui::Place::Drawing}) {
+        const std::vector<const ui::Command *> at = ui::commandsAt(place);
+        ASSERT_FALSE(at.empty());
+        for (std::size_t i = 0; i < at.size(); ++i)
+            EXPECT_EQ(at[i]->position, int(i)) << at[i]->name;
+    }
+    for (const ui::Command &c : ui::commands())
+        EXPECT_EQ(&ui::command(c.id), &c) << c.name;
+}
+
+TEST(Commands, PlainLabel)
+{
+    EXPECT_EQ(ui::plainLabel("&Open..."), "Open");
+    EXPECT_EQ(ui::plainLabel("Save &As..."), "Save As");
+    EXPECT_EQ(ui::plainLabel("Spline Details"), "Spline Details");
+    EXPECT_EQ(ui::plainLabel("Wait... &no"), "Wait... no");
+}
+
+std::multiset<std::string_view> keysOf(const std::vector<ui::HelpRow> &rows)
+{
+    std::multiset<std::string_view> keys;
+    for (const ui::HelpRow &r : rows) {
+        EXPECT_FALSE(r.what.empty());
+        EXPECT_NE(r.keys.empty(), r.how.empty()) << r.what;
+        keys.insert(r.keys.begin(), r.keys.end());
+    }
+    return keys;
+}
+
+// Each help lists every key of its front end once, so a command added to the table is
+// in the help without more ado.
+TEST(Help, ListsEveryKeyOnce)
+{
+    std::multiset<std::string_view> desktop, page;
+    for (const ui::Command &c : ui::commands())
+        for (const std::string_view key : c.keys) {
+            if (key.empty())
+                continue;
+            desktop.insert(key);
+            if (c.onPage)
+                page.insert(key);
+        }
+    std::vector<ui::HelpRow> desktopRows;
+    for (const ui::HelpSection &s : ui::desktopHelp()) {
+        EXPECT_FALSE(s.title.empty());
+        desktopRows.insert(desktopRows.end(), s.rows.begin(), s.rows.end());
+    }
+    EXPECT_EQ(keysOf(desktopRows), desktop);
+    EXPECT_EQ(keysOf(ui::pageHelp()), page);
+}
+
+} // namespace
