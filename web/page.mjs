@@ -10,7 +10,7 @@
 import { $ } from './page/module.mjs';
 import { start, state } from './page/controller.mjs';
 import { run } from './page/commands.mjs';
-import { keyCommand } from './page/keys.mjs';
+import { commandLabel, keyCommand } from './page/keys.mjs';
 import { dialogOpen } from './page/messages.mjs';
 import { renderSurface } from './page/surface.mjs';
 import { renderPanel } from './page/panel.mjs';
@@ -23,8 +23,11 @@ for (const [id, name] of [['draw', 'draw'], ['clear', 'clear'], ['exit', 'exit']
                           ['undo', 'undo'], ['redo', 'redo'], ['save', 'save'], ['open', 'open'],
                           ['export', 'export'], ['copy', 'copy'], ['enter-point', 'enterPoint'], ['help', 'help'],
                           ['details-toggle', 'details'], ['new-session', 'newSession'], ['start-new', 'newSession'],
-                          ['back', 'back']])
+                          ['back', 'back']]) {
     $(id).addEventListener('click', () => run(name));
+    // The tool buttons say what the command table calls their commands.
+    if ($(id).closest('.tools') && commandLabel(name) !== undefined) $(id).textContent = commandLabel(name);
+}
 document.addEventListener('keydown', (event) => {
     if (dialogOpen() || state.ended) return;
     const name = keyCommand(event);

@@ -8,21 +8,21 @@ namespace {
 using texts::Id;
 
 constexpr Command Commands[] = {
-    {CommandId::Draw, "draw", Id::DrawCaption, Id::DrawTip, {"Ctrl+D"}, Place::Button, 0, true},
-    {CommandId::Clear, "clear", Id::ClearCaption, Id::ClearTip, {"Ctrl+L"}, Place::Button, 1, true},
-    {CommandId::CurveColor, "curveColor", Id::CurveColorCaption, Id::CurveColorTip, {"Ctrl+K"}, Place::Button, 3, true},
-    {CommandId::Exit, "exit", Id::ExitCaption, Id::ExitTip, {"Ctrl+Q"}, Place::Button, 2, true},
-    {CommandId::Open, "open", Id::OpenLabel, {}, {"Ctrl+O"}, Place::Menu, 0, true},
-    {CommandId::Save, "save", Id::SaveLabel, {}, {"Ctrl+S"}, Place::Menu, 1, true},
-    {CommandId::SaveAs, "saveAs", Id::SaveAsLabel, {}, {"Ctrl+Shift+S"}, Place::Menu, 2, false},
-    {CommandId::Export, "export", Id::ExportLabel, {}, {"Ctrl+E"}, Place::Menu, 3, true},
-    {CommandId::Copy, "copy", Id::CopyLabel, {}, {"Ctrl+C"}, Place::Menu, 4, true},
-    {CommandId::Undo, "undo", Id::UndoLabel, {}, {"Ctrl+Z"}, Place::Menu, 5, true},
-    {CommandId::Redo, "redo", Id::RedoLabel, {}, {"Ctrl+Shift+Z", "Ctrl+Y"}, Place::Menu, 6, true},
-    {CommandId::EnterPoint, "enterPoint", Id::EnterPointLabel, {}, {"Ctrl+P"}, Place::Menu, 7, true},
-    {CommandId::Help, "help", Id::HelpLabel, {}, {"F1"}, Place::Menu, 9, true},
-    {CommandId::Details, "details", Id::DetailsTitle, {}, {"F2"}, Place::Menu, 8, true, Id::DetailsToggleLabel},
-    {CommandId::ShowPanel, "showPanel", Id::ShowPanelLabel, {}, {"F3"}, Place::Drawing, 0, false},
+    {CommandId::Draw, "draw", Id::DrawCaption, Id::DrawTip, {"Ctrl+D"}, Place::Button, 0, OnPage::Yes},
+    {CommandId::Clear, "clear", Id::ClearCaption, Id::ClearTip, {"Ctrl+L"}, Place::Button, 1, OnPage::Yes},
+    {CommandId::CurveColor, "curveColor", Id::CurveColorCaption, Id::CurveColorTip, {"Ctrl+K"}, Place::Button, 3, OnPage::Yes},
+    {CommandId::Exit, "exit", Id::ExitCaption, Id::ExitTip, {"Ctrl+Q"}, Place::Button, 2, OnPage::Yes},
+    {CommandId::Open, "open", Id::OpenLabel, {}, {"Ctrl+O"}, Place::Menu, 0, OnPage::Yes},
+    {CommandId::Save, "save", Id::SaveLabel, {}, {"Ctrl+S"}, Place::Menu, 1, OnPage::Yes},
+    {CommandId::SaveAs, "saveAs", Id::SaveAsLabel, {}, {"Ctrl+Shift+S"}, Place::Menu, 2, OnPage::No},
+    {CommandId::Export, "export", Id::ExportLabel, {}, {"Ctrl+E"}, Place::Menu, 3, OnPage::AtOnce},
+    {CommandId::Copy, "copy", Id::CopyLabel, {}, {"Ctrl+C"}, Place::Menu, 4, OnPage::Yes},
+    {CommandId::Undo, "undo", Id::UndoLabel, {}, {"Ctrl+Z"}, Place::Menu, 5, OnPage::Yes},
+    {CommandId::Redo, "redo", Id::RedoLabel, {}, {"Ctrl+Shift+Z", "Ctrl+Y"}, Place::Menu, 6, OnPage::Yes},
+    {CommandId::EnterPoint, "enterPoint", Id::EnterPointLabel, {}, {"Ctrl+P"}, Place::Menu, 7, OnPage::Yes},
+    {CommandId::Help, "help", Id::HelpLabel, {}, {"F1"}, Place::Menu, 9, OnPage::Yes},
+    {CommandId::Details, "details", Id::DetailsTitle, {}, {"F2"}, Place::Menu, 8, OnPage::Yes, Id::DetailsToggleLabel},
+    {CommandId::ShowPanel, "showPanel", Id::ShowPanelLabel, {}, {"F3"}, Place::Drawing, 0, OnPage::No},
 };
 
 constexpr bool inIdOrder()
@@ -65,6 +65,11 @@ std::string plainLabel(std::string_view label)
         if (c != '&')
             plain += c;
     return plain;
+}
+
+bool asksOnPage(const Command &command)
+{
+    return command.onPage == OnPage::Yes && texts::tr(command.label).ends_with("...");
 }
 
 std::string buttonTip(const Command &command, std::string_view keyText)

@@ -29,6 +29,15 @@ enum class Place : std::uint8_t {
     Drawing, // the drawing window's own, the way back to a closed Control Panel
 };
 
+// Whether the page offers a command.
+enum class OnPage : std::uint8_t {
+    No,
+    Yes,
+    // The page acts at once where the desktop asks first (Export downloads the image):
+    // its button's label has no dots.
+    AtOnce,
+};
+
 struct Command
 {
     CommandId id;
@@ -42,7 +51,7 @@ struct Command
     std::array<std::string_view, 2> keys;
     Place place;
     int position; // among its place's commands: a button's row in the help, an entry's in the menu
-    bool onPage; // the page has it too
+    OnPage onPage;
     // What the page's help calls it, where that is not its plain label (F2 there shows
     // or hides the Details panel).
     std::optional<texts::Id> pageLabel = {};
@@ -58,6 +67,9 @@ std::vector<const Command *> commandsAt(Place place);
 // A label as the help and the page show it, without its mnemonic and dots: "&Open..."
 // is "Open".
 std::string plainLabel(std::string_view label);
+
+// Whether the command asks for more before it acts on the page ("Open…").
+bool asksOnPage(const Command &command);
 
 // The text of a button's tooltip: its tip and its key.
 std::string buttonTip(const Command &command, std::string_view keyText);

@@ -84,7 +84,7 @@ std::vector<HelpRow> pageHelp()
     rows.push_back(runCommandRow());
     rows.push_back(row(Id::HelpDropPageHow, Id::HelpDrop));
     for (const Command &c : commands()) {
-        if (!c.onPage)
+        if (c.onPage == OnPage::No)
             continue;
         const std::string what = c.pageLabel ? tr(*c.pageLabel) : plainLabel(tr(c.label));
         for (const std::string_view key : c.keys)

@@ -76,7 +76,7 @@ TEST(Help, ListsEveryKeyOnce)
             if (key.empty())
                 continue;
             desktop.insert(key);
-            if (c.onPage)
+            if (c.onPage != ui::OnPage::No)
                 page.insert(key);
         }
     std::vector<ui::HelpRow> desktopRows;

@@ -51,7 +51,10 @@ EMSCRIPTEN_BINDINGS(splinepad)
     emscripten::function("overlayTableJson", &web::overlayTableJson);
     emscripten::function("slopesValue", &web::slopesValue);
     emscripten::function("formJson", &web::formJson);
-    emscripten::function("keysJson", &web::keysJson);
+    emscripten::function("commandsJson", &web::commandsJson);
+    emscripten::function("helpJson", &web::helpJson);
+    emscripten::function("exploreJson", &web::exploreJson);
+    emscripten::function("plotColor", &web::plotColor);
     emscripten::function("maxSessionFileBytes", +[] { return double(script::MaxSessionFileBytes); });
     emscripten::function("worldCoordinate", &web::worldCoordinate);
 }

@@ -1,12 +1,16 @@
 #include "facts.h"
 
-#include "app/formlayout.h"
-#include "app/keytable.h"
 #include "cli/optionvalues.h"
 #include "model/session.h"
 #include "plot/overlays.h"
 #include "plot/viewport.h"
 #include "script/sessionfile.h"
+#include "texts/catalog.h"
+#include "ui/commands.h"
+#include "ui/explore.h"
+#include "ui/form.h"
+#include "ui/help.h"
+#include "ui/plotcolor.h"
 
 #include <nlohmann/json.hpp>
 
@@ -16,42 +20,96 @@ namespace web {
 
 using emscripten::val;
 
+namespace {
+
+nlohmann::json rgbJson(plot::Rgb c)
+{
+    return {c.r, c.g, c.b};
+}
+
+} // namespace
+
 std::string formJson()
 {
-    namespace form = app::form;
+    namespace form = ui::form;
+    using texts::tr;
     const auto rect = [](const form::Rect &r) { return nlohmann::json{r.left, r.top, r.width, r.height}; };
     return nlohmann::json{
-        {"draw2DTitle", form::Draw2DTitle},
+        {"draw2DTitle", tr(texts::Id::Draw2DTitle)},
         {"draw2D", rect(form::Draw2D)},
-        {"panelTitle", form::Control_PanelTitle},
+        {"panelTitle", tr(texts::Id::ControlPanelTitle)},
         {"panel", rect(form::Control_Panel)},
-        {"instruction", {{"text", form::StaticText1Caption}, {"rect", rect(form::StaticText1)},
+        {"instruction", {{"text", tr(form::StaticText1Caption)}, {"rect", rect(form::StaticText1)},
                          {"pixelSize", form::InstructionPixelSize}}},
-        {"clear", {{"text", form::Button1Caption}, {"rect", rect(form::Button1)}}},
-        {"draw", {{"text", form::Button2Caption}, {"rect", rect(form::Button2)}}},
-        {"exit", {{"text", form::Button3Caption}, {"rect", rect(form::Button3)}}},
-        {"copyright", {{"text", form::StaticText9Caption}, {"rect", rect(form::StaticText9)}}},
-        {"credit", {{"text", form::StaticText10Caption}, {"rect", rect(form::StaticText10)},
+        {"clear", {{"text", tr(form::Button1Caption)}, {"rect", rect(form::Button1)}}},
+        {"draw", {{"text", tr(form::Button2Caption)}, {"rect", rect(form::Button2)}}},
+        {"exit", {{"text", tr(form::Button3Caption)}, {"rect", rect(form::Button3)}}},
+        {"copyright", {{"text", tr(form::StaticText9Caption)}, {"rect", rect(form::StaticText9)}}},
+        {"credit", {{"text", tr(form::StaticText10Caption)}, {"rect", rect(form::StaticText10)},
                     {"pixelSize", form::CreditPixelSize}}},
         {"indicator", rect(form::ColorIndicator)},
-        {"curveColor", {{"text", form::Button4Caption}, {"rect", rect(form::Button4)}}},
-        {"messageTitle", form::MessageTitle},
-        {"helpTitle", form::HelpTitle},
-        {"detailsTitle", form::DetailsTitle},
-        {"enterPointTitle", form::EnterPointTitle},
+        {"curveColor", {{"text", tr(form::Button4Caption)}, {"rect", rect(form::Button4)}}},
+        {"messageTitle", tr(texts::Id::MessageTitle)},
+        {"helpTitle", tr(texts::Id::HelpTitle)},
+        {"detailsTitle", tr(texts::Id::DetailsTitle)},
+        {"enterPointTitle", tr(texts::Id::EnterPointTitle)},
         {"startWindow", {plot::StartWindow.XMin, plot::StartWindow.XMax, plot::StartWindow.YMin, plot::StartWindow.YMax}},
         {"surfaceSize", model::Session::SurfaceSize},
-        {"defaultCurve", {plot::colors::DefaultCurve.r, plot::colors::DefaultCurve.g, plot::colors::DefaultCurve.b}},
     }
         .dump();
 }
 
-std::string keysJson()
+std::string commandsJson()
 {
-    nlohmann::json keys = nlohmann::json::array();
-    for (const auto &[command, key] : app::keytable::ByCommand)
-        keys.push_back({command, key});
-    return keys.dump();
+    nlohmann::json commands = nlohmann::json::array();
+    for (const ui::Command &c : ui::commands()) {
+        if (c.onPage == ui::OnPage::No)
+            continue;
+        const std::string label = texts::tr(c.label);
+        nlohmann::json keys = nlohmann::json::array();
+        for (const std::string_view key : c.keys)
+            if (!key.empty())
+                keys.push_back(key);
+        commands.push_back({{"name", c.name},
+                            {"label", ui::plainLabel(label)},
+                            {"asks", ui::asksOnPage(c)},
+                            {"helpLabel", c.pageLabel ? texts::tr(*c.pageLabel) : ui::plainLabel(label)},
+                            {"keys", keys}});
+    }
+    return commands.dump();
+}
+
+std::string helpJson()
+{
+    nlohmann::json rows = nlohmann::json::array();
+    for (const ui::HelpRow &row : ui::pageHelp())
+        rows.push_back({row.keys.empty() ? row.how : std::string(row.keys.front()), row.what});
+    return rows.dump();
+}
+
+std::string exploreJson()
+{
+    namespace explore = ui::explore;
+    return nlohmann::json{
+        {"handleRadius", explore::HandleRadius},
+        {"focusRadius", explore::FocusRadius},
+        {"mouseRadius", explore::MouseRadius},
+        {"touchRadius", explore::TouchRadius},
+        {"outlineWidth", explore::OutlineWidth},
+        {"handleFill", rgbJson(explore::HandleFill)},
+        {"heldFill", rgbJson(explore::HeldFill)},
+        {"arrowStep", explore::ArrowStep},
+        {"shiftArrowStep", explore::ShiftArrowStep},
+        {"backdropFade", explore::BackdropFade},
+        {"splineWidth", explore::SplineWidth},
+    }
+        .dump();
+}
+
+int plotColor(int rgb)
+{
+    const plot::Rgb c = ui::plotColor({std::uint8_t(rgb >> 16), std::uint8_t(rgb >> 8), std::uint8_t(rgb)});
+    return c.r << 16 | c.g << 8 | c.b;
 }
 
 std::string overlayTableJson()

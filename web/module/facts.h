@@ -1,5 +1,6 @@
 // The facts the node renderer and the page read from the module rather than writing
-// them again: the form's, the keys', the overlay table's, and how a typed value is read.
+// them again: the form's, the command table's, the help's, Explore's, the plots'
+// colour, the overlay table's, and how a typed value is read.
 
 #pragma once
 
@@ -9,12 +10,23 @@
 
 namespace web {
 
-// The windows' form (app/formlayout.h) as JSON, for the page's layout and texts.
+// The windows' form (ui/form.h) with its texts as JSON, for the page's layout.
 std::string formJson();
 
-// The desktop's keys (app/keytable.h) as JSON, [[command, key], ...] in the help's
-// order, for the page's key table.
-std::string keysJson();
+// The page's commands of the command table (ui/commands.h) as JSON, in the order its help
+// lists them: [{ name, label (plain), asks (whether it asks for more before it acts),
+// helpLabel, keys: ["Ctrl+Shift+Z", ...] }, ...].
+std::string commandsJson();
+
+// The page's help (ui/help.h) as JSON, [[how, what], ...].
+std::string helpJson();
+
+// Explore's sizes, steps and colours (ui/explore.h) as JSON: { handleRadius, ...,
+// handleFill: [r, g, b], ... }.
+std::string exploreJson();
+
+// A curve colour (0xRRGGBB) as the plots draw it (ui/plotcolor.h).
+int plotColor(int rgb);
 
 // The overlay table's rows for the page's check boxes and pens: JSON, [{ name, label,
 // color: [r, g, b], width, dash: "solid" | "dashed" | "dash-dotted" }, ...].

@@ -7,6 +7,7 @@
 #include "model/splinereport.h"
 #include "script/sessionfile.h"
 #include "texts/catalog.h"
+#include "ui/mousebutton.h"
 
 #include <cmath>
 
@@ -21,9 +22,11 @@ val PageSession::click(int col, int row, int button)
     model::Command c = command(model::Command::Kind::Click);
     c.col = col;
     c.row = row;
-    c.button = button == 1 ? model::Command::Button::Middle
-        : button == 2      ? model::Command::Button::Right
-                           : model::Command::Button::Left;
+    // The button as a pointer event numbers it: 0 the primary, 1 the middle, 2 the secondary.
+    c.button = ui::clickButton(button == 0   ? ui::MouseButton::Primary
+                               : button == 1 ? ui::MouseButton::Middle
+                               : button == 2 ? ui::MouseButton::Secondary
+                                             : ui::MouseButton::Other);
     return run(c);
 }
 

@@ -28,7 +28,7 @@ function fillDetails() {
     $('details-hint').textContent = details.hint ?? '';
     $('details-numbers').innerHTML = details.numbersHtml;
     for (const id of ['copy-text', 'copy-latex', 'copy-csv']) $(id).disabled = !details.formulaExists;
-    paintPlots(details.plots, rgbOf(session.curveColor()));
+    paintPlots(details.plots, rgbOf(module.plotColor(session.curveColor())));
 }
 
 $('details-title').textContent = form.detailsTitle;

@@ -2,20 +2,17 @@
 // curves (the natural spline through the moved points in order of x, and the chosen
 // overlays) are the module's Exploration frame; the surface is only a faded backdrop
 // here, and the session changes only by Apply, as one step that Undo takes back.
-import { $, form, rgbOf } from './module.mjs';
+import { $, form, module, rgbOf } from './module.mjs';
 import { command, explore, state } from './controller.mjs';
 import { canvas } from './surface.mjs';
 import { paintShapes, strokeLines } from './overlays.mjs';
 
 const exploreCanvas = $('explore');
 const exploreContext = exploreCanvas.getContext('2d');
-const HandleRadius = 5; // CSS pixels, whatever the plot's scale, so that a finger can take one
-const FocusRadius = HandleRadius + 4;
-const MouseRadius = HandleRadius + 3;
-const TouchRadius = 16;
-const ArrowStep = 1, ShiftArrowStep = 10;
-const BackdropFade = 0.6; // white laid over the surface, so that the live curves stand out
-const SplineWidth = 2;
+// The desktop's sizes (CSS pixels, whatever the plot's scale), steps and colours.
+const { handleRadius: HandleRadius, focusRadius: FocusRadius, mouseRadius: MouseRadius, touchRadius: TouchRadius,
+        outlineWidth: OutlineWidth, handleFill: HandleFill, heldFill: HeldFill, arrowStep: ArrowStep,
+        shiftArrowStep: ShiftArrowStep, backdropFade: BackdropFade, splineWidth: SplineWidth } = JSON.parse(module.exploreJson());
 let focusedHandle = null, heldHandle = null;
 
 // Shown in the Spline Details panel: after a command, the copy of the points (the
@@ -45,7 +42,9 @@ function paintExplore() {
     c.fillRect(0, 0, side, side);
     c.setTransform(k, 0, 0, k, 0, 0);
     const frame = session.exploreFrame(state.shown, ...state.slopes);
-    strokeLines(c, frame.spline, { color: rgbOf(session.curveColor()), width: SplineWidth, dash: 'solid' });
+    // The live spline in the plots' colour of the curve colour, as on the desktop.
+    const color = rgbOf(module.plotColor(session.curveColor()));
+    strokeLines(c, frame.spline, { color, width: SplineWidth, dash: 'solid' });
     paintShapes(c, frame.overlays, true);
     c.setTransform(scale, 0, 0, scale, 0, 0);
     const css = box.width / size;
@@ -53,16 +52,16 @@ function paintExplore() {
         const p = session.explorePoint(i);
         const x = p.cx * css, y = p.cy * css;
         c.setLineDash([]);
-        c.lineWidth = 1.5;
+        c.lineWidth = OutlineWidth;
         c.strokeStyle = 'white';
-        c.fillStyle = heldHandle === i ? 'rgb(0, 90, 0)' : 'rgb(0, 150, 0)';
+        c.fillStyle = `rgb(${(heldHandle === i ? HeldFill : HandleFill).join(', ')})`;
         c.beginPath();
         c.arc(x, y, HandleRadius, 0, 2 * Math.PI);
         c.fill();
         c.stroke();
         if (focusedHandle === i && document.activeElement === exploreCanvas) {
             c.strokeStyle = 'black';
-            c.setLineDash([1.5, 3]);
+            c.setLineDash([OutlineWidth, 2 * OutlineWidth]); // as Qt's dotted line
             c.beginPath();
             c.arc(x, y, FocusRadius, 0, 2 * Math.PI);
             c.stroke();

@@ -1,11 +1,10 @@
 // The Spline Details panel's plots: the sweeps' convergence, s′ and s″, painted from the
 // module's Details content (their series, axes, labels and notes; model::SplineDetails).
-import { $, form } from './module.mjs';
+import { $ } from './module.mjs';
 
 const Plot = { marginLeft: 62, marginRight: 10, marginTop: 8, marginBottom: 18, markRadius: 2 };
-const TooLightForPlots = 230; // grey level, 0 … 255: a curve colour this light is drawn in the default one
 
-// plot: one of the content's plots; drawn in the curve colour rgb.
+// plot: one of the content's plots; drawn in rgb (the plots' colour of the curve colour).
 function paintPlot(canvas, plot, rgb) {
     const scale = window.devicePixelRatio || 1;
     const width = canvas.clientWidth, height = canvas.clientHeight;
@@ -46,8 +45,7 @@ function paintPlot(canvas, plot, rgb) {
         c.fillText(text, Plot.marginLeft - 4, toY(y));
     }
     c.textAlign = 'start';
-    const grey = (rgb[0] * 11 + rgb[1] * 16 + rgb[2] * 5) >> 5; // as Qt's qGray
-    const color = `rgb(${(grey > TooLightForPlots ? form.defaultCurve : rgb).join(',')})`;
+    const color = `rgb(${rgb.join(',')})`;
     c.save();
     c.beginPath();
     const r = Plot.markRadius + 1;
@@ -93,7 +91,7 @@ function paintPlot(canvas, plot, rgb) {
     }
 }
 
-// plots: the content's three plots, in the order of the panel's canvases.
+// plots: the content's three plots, in the order of the panel's canvases; rgb: module.plotColor's.
 export function paintPlots(plots, rgb) {
     ['plot-sweeps', 'plot-slope', 'plot-curvature'].forEach((id, k) => {
         $(`${id}-title`).textContent = plots[k].title;

@@ -272,6 +272,19 @@ try {
               'Apply draws the moved points in order of x');
         await page.key('z', 'KeyZ', 90, 2); // Ctrl+Z
         check(differing(await canvasPixels(page), before) === 0, 'and Undo gives back the surface exactly');
+        // A curve colour too light for the plots: the live spline is drawn in the plots'
+        // colour (the start-up blue), as on the desktop, not invisibly in white.
+        await page.evaluate("document.getElementById('overlay-not-a-knot').click()");
+        await page.key('k', 'KeyK', 75, 2); // Ctrl+K: Curve Color
+        await page.waitFor("document.getElementById('color-dialog').open");
+        await page.evaluate("document.getElementById('color-input').value = '#ffffff'");
+        await page.clickElement('#color-dialog button[value=ok]');
+        const blue = await page.evaluate(`(() => { const c = document.getElementById('explore');
+            const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
+            let n = 0;
+            for (let i = 0; i < d.length; i += 4) if (d[i] === 0 && d[i + 1] === 0 && d[i + 2] === 200) n++;
+            return n; })()`);
+        check(blue > 100, `with Curve Color 255 255 255 Explore draws the live spline in the plots' blue (${blue} pixels)`);
         await page.send('Target.closeTarget', { targetId: page.targetId });
     }
 
