@@ -1,13 +1,10 @@
 #include "explorepanel.h"
 
-#include "detailstext.h"
 #include "exploreplot.h"
 #include "uitext.h"
 
 #include "model/commandlog.h"
-#include "ui/explore.h"
-
-#include <string>
+#include "ui/explorereadout.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -69,20 +66,7 @@ void ExplorePanel::showState()
     const model::Exploration &e = m_plot->exploration();
     m_apply->setEnabled(e.moved());
     m_reset->setEnabled(e.moved());
-    const std::optional<std::size_t> i = m_plot->current();
-    if (e.points().empty())
-        m_readOut->setText(uiText(texts::Id::ExploreNoPoints));
-    else if (!i)
-        m_readOut->setText(uiText(texts::Id::ExploreHint, {{"shiftStep", std::to_string(ui::explore::ShiftArrowStep)}}));
-    else {
-        const core::TPoint3D &p = e.points()[*i];
-        const model::Exploration::Pixel at = e.pixel(*i);
-        m_readOut->setText(uiText(texts::Id::ExplorePoint, {{"i", std::to_string(*i)},
-                                                            {"x", fullNumber(p.x).toStdString()},
-                                                            {"y", fullNumber(p.y).toStdString()},
-                                                            {"col", std::to_string(at.col)},
-                                                            {"row", std::to_string(at.row)}}));
-    }
+    m_readOut->setText(QString::fromStdString(ui::exploreReadout(e, m_plot->current())));
 }
 
 } // namespace app

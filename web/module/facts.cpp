@@ -102,6 +102,8 @@ std::string exploreJson()
         {"shiftArrowStep", explore::ShiftArrowStep},
         {"backdropFade", explore::BackdropFade},
         {"splineWidth", explore::SplineWidth},
+        {"apply", texts::tr(texts::Id::ExploreApply)},
+        {"reset", texts::tr(texts::Id::ExploreReset)},
     }
         .dump();
 }

@@ -21,8 +21,8 @@ std::string commandsJson();
 // The page's help (ui/help.h) as JSON, [[how, what], ...].
 std::string helpJson();
 
-// Explore's sizes, steps and colours (ui/explore.h) as JSON: { handleRadius, ...,
-// handleFill: [r, g, b], ... }.
+// Explore's sizes, steps and colours (ui/explore.h) and its buttons' labels as JSON:
+// { handleRadius, ..., handleFill: [r, g, b], ..., apply, reset }.
 std::string exploreJson();
 
 // A curve colour (0xRRGGBB) as the plots draw it (ui/plotcolor.h).

@@ -7,6 +7,7 @@
 #include "model/splinereport.h"
 #include "script/sessionfile.h"
 #include "texts/catalog.h"
+#include "ui/explorereadout.h"
 #include "ui/mousebutton.h"
 
 #include <cmath>
@@ -176,6 +177,11 @@ void PageSession::exploreRefresh()
 {
     if (!m_exploration.startedFrom(m_log.session()))
         exploreReset();
+}
+
+std::string PageSession::exploreReadout(int i) const
+{
+    return ui::exploreReadout(m_exploration, i < 0 ? std::nullopt : std::optional<std::size_t>(std::size_t(i)));
 }
 
 val PageSession::explorePoint(int i) const

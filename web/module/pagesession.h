@@ -90,6 +90,9 @@ public:
     // Point i: { x, y } in the world, { col, row } of its pixel, { cx, cy } its handle's
     // centre in continuous surface pixels.
     emscripten::val explorePoint(int i) const;
+    // The line under the plot (ui::exploreReadout) with handle i held or focused, or
+    // none when i < 0.
+    std::string exploreReadout(int i) const;
     // The handle within radius surface pixels of (x, y), or -1.
     int exploreHandleAt(double x, double y, double radius) const;
     void exploreMoveTo(int i, int col, int row) { m_exploration.moveTo(std::size_t(i), {col, row}); }

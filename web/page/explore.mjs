@@ -12,7 +12,10 @@ const exploreContext = exploreCanvas.getContext('2d');
 // The desktop's sizes (CSS pixels, whatever the plot's scale), steps and colours.
 const { handleRadius: HandleRadius, focusRadius: FocusRadius, mouseRadius: MouseRadius, touchRadius: TouchRadius,
         outlineWidth: OutlineWidth, handleFill: HandleFill, heldFill: HeldFill, arrowStep: ArrowStep,
-        shiftArrowStep: ShiftArrowStep, backdropFade: BackdropFade, splineWidth: SplineWidth } = JSON.parse(module.exploreJson());
+        shiftArrowStep: ShiftArrowStep, backdropFade: BackdropFade, splineWidth: SplineWidth, apply, reset }
+    = JSON.parse(module.exploreJson());
+$('explore-apply').textContent = apply;
+$('explore-reset').textContent = reset;
 let focusedHandle = null, heldHandle = null;
 
 // Shown in the Spline Details panel: after a command, the copy of the points (the
@@ -74,15 +77,7 @@ function showExploreState() {
     const session = state.session;
     const moved = session.exploreMoved();
     $('explore-apply').disabled = $('explore-reset').disabled = !moved;
-    const i = heldHandle ?? focusedHandle;
-    let text;
-    if (session.explorePointCount() === 0) text = 'No points to move: click on the drawing window.';
-    else if (i === null) text = `Drag a point, or Tab to it and move it with the arrow keys (Shift: ${ShiftArrowStep} pixels).`;
-    else {
-        const p = session.explorePoint(i);
-        text = `Point ${i}: x = ${p.x}, y = ${p.y} (column ${p.col}, row ${p.row})`;
-    }
-    $('explore-readout').textContent = text;
+    $('explore-readout').textContent = session.exploreReadout(heldHandle ?? focusedHandle ?? -1);
 }
 
 // A pointer position as continuous surface pixels.
