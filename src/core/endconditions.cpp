@@ -1,17 +1,21 @@
 #include "endconditions.h"
 
+#include "texts/catalog.h"
+
+#include <stdexcept>
+
 namespace core {
 
-std::string_view endFailureText(EndFailure failure)
+texts::Id endFailureReason(EndFailure failure)
 {
     switch (failure) {
-    case EndFailure::None: return "";
-    case EndFailure::TooFewPoints: return "needs two points";
-    case EndFailure::NotIncreasing: return "none, x does not increase from point to point";
-    case EndFailure::EndsDiffer: return "y0 ≠ yn";
-    case EndFailure::OutOfRange: return "none, its numbers leave the range";
+    case EndFailure::None: break;
+    case EndFailure::TooFewPoints: return texts::Id::EndTooFewPoints;
+    case EndFailure::NotIncreasing: return texts::Id::EndNotIncreasing;
+    case EndFailure::EndsDiffer: return texts::Id::EndEndsDiffer;
+    case EndFailure::OutOfRange: return texts::Id::EndOutOfRange;
     }
-    return "";
+    throw std::invalid_argument("endFailureReason: no reason for a spline that exists");
 }
 
 } // namespace core

@@ -2,9 +2,14 @@
 
 #include "directspline.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
+
+namespace texts {
+enum class Id : std::uint16_t; // texts/catalog.h
+}
 
 namespace core {
 
@@ -43,8 +48,9 @@ enum class EndFailure {
     OutOfRange, // a value of the solve is not finite
 };
 
-// The short reason, to follow a curve's name: "periodic: y0 ≠ yn" (UTF-8).
-std::string_view endFailureText(EndFailure failure);
+// The short reason, to follow a curve's name ("periodic: y0 ≠ yn"): its catalog entry.
+// failure is not None.
+texts::Id endFailureReason(EndFailure failure);
 
 // The clamped spline's end slopes s′(x_0) = left, s′(x_n) = right.
 struct EndSlopes

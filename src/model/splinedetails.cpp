@@ -169,7 +169,7 @@ std::string endConditionsHtml(const SplineReport::Draw &d)
         html += element("h4", r.title) + element("p", r.meaning);
         if (r.spline.failure != core::EndFailure::None) {
             html += element("p", tr(Id::DetailsEndConditionMissing,
-                                    {{"why", escapeHtml(core::endFailureText(r.spline.failure))}}));
+                                    {{"why", escapeHtml(tr(core::endFailureReason(r.spline.failure)))}}));
             continue;
         }
         if (r.spline.maxPixelDistance)

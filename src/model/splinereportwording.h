@@ -7,8 +7,9 @@
 #include <optional>
 #include <string>
 
-// The report's sentences: its verdicts, and why a fault struck in the user's terms.
-// Internal to the report's build.
+// The report's sentences: its verdicts, and why a fault struck in the user's terms, in
+// the user's language (texts/entries/report.h; --report writes none of them). Internal
+// to the report's build.
 namespace model::reportwording {
 
 // Why a sweep faulted at (sweep, row), from the widths its row divides by.

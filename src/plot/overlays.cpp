@@ -1,5 +1,7 @@
 #include "overlays.h"
 
+#include "texts/catalog.h"
+
 #include <algorithm>
 #include <cstdio>
 
@@ -42,7 +44,7 @@ OverlayShape endConditionShape(const Viewport &view, const std::vector<core::TPo
     std::vector<Polyline> pieces = OverlayCurves::endCondition(view, points, condition, slopes, failure);
     if (failure == core::EndFailure::None)
         return {std::move(pieces), std::move(shown)};
-    return {{}, std::string(name) + ": " + std::string(core::endFailureText(failure))};
+    return {{}, std::string(name) + ": " + texts::english(core::endFailureReason(failure))};
 }
 
 // A slope for the legend, in six significant digits (−0 as 0: the same slope).

@@ -7,6 +7,7 @@
 // them; an identifier names its text's role, not its words.
 #include "texts/entries/windows.h"
 #include "texts/entries/renderer.h"
+#include "texts/entries/report.h"
 #include "texts/entries/details.h"
 #include "texts/entries/commands.h"
 #include "texts/entries/help.h"
