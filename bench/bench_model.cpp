@@ -3,6 +3,7 @@
 
 #include "core/spline.h"
 #include "model/session.h"
+#include "model/splinedetails.h"
 #include "model/splinereport.h"
 #include "model/commandlog.h"
 #include "plot/overlays.h"
@@ -62,6 +63,22 @@ void BM_SplineReport(benchmark::State &state)
     }
 }
 BENCHMARK(BM_SplineReport)->Arg(core::NaturalSpline::MaxNodes);
+
+// What the Details show on top of the report, on every refresh of the window or the
+// page's panel: the content (its words, numbers, tables and plot series) from a report.
+void BM_SplineDetails(benchmark::State &state)
+{
+    const int N = int(state.range(0));
+    model::Session session;
+    bench::clickPoints(session, N);
+    session.Cubic_Spline();
+    const model::SplineReport report = model::SplineReport::build(session);
+    for (auto _ : state) {
+        model::SplineDetails details = model::SplineDetails::of(report);
+        benchmark::DoNotOptimize(details);
+    }
+}
+BENCHMARK(BM_SplineDetails)->Arg(core::NaturalSpline::MaxNodes);
 
 // Every overlay's curve and legend for N points, as the drawing window computes them on
 // each paint with every check box on (the painting itself not included): the direct
