@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/spline.h"
+#include "texts/catalog.h"
 
 #include <optional>
 #include <string>
@@ -27,14 +28,15 @@ inline std::string faultMessageText(const char *faultText)
 // The result of one command: nothing to say, or one message.
 using Outcome = std::optional<Message>;
 
+// The messages' texts, from the catalog (texts/entries/messages.h). A message is one
+// text for the message box and the renderer's standard error alike, so it is the
+// English one, whose bytes the renderer must keep.
 namespace messages {
-inline const std::string PointListFull = "The point list is full. Press Clear to start again.";
-inline const std::string TooFewPoints = "Set at least two points with the mouse, then press Draw.";
-inline const std::string TooManyPoints = "A curve can pass through at most "
-    + std::to_string(core::NaturalSpline::MaxNodes) + " points. Press Clear and set fewer points.";
-inline const std::string PointsOutOfOrder =
-    "The points do not run from left to right, so this curve is not the spline through them. "
-    "Press Clear and set the points from left to right.";
+inline const std::string PointListFull = texts::english(texts::Id::PointListFull);
+inline const std::string TooFewPoints = texts::english(texts::Id::TooFewPoints);
+inline const std::string TooManyPoints =
+    texts::english(texts::Id::TooManyPoints, {{"max", std::to_string(core::NaturalSpline::MaxNodes)}});
+inline const std::string PointsOutOfOrder = texts::english(texts::Id::PointsOutOfOrder);
 } // namespace messages
 
 } // namespace model

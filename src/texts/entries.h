@@ -6,6 +6,7 @@
 // One file of entries for each place the texts are read, in the order the user meets
 // them; an identifier names its text's role, not its words.
 #include "texts/entries/windows.h"
+#include "texts/entries/messages.h"
 #include "texts/entries/renderer.h"
 #include "texts/entries/report.h"
 #include "texts/entries/details.h"

@@ -1,0 +1,6 @@
+// The messages a command gives when it cannot do what was asked: the message box's text
+// on the desktop and the page, and the renderer's standard error in English.
+SPLINEPAD_TEXT(PointListFull, "The point list is full. Press Clear to start again.")
+SPLINEPAD_TEXT(TooFewPoints, "Set at least two points with the mouse, then press Draw.")
+SPLINEPAD_TEXT(TooManyPoints, "A curve can pass through at most {max} points. Press Clear and set fewer points.")
+SPLINEPAD_TEXT(PointsOutOfOrder, "The points do not run from left to right, so this curve is not the spline through them. Press Clear and set the points from left to right.")
