@@ -1,14 +1,12 @@
 // The overlays' geometry, shared by the page (which strokes them on a canvas) and the
 // node renderer's painter (overlaypainter.mjs, its own rasteriser): where the polylines
-// are cut, their dashes, and where the legend's box, samples and texts go. Pixels, row 0
-// at the top.
+// are cut, their dashes, and where the legend's box, samples and texts go (in the
+// module's legend style, legendStyleJson, which the desktop's painter draws by too).
+// Pixels, row 0 at the top.
 
 // Dashes in multiples of the pen's width, as the desktop's pens have them.
 const DashPatterns = { solid: [], dashed: [4, 2], 'dash-dotted': [4, 2, 1, 2] };
 const ClipMargin = 4; // pixels beyond the surface where segments are cut
-const LegendInset = 6;
-const LegendPadding = 5;
-const LegendSwatch = 26; // the length of the sample line before each name
 
 // The dash pattern (dash, gap, ...) of a pen drawn width pixels wide; empty when solid.
 export function dashPattern(dash, width) {
@@ -55,16 +53,17 @@ export function clipToSurface(px, py, qx, qy, size) {
 }
 
 // The legend in the surface's top left corner, for texts this wide (the widest sets the
-// box) on lines lineHeight apart: the box, and for each line its top, its middle (where
-// the sample line runs, from sampleLeft to sampleRight) and where its text starts.
-export function legendLayout(textWidths, lineHeight) {
-    const width = Math.max(...textWidths) + LegendSwatch + 3 * LegendPadding;
-    const height = textWidths.length * lineHeight + 2 * LegendPadding;
-    const sampleLeft = LegendInset + LegendPadding;
+// box), in the legend style: the box, and for each line its top, its middle (where the
+// sample line runs, from sampleLeft to sampleRight) and where its text starts.
+export function legendLayout(textWidths, style) {
+    const { inset, padding, swatch, lineHeight } = style;
+    const width = Math.max(...textWidths) + swatch + 3 * padding;
+    const height = textWidths.length * lineHeight + 2 * padding;
+    const sampleLeft = inset + padding;
     const lines = textWidths.map((_, k) => {
-        const top = LegendInset + LegendPadding + k * lineHeight;
+        const top = inset + padding + k * lineHeight;
         return { top, middle: top + lineHeight / 2 };
     });
-    return { left: LegendInset, top: LegendInset, width, height, sampleLeft, sampleRight: sampleLeft + LegendSwatch,
-             textLeft: sampleLeft + LegendSwatch + LegendPadding, lines };
+    return { left: inset, top: inset, width, height, sampleLeft, sampleRight: sampleLeft + swatch,
+             textLeft: sampleLeft + swatch + padding, lines };
 }

@@ -1,12 +1,11 @@
 // The comparison curves painted over a copy of the surface for the node renderer's
 // --overlays, as the native renderer's painter draws them: each row's polylines
 // antialiased in its pen's colour, width and dashes, from the last row to the first,
-// then the legend in the top left corner in the label font (DejaVu Sans, 11 pixels, one
-// colour). They look alike; their pixels are not the native ones. The surface under
-// them is.
+// then the legend in the top left corner in the legend style (the module's) and the
+// label font, DejaVu Sans, one colour. They look alike; their pixels are not the native
+// ones. The surface under them is.
 import { clipToSurface, dashPattern, legendLayout, strokeShapes } from './overlaygeometry.mjs';
 
-const LabelPixelSize = 11;
 export const FontFile = '/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf';
 
 // An RGB image with coverage strokes and fills blended into it.
@@ -285,37 +284,36 @@ function fillPolygons(picture, polygons, color) {
 }
 
 // The legend: a box in the top left corner with a sample of each pen and its text.
-function paintLegend(picture, entries, font) {
-    const scale = LabelPixelSize / font.unitsPerEm;
+function paintLegend(picture, entries, style, font) {
+    const scale = style.pixelSize / font.unitsPerEm;
     const ascent = Math.round(font.ascender * scale), descent = Math.round(-font.descender * scale);
-    const lineHeight = ascent + descent + 2;
     const glyphs = entries.map((e) => [...e.text].map((c) => font.cmap(c.codePointAt(0))));
     const widths = glyphs.map((g) => Math.round(g.reduce((sum, glyph) => sum + font.advance(glyph), 0) * scale));
-    const box = legendLayout(widths, lineHeight);
-    picture.fillRect(box.left, box.top, box.width, box.height, [255, 255, 255], 225 / 255);
-    const grey = [160, 160, 160];
-    picture.fillRect(box.left, box.top, box.width, 1, grey);
-    picture.fillRect(box.left, box.top + box.height - 1, box.width, 1, grey);
-    picture.fillRect(box.left, box.top, 1, box.height, grey);
-    picture.fillRect(box.left + box.width - 1, box.top, 1, box.height, grey);
+    const box = legendLayout(widths, style);
+    picture.fillRect(box.left, box.top, box.width, box.height, style.fill, style.fillAlpha / 255);
+    picture.fillRect(box.left, box.top, box.width, 1, style.border);
+    picture.fillRect(box.left, box.top + box.height - 1, box.width, 1, style.border);
+    picture.fillRect(box.left, box.top, 1, box.height, style.border);
+    picture.fillRect(box.left + box.width - 1, box.top, 1, box.height, style.border);
     entries.forEach((entry, k) => {
         const { top, middle } = box.lines[k];
         if (entry.drawn) picture.stroke([[box.sampleLeft, middle, box.sampleRight, middle]], entry.pen);
         let x = box.textLeft;
-        const baseline = top + Math.floor((lineHeight - ascent - descent) / 2) + ascent;
+        const baseline = top + Math.floor((style.lineHeight - ascent - descent) / 2) + ascent;
         const polygons = [];
         for (const glyph of glyphs[k]) {
-            polygons.push(...font.polygons(glyph, x, baseline, LabelPixelSize));
+            polygons.push(...font.polygons(glyph, x, baseline, style.pixelSize));
             x += font.advance(glyph) * scale;
         }
-        fillPolygons(picture, polygons, [0, 0, 0]);
+        fillPolygons(picture, polygons, style.text);
     });
 }
 
 // Paints the shapes (by row of the overlay table: null, or { legend, lines }) over the
-// packed RGB surface, in place; fontBytes: the legend font's file (FontFile).
-export function paintOverlays(rgb, width, height, shapes, table, fontBytes) {
+// packed RGB surface, in place, with the legend in legendStyle; fontBytes: the legend
+// font's file (FontFile).
+export function paintOverlays(rgb, width, height, shapes, table, legendStyle, fontBytes) {
     const picture = new Picture(width, height, rgb);
     const legend = strokeShapes(shapes, table, (lines, pen) => picture.stroke(lines, pen));
-    if (legend.length) paintLegend(picture, legend, new Font(fontBytes));
+    if (legend.length) paintLegend(picture, legend, legendStyle, new Font(fontBytes));
 }

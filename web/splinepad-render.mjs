@@ -122,7 +122,8 @@ export async function run(args, program) {
                 } catch (failure) {
                     return { font: FontFile, reason: reason(failure) };
                 }
-                paintOverlays(rgb, width, height, overlays, JSON.parse(module.overlayTableJson()), font);
+                paintOverlays(rgb, width, height, overlays, JSON.parse(module.overlayTableJson()),
+                              JSON.parse(module.legendStyleJson()), font);
             }
             return encodePng(width, height, rgb);
         },

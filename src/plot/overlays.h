@@ -83,6 +83,24 @@ inline constexpr Overlay OverlayTable[] = {
 };
 inline constexpr std::size_t OverlayCount = std::size(OverlayTable);
 
+// The legend, as every painter draws it (qtplot::OverlayPainter, and the web edition's
+// node renderer and page, which read it from the module): a box in the surface's top
+// left corner holding, for each row shown, a sample line of its pen and its legend text,
+// in the order the rows are painted. Pixels, row 0 at the top.
+struct LegendStyle
+{
+    int inset; // from the surface's corner to the box
+    int padding; // inside the box's edges, and between a sample line and its text
+    int swatch; // the length of a sample line
+    int pixelSize; // the text's em: the label font's
+    int lineHeight; // from one line's top to the next: the label font's height, 13, and 2
+    Rgb fill;
+    int fillAlpha; // of 255: the curves under the box show faintly through it
+    Rgb border; // one pixel wide, inside the box
+    Rgb text;
+};
+inline constexpr LegendStyle Legend{6, 5, 26, 11, 15, {255, 255, 255}, 225, {160, 160, 160}, {0, 0, 0}};
+
 // Which overlays to draw: shown[i] for row i of OverlayTable.
 struct Overlays
 {

@@ -15,9 +15,6 @@ namespace qtplot {
 namespace {
 
 constexpr int ClipMargin = 4; // pixels beyond the surface where segments are cut
-constexpr int LegendInset = 6;
-constexpr int LegendPadding = 5;
-constexpr int LegendSwatch = 26; // the length of the sample line before each name
 
 QPen pen(const plot::OverlayPen &style)
 {
@@ -99,30 +96,36 @@ struct LegendEntry
     bool drawn;
 };
 
+QColor color(plot::Rgb c, int alpha = 255)
+{
+    return QColor(c.r, c.g, c.b, alpha);
+}
+
 void paintLegend(QPainter &painter, const std::vector<LegendEntry> &entries)
 {
-    const QFont &font = labelFont();
+    const plot::LegendStyle &style = plot::Legend;
+    QFont font = labelFont();
+    font.setPixelSize(style.pixelSize);
     const QFontMetrics metrics(font);
-    const int lineHeight = metrics.height() + 2;
     int textWidth = 0;
     for (const LegendEntry &e : entries)
         textWidth = std::max(textWidth, metrics.horizontalAdvance(e.text));
-    const QRect box(LegendInset, LegendInset, 2 * LegendPadding + LegendSwatch + LegendPadding + textWidth,
-                    2 * LegendPadding + lineHeight * int(entries.size()));
-    painter.setPen(QPen(QColor(160, 160, 160), 1));
-    painter.setBrush(QColor(255, 255, 255, 225));
+    const QRect box(style.inset, style.inset, 2 * style.padding + style.swatch + style.padding + textWidth,
+                    2 * style.padding + style.lineHeight * int(entries.size()));
+    painter.setPen(QPen(color(style.border), 1));
+    painter.setBrush(color(style.fill, style.fillAlpha));
     painter.drawRect(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
     painter.setFont(font);
     for (size_t k = 0; k < entries.size(); ++k) {
-        const int top = box.top() + LegendPadding + lineHeight * int(k);
-        const qreal middle = top + lineHeight / 2.0;
-        const int left = box.left() + LegendPadding;
+        const int top = box.top() + style.padding + style.lineHeight * int(k);
+        const qreal middle = top + style.lineHeight / 2.0;
+        const int left = box.left() + style.padding;
         if (entries[k].drawn) {
             painter.setPen(pen(*entries[k].style));
-            painter.drawLine(QPointF(left, middle), QPointF(left + LegendSwatch, middle));
+            painter.drawLine(QPointF(left, middle), QPointF(left + style.swatch, middle));
         }
-        painter.setPen(QColor(0, 0, 0));
-        painter.drawText(QRect(left + LegendSwatch + LegendPadding, top, textWidth + 1, lineHeight),
+        painter.setPen(color(style.text));
+        painter.drawText(QRect(left + style.swatch + style.padding, top, textWidth + 1, style.lineHeight),
                          Qt::AlignLeft | Qt::AlignVCenter, entries[k].text);
     }
 }

@@ -1,15 +1,19 @@
 // The overlay painter against the overlay table: every row, painted alone over a blank
 // surface, strokes its curve with its own pen and names itself in the legend; a row whose
 // curve does not exist leaves its pen colour off the image but still has its legend line.
+// The legend looks as plot::Legend says, which the web edition's painters read too.
+#include "qtplot/labelfont.h"
 #include "qtplot/overlaypainter.h"
 
 #include "plot/overlays.h"
 #include "plot/viewport.h"
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QTest>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,12 +38,12 @@ struct Painted
     }
 };
 
-Painted paint(const std::vector<core::TPoint3D> &points, plot::Overlays which)
+Painted paint(const std::vector<core::TPoint3D> &points, plot::Overlays which, QColor surface = Qt::white)
 {
     plot::Viewport view;
     view.SetWindow(Size, Size, -5, 5, -6, 6);
     Painted p{QImage(Size, Size, QImage::Format_RGB32)};
-    p.image.fill(Qt::white);
+    p.image.fill(surface);
     QPainter painter(&p.image);
     qtplot::OverlayPainter::paint(painter, view, p.image.size(), points, which);
     return p;
@@ -54,6 +58,7 @@ class TestOverlayPainter : public QObject
 private slots:
     void eachRowPaintsWithItsPen_data();
     void eachRowPaintsWithItsPen();
+    void legendAsStyled();
 };
 
 void TestOverlayPainter::eachRowPaintsWithItsPen_data()
@@ -86,6 +91,28 @@ void TestOverlayPainter::eachRowPaintsWithItsPen()
     QCOMPARE(p.anyPixel(BelowLegend, [](QRgb c) { return c != qRgb(255, 255, 255); }), exists);
     // The legend's text, black, whether or not the curve exists.
     QVERIFY(p.anyPixel(0, [](QRgb c) { return qRed(c) < 64 && qGreen(c) < 64 && qBlue(c) < 64; }));
+}
+
+void TestOverlayPainter::legendAsStyled()
+{
+    const plot::LegendStyle &style = plot::Legend;
+    QFont font = qtplot::labelFont();
+    font.setPixelSize(style.pixelSize);
+    QCOMPARE(QFontMetrics(font).height() + 2, style.lineHeight); // the font's height and 2
+
+    // Two rows over a black surface: a box two lines high, its border in one grey, its
+    // fill the white of its alpha over black.
+    plot::Overlays which;
+    which.shown[0] = which.shown[1] = true;
+    const Painted p = paint({{-4, 0, 0}, {0, 3, 0}, {4, 0, 0}}, which, Qt::black);
+    const int bottom = style.inset + 2 * style.padding + 2 * style.lineHeight - 1;
+    const QRgb border = qRgb(style.border.r, style.border.g, style.border.b);
+    for (const int row : {style.inset, style.inset + style.lineHeight, bottom})
+        QCOMPARE(p.image.pixel(style.inset, row), border);
+    QCOMPARE(p.image.pixel(style.inset, bottom + 1), qRgb(0, 0, 0));
+    const QRgb fill = p.image.pixel(style.inset + 2, style.inset + 2);
+    QVERIFY2(std::abs(qRed(fill) - style.fillAlpha) <= 1 && qRed(fill) == qGreen(fill) && qGreen(fill) == qBlue(fill),
+             qPrintable(QString::number(qRed(fill))));
 }
 
 QTEST_MAIN(TestOverlayPainter)

@@ -50,6 +50,7 @@ EMSCRIPTEN_BINDINGS(splinepad)
         .function("exploreFrame", &web::PageSession::exploreFrame)
         .function("exploreApply", &web::PageSession::exploreApply);
     emscripten::function("overlayTableJson", &web::overlayTableJson);
+    emscripten::function("legendStyleJson", &web::legendStyleJson);
     emscripten::function("slopesValue", &web::slopesValue);
     emscripten::function("formJson", &web::formJson);
     emscripten::function("commandsJson", &web::commandsJson);

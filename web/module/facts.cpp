@@ -128,6 +128,16 @@ std::string overlayTableJson()
     return rows.dump();
 }
 
+std::string legendStyleJson()
+{
+    const plot::LegendStyle &s = plot::Legend;
+    const auto rgb = [](plot::Rgb c) { return nlohmann::json{c.r, c.g, c.b}; };
+    return nlohmann::json{{"inset", s.inset},           {"padding", s.padding},       {"swatch", s.swatch},
+                          {"pixelSize", s.pixelSize},   {"lineHeight", s.lineHeight}, {"fill", rgb(s.fill)},
+                          {"fillAlpha", s.fillAlpha},   {"border", rgb(s.border)},    {"text", rgb(s.text)}}
+        .dump();
+}
+
 val worldCoordinate(const std::string &text)
 {
     std::string why;

@@ -32,6 +32,11 @@ int plotColor(int rgb);
 // color: [r, g, b], width, dash: "solid" | "dashed" | "dash-dotted" }, ...].
 std::string overlayTableJson();
 
+// The overlays' legend style (plot::Legend) as JSON, for both JavaScript painters:
+// { inset, padding, swatch, pixelSize, lineHeight, fill: [r, g, b], fillAlpha,
+// border: [r, g, b], text: [r, g, b] }.
+std::string legendStyleJson();
+
 // A world coordinate typed into Enter Point, read as the desktop's dialog reads it:
 // { value } or { why } (what is wrong with it).
 emscripten::val worldCoordinate(const std::string &text);

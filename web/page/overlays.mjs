@@ -6,6 +6,10 @@ import { state } from './controller.mjs';
 import { clipToSurface, dashPattern, legendLayout, strokeShapes } from '../overlaygeometry.mjs';
 
 export const overlayTable = JSON.parse(module.overlayTableJson());
+// The legend as the desktop draws it, in the page's own sans (page.css's): the bundle
+// does not carry DejaVu Sans.
+const legendStyle = JSON.parse(module.legendStyleJson());
+const legendFont = `${legendStyle.pixelSize}px ${getComputedStyle(document.body).fontFamily}`;
 const overlayCanvas = $('overlays');
 const overlayContext = overlayCanvas.getContext('2d');
 
@@ -61,12 +65,12 @@ export function paintShapes(c, shapes, hairline = false) {
 
 // The legend in the surface's top left corner: a sample of each pen and its line.
 function paintLegend(c, entries) {
-    const lineHeight = 16;
+    const style = legendStyle;
     c.save();
-    c.font = '12px "DejaVu Sans", Arial, sans-serif';
-    const box = legendLayout(entries.map((e) => c.measureText(e.text).width), lineHeight);
-    c.fillStyle = 'rgba(255, 255, 255, 0.85)';
-    c.strokeStyle = '#808080';
+    c.font = legendFont;
+    const box = legendLayout(entries.map((e) => c.measureText(e.text).width), style);
+    c.fillStyle = `rgba(${style.fill.join(',')}, ${style.fillAlpha / 255})`;
+    c.strokeStyle = `rgb(${style.border.join(',')})`;
     c.lineWidth = 1;
     c.fillRect(box.left, box.top, box.width, box.height);
     c.strokeRect(box.left + 0.5, box.top + 0.5, box.width - 1, box.height - 1);
@@ -81,7 +85,7 @@ function paintLegend(c, entries) {
             c.lineTo(box.sampleRight, y);
             c.stroke();
         }
-        c.fillStyle = e.drawn ? '#000' : '#666';
+        c.fillStyle = `rgb(${style.text.join(',')})`;
         c.textBaseline = 'middle';
         c.fillText(e.text, box.textLeft, y);
     });

@@ -231,6 +231,31 @@ try {
         await play(page, commandsOf(text));
         await page.key('F2', 'F2', 113); // Spline Details
         await page.clickElement('#overlay-not-a-knot');
+        // The legend looks as the desktop's: the native renderer's box, border and height,
+        // and the fill's alpha of the module's legend style (which the desktop's painter
+        // draws by). Down the box's left edge the border's pixels run from its top to its
+        // bottom; the page's alpha over its transparent canvas is the fill's own.
+        {
+            const png = path.join(scratch, 'legend.png');
+            spawnSync(native, [path.join(dataDir, 'seven-points.script'), '-o', png, '--overlays', 'not-a-knot'],
+                      { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } });
+            const nativeLegend = decodePng(fs.readFileSync(png));
+            const pageLegend = await page.evaluate(`(async () => {
+                const m = await createSplinepad(), style = JSON.parse(m.legendStyleJson());
+                const c = document.getElementById('overlays'), d = c.getContext('2d').getImageData(0, 0, 60, 60).data;
+                const at = (x, y) => Array.from(d.slice((y * 60 + x) * 4, (y * 60 + x) * 4 + 4));
+                return { style, at: [...Array(60).keys()].map((y) => at(style.inset, y)), fill: at(style.inset + 2, style.inset + 2) };
+            })()`);
+            const { inset, fillAlpha } = pageLegend.style;
+            const nativeAt = (x, y) => Array.from(nativeLegend.rgb.slice((y * nativeLegend.width + x) * 3, (y * nativeLegend.width + x) * 3 + 3));
+            const border = nativeAt(inset, inset);
+            let bottom = inset;
+            while (nativeAt(inset, bottom + 1).join() === border.join()) ++bottom;
+            const pageEdge = pageLegend.at.map((p, y) => (p.join() === [...border, 255].join() ? y : -1)).filter((y) => y >= 0);
+            check(pageEdge.join() === [...Array(bottom - inset + 1).keys()].map((k) => inset + k).join()
+                  && Math.abs(pageLegend.fill[3] - fillAlpha) <= 1,
+                  `the page's legend is the desktop's: border rgb(${border}) from row ${inset} to ${bottom} (the page's: rows ${pageEdge[0]} to ${pageEdge.at(-1)}), fill alpha ${fillAlpha} (the page's: ${pageLegend.fill[3]})`);
+        }
         const explorePixels = () => page.evaluate(`(() => { const c = document.getElementById('explore');
             return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data).join(','); })()`);
         const readout = () => page.evaluate("document.getElementById('explore-readout').textContent");
