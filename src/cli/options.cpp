@@ -34,6 +34,7 @@ Refusal takeOverlays(Request &request, const Value &list)
     if (!parsed)
         return say::badOverlays();
     request.overlays.shown = parsed->shown;
+    request.overlays.settings.englishLegends = true; // written into the image
     return std::nullopt;
 }
 

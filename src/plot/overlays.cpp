@@ -7,44 +7,57 @@
 
 namespace plot {
 
-OverlayShape exactSplineShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &)
+namespace {
+
+using texts::Id;
+
+// A legend line in the language the settings ask for.
+std::string legend(const OverlaySettings &settings, Id id, texts::Args args = {})
+{
+    return settings.englishLegends ? texts::english(id, args) : texts::tr(id, args);
+}
+
+} // namespace
+
+OverlayShape exactSplineShape(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                              const OverlaySettings &settings)
 {
     std::optional<std::vector<Polyline>> pieces = OverlayCurves::exactSpline(view, points);
     if (pieces)
-        return {std::move(*pieces), "exact natural spline"};
-    return {{}, points.size() < 2 ? "exact natural spline: needs two points"
-                                  : "exact natural spline: none, the system is singular"};
+        return {std::move(*pieces), legend(settings, Id::LegendExact)};
+    return {{}, legend(settings, points.size() < 2 ? Id::LegendExactTooFewPoints : Id::LegendExactSingular)};
 }
 
-OverlayShape polynomialShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &)
+OverlayShape polynomialShape(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                             const OverlaySettings &settings)
 {
     int degree = 0;
     std::optional<Polyline> curve = OverlayCurves::polynomial(view, points, degree);
     if (curve)
-        return {{std::move(*curve)}, "interpolating polynomial, degree " + std::to_string(degree)};
-    return {{}, points.size() < 2 ? "interpolating polynomial: needs two points"
-                                  : "interpolating polynomial: none, points share x"};
+        return {{std::move(*curve)}, legend(settings, Id::LegendPolynomial, {{"degree", std::to_string(degree)}})};
+    return {{}, legend(settings, points.size() < 2 ? Id::LegendPolynomialTooFewPoints : Id::LegendPolynomialSharedX)};
 }
 
-OverlayShape brokenLineShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &)
+OverlayShape brokenLineShape(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                             const OverlaySettings &settings)
 {
     if (points.size() < 2)
-        return {{}, "broken line: needs two points"};
-    return {{OverlayCurves::brokenLine(view, points)}, "broken line"};
+        return {{}, legend(settings, Id::LegendBrokenLineTooFewPoints)};
+    return {{OverlayCurves::brokenLine(view, points)}, legend(settings, Id::LegendBrokenLine)};
 }
 
 namespace {
 
-// An end condition's curve, or its name and why there is none.
+// An end condition's curve with its legend, or none with the legend that says why.
 OverlayShape endConditionShape(const Viewport &view, const std::vector<core::TPoint3D> &points,
-                               core::EndCondition condition, const core::EndSlopes &slopes, std::string_view name,
-                               std::string shown)
+                               core::EndCondition condition, const core::EndSlopes &slopes,
+                               const OverlaySettings &settings, Id none, std::string shown)
 {
     core::EndFailure failure = core::EndFailure::None;
     std::vector<Polyline> pieces = OverlayCurves::endCondition(view, points, condition, slopes, failure);
     if (failure == core::EndFailure::None)
         return {std::move(pieces), std::move(shown)};
-    return {{}, std::string(name) + ": " + texts::english(core::endFailureReason(failure))};
+    return {{}, legend(settings, none, {{"why", legend(settings, core::endFailureReason(failure))}})};
 }
 
 // A slope for the legend, in six significant digits (−0 as 0: the same slope).
@@ -57,22 +70,27 @@ std::string slopeText(double slope)
 
 } // namespace
 
-OverlayShape notAKnotShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &)
+OverlayShape notAKnotShape(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                           const OverlaySettings &settings)
 {
-    return endConditionShape(view, points, core::EndCondition::NotAKnot, {}, "not-a-knot", "not-a-knot spline");
+    return endConditionShape(view, points, core::EndCondition::NotAKnot, {}, settings, Id::LegendNotAKnotNone,
+                             legend(settings, Id::LegendNotAKnot));
 }
 
 OverlayShape clampedShape(const Viewport &view, const std::vector<core::TPoint3D> &points,
                           const OverlaySettings &settings)
 {
     const core::EndSlopes &s = settings.slopes;
-    return endConditionShape(view, points, core::EndCondition::Clamped, s, "clamped",
-                             "clamped spline, end slopes " + slopeText(s.left) + " and " + slopeText(s.right));
+    return endConditionShape(view, points, core::EndCondition::Clamped, s, settings, Id::LegendClampedNone,
+                             legend(settings, Id::LegendClamped,
+                                    {{"left", slopeText(s.left)}, {"right", slopeText(s.right)}}));
 }
 
-OverlayShape periodicShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &)
+OverlayShape periodicShape(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                           const OverlaySettings &settings)
 {
-    return endConditionShape(view, points, core::EndCondition::Periodic, {}, "periodic", "periodic spline");
+    return endConditionShape(view, points, core::EndCondition::Periodic, {}, settings, Id::LegendPeriodicNone,
+                             legend(settings, Id::LegendPeriodic));
 }
 
 OverlayShapes overlayShapes(const Viewport &view, const std::vector<core::TPoint3D> &points, Overlays which)

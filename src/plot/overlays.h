@@ -45,6 +45,9 @@ struct OverlayShape
 struct OverlaySettings
 {
     core::EndSlopes slopes; // of the clamped spline
+    // The legends in English (texts::english), as the renderers write them into their
+    // images; else in the user's language (texts::tr).
+    bool englishLegends = false;
     friend bool operator==(const OverlaySettings &, const OverlaySettings &) = default;
 };
 

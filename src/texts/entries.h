@@ -13,3 +13,4 @@
 #include "texts/entries/commands.h"
 #include "texts/entries/help.h"
 #include "texts/entries/explore.h"
+#include "texts/entries/legends.h"

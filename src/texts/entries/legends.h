@@ -1,0 +1,16 @@
+// The overlays' legend lines: each curve drawn, or why it is not (the renderers write
+// them into their images in English).
+SPLINEPAD_TEXT(LegendExact, "exact natural spline")
+SPLINEPAD_TEXT(LegendExactTooFewPoints, "exact natural spline: needs two points")
+SPLINEPAD_TEXT(LegendExactSingular, "exact natural spline: none, the system is singular")
+SPLINEPAD_TEXT(LegendPolynomial, "interpolating polynomial, degree {degree}")
+SPLINEPAD_TEXT(LegendPolynomialTooFewPoints, "interpolating polynomial: needs two points")
+SPLINEPAD_TEXT(LegendPolynomialSharedX, "interpolating polynomial: none, points share x")
+SPLINEPAD_TEXT(LegendBrokenLine, "broken line")
+SPLINEPAD_TEXT(LegendBrokenLineTooFewPoints, "broken line: needs two points")
+SPLINEPAD_TEXT(LegendNotAKnot, "not-a-knot spline")
+SPLINEPAD_TEXT(LegendNotAKnotNone, "not-a-knot: {why}")
+SPLINEPAD_TEXT(LegendClamped, "clamped spline, end slopes {left} and {right}")
+SPLINEPAD_TEXT(LegendClampedNone, "clamped: {why}")
+SPLINEPAD_TEXT(LegendPeriodic, "periodic spline")
+SPLINEPAD_TEXT(LegendPeriodicNone, "periodic: {why}")
