@@ -38,7 +38,7 @@ public:
     // lead to it.
     virtual bool sameFile(const std::string &output, const std::string &script) = 0;
 
-    // The script's bytes; failure: why it cannot be read ("No such file or directory").
+    // The script's bytes; failure: why it cannot be read, as the system words it.
     virtual Bytes read(const std::string &path) = 0;
 
     // Writes the bytes to path without destroying anything the user did not ask to be

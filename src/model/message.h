@@ -22,7 +22,7 @@ struct Message
 // A fault as the message box shows it: the fault's own text and a full stop.
 inline std::string faultMessageText(const char *faultText)
 {
-    return std::string(faultText) + '.';
+    return texts::english(texts::Id::FullStop, {{"sentence", faultText}});
 }
 
 // The result of one command: nothing to say, or one message.

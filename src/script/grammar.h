@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/command.h"
+#include "texts/catalog.h"
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 namespace script {
@@ -16,19 +18,19 @@ struct CommandSyntax
     model::Command::Kind kind;
     std::string_view name;
     std::string_view arguments; // as the help shows them; empty for none
-    std::string_view needs; // what a line with the wrong number of words is told it needs
-    std::string_view help; // one line of --help
+    std::optional<texts::Id> needs; // what a line with the wrong number of words is told it needs
+    texts::Id help; // one line of --help
 };
 
 inline constexpr std::array<CommandSyntax, 6> Grammar{{
-    {model::Command::Kind::Click, "click", "X Y [left|right|middle]", "X Y [left|right|middle]",
-     "mouse press at column X, row Y (0..499)"},
-    {model::Command::Kind::Point, "point", "X Y", "X Y (world coordinates)",
-     "a point at world coordinates X, Y (decimals)"},
-    {model::Command::Kind::Draw, "draw", "", "", "the Draw button"},
-    {model::Command::Kind::Clear, "clear", "", "", "the Clear button"},
-    {model::Command::Kind::Color, "color", "R G B", "R G B or \"cancel\"", "Curve Color, accepted with R G B (0..255)"},
-    {model::Command::Kind::ColorCancel, "color", "cancel", "R G B or \"cancel\"", "Curve Color, cancelled"},
+    {model::Command::Kind::Click, "click", "X Y [left|right|middle]", texts::Id::ScriptClickNeeds,
+     texts::Id::ScriptClickHelp},
+    {model::Command::Kind::Point, "point", "X Y", texts::Id::ScriptPointNeeds, texts::Id::ScriptPointHelp},
+    {model::Command::Kind::Draw, "draw", "", std::nullopt, texts::Id::ScriptDrawHelp},
+    {model::Command::Kind::Clear, "clear", "", std::nullopt, texts::Id::ScriptClearHelp},
+    {model::Command::Kind::Color, "color", "R G B", texts::Id::ScriptColorNeeds, texts::Id::ScriptColorHelp},
+    {model::Command::Kind::ColorCancel, "color", "cancel", texts::Id::ScriptColorNeeds,
+     texts::Id::ScriptColorCancelHelp},
 }};
 
 // The row of a kind of command.

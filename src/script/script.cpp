@@ -92,16 +92,21 @@ Words split(std::string_view line)
 }
 
 // Parses one number argument in lo … hi; on failure fills what.
-std::optional<int> parseInRange(std::string_view word, const char *name, long long lo, long long hi,
-                                const char *rangeNote, std::string &what)
+// The script's errors are English in every language: the renderer prints them.
+std::optional<int> parseInRange(std::string_view word, texts::Id name, long long lo, long long hi,
+                                texts::Id outOfRange, std::string &what)
 {
     const std::optional<long long> v = parseNumber(word);
+    const std::string argument = texts::english(name);
     if (!v) {
-        what = fmt::format("{} {} is not a number", name, quoted(word));
+        what = texts::english(texts::Id::ScriptNotANumber, {{"argument", argument}, {"word", quoted(word)}});
         return std::nullopt;
     }
     if (*v < lo || *v > hi) {
-        what = fmt::format("{} {} is {} ({} to {})", name, quoted(word), rangeNote, lo, hi);
+        what = texts::english(outOfRange, {{"argument", argument},
+                                           {"word", quoted(word)},
+                                           {"low", std::to_string(lo)},
+                                           {"high", std::to_string(hi)}});
         return std::nullopt;
     }
     return int(*v);
@@ -113,7 +118,7 @@ std::optional<double> parseCoordinate(std::string_view word, const char *name, s
     std::string why;
     const std::optional<double> v = parseWorldCoordinate(word, &why);
     if (!v)
-        what = fmt::format("{} {} {}", name, quoted(word), why);
+        what = texts::english(texts::Id::ScriptBadCoordinate, {{"argument", name}, {"word", quoted(word)}, {"why", why}});
     return v;
 }
 
@@ -150,12 +155,13 @@ bool parseLine(const Words &w, Command &command, std::string &what)
 
     const CommandSyntax *entry = rowOf(w);
     if (!entry) {
-        what = fmt::format("unknown command {}", quoted(name));
+        what = texts::english(texts::Id::ScriptUnknownCommand, {{"name", quoted(name)}});
         return false;
     }
     const auto wrongCount = [&] {
-        what = entry->needs.empty() ? fmt::format("{} takes no arguments", name)
-                                    : fmt::format("{} needs {}", name, entry->needs);
+        what = entry->needs ? texts::english(texts::Id::ScriptNeeds,
+                                             {{"command", name}, {"arguments", texts::english(*entry->needs)}})
+                            : texts::english(texts::Id::ScriptTakesNoArguments, {{"command", name}});
         return false;
     };
     command.kind = entry->kind;
@@ -163,10 +169,10 @@ bool parseLine(const Words &w, Command &command, std::string &what)
     case Command::Kind::Click: {
         if (args != 2 && args != 3)
             return wrongCount();
-        const auto col = parseInRange(w.word[1], "column", 0, Last, "off the surface", what);
+        const auto col = parseInRange(w.word[1], texts::Id::ScriptColumn, 0, Last, texts::Id::ScriptOffTheSurface, what);
         if (!col)
             return false;
-        const auto row = parseInRange(w.word[2], "row", 0, Last, "off the surface", what);
+        const auto row = parseInRange(w.word[2], texts::Id::ScriptRow, 0, Last, texts::Id::ScriptOffTheSurface, what);
         if (!row)
             return false;
         command.col = *col;
@@ -180,7 +186,7 @@ bool parseLine(const Words &w, Command &command, std::string &what)
             else if (button == "middle")
                 command.button = Command::Button::Middle;
             else {
-                what = fmt::format("unknown button {} (left, right or middle)", quoted(button));
+                what = texts::english(texts::Id::ScriptUnknownButton, {{"name", quoted(button)}});
                 return false;
             }
         }
@@ -207,10 +213,10 @@ bool parseLine(const Words &w, Command &command, std::string &what)
     case Command::Kind::Color: {
         if (args != 3)
             return wrongCount();
-        const char *names[] = {"red", "green", "blue"};
+        const texts::Id names[] = {texts::Id::ScriptRed, texts::Id::ScriptGreen, texts::Id::ScriptBlue};
         std::uint8_t rgb[3] = {};
         for (int k = 0; k < 3; ++k) {
-            const auto v = parseInRange(w.word[1 + k], names[k], 0, MaxColorComponent, "out of range", what);
+            const auto v = parseInRange(w.word[1 + k], names[k], 0, MaxColorComponent, texts::Id::ScriptOutOfRange, what);
             if (!v)
                 return false;
             rgb[k] = std::uint8_t(*v);
@@ -226,18 +232,18 @@ bool parseLine(const Words &w, Command &command, std::string &what)
 
 std::optional<double> parseWorldCoordinate(std::string_view word, std::string *why)
 {
-    const auto fail = [why](const char *text) -> std::optional<double> {
+    const auto fail = [why](texts::Id text) -> std::optional<double> {
         if (why)
-            *why = text;
+            *why = texts::english(text);
         return std::nullopt;
     };
     const model::NumberRead r = model::readNumber(word);
     if (r.status == model::NumberRead::Status::NotANumber)
-        return fail("is not a number");
+        return fail(texts::Id::CoordinateNotANumber);
     if (r.status == model::NumberRead::Status::OutOfRange)
-        return fail("is out of the range of a double");
+        return fail(texts::Id::CoordinateOutOfRange);
     if (!std::isfinite(r.value))
-        return fail("is not a finite number");
+        return fail(texts::Id::CoordinateNotFinite);
     return r.value;
 }
 
@@ -272,7 +278,7 @@ std::string grammarHelp()
     for (const CommandSyntax &row : Grammar) {
         const std::string usage = row.arguments.empty() ? std::string(row.name)
                                                         : fmt::format("{} {}", row.name, row.arguments);
-        text += fmt::format("  {:<32}{}\n", usage, row.help);
+        text += fmt::format("  {:<32}{}\n", usage, texts::english(row.help));
     }
     return text;
 }
@@ -299,7 +305,7 @@ std::string writeScript(const std::vector<Command> &commands, std::string_view h
 
 std::string ScriptError::toString() const
 {
-    return fmt::format("line {}: {}", line, what);
+    return texts::english(texts::Id::ScriptLineError, {{"line", std::to_string(line)}, {"error", what}});
 }
 
 Script parseScript(std::string_view text)

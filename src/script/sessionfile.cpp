@@ -1,6 +1,6 @@
 #include "sessionfile.h"
 
-#include <fmt/format.h>
+#include "texts/catalog.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -27,17 +27,17 @@ std::string lastError()
 
 std::string cannotOpen(std::string_view name, std::string_view why)
 {
-    return fmt::format("Cannot open \"{}\": {}", name, why);
+    return texts::tr(texts::Id::SessionCannotOpen, {{"name", name}, {"why", why}});
 }
 
 std::string tooLargeReason()
 {
-    return fmt::format("it is larger than {} MB, too large for a session file.", MaxSessionFileBytes / (1024 * 1024));
+    return texts::tr(texts::Id::SessionTooLarge, {{"megabytes", std::to_string(MaxSessionFileBytes / (1024 * 1024))}});
 }
 
 std::string cannotSave(const fs::path &path, std::string_view why)
 {
-    return fmt::format("Cannot save \"{}\": {}.", path.string(), why);
+    return texts::tr(texts::Id::SessionCannotSave, {{"name", path.string()}, {"why", why}});
 }
 
 // A file of the given name made new (never an existing one) in the folder of target,
@@ -66,15 +66,14 @@ File createTemporary(const fs::path &target, fs::path &made)
 
 std::string sessionText(const std::vector<Command> &commands)
 {
-    return writeScript(commands, "splinepad session: open it in splinepad, or render it with\n"
-                                 "splinepad-render FILE -o FILE.png");
+    return writeScript(commands, texts::english(texts::Id::SessionHeader));
 }
 
 std::optional<std::vector<Command>> readSessionFile(const fs::path &path, std::string &error)
 {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
-        error = cannotOpen(path.string(), "file to open is a directory.");
+        error = cannotOpen(path.string(), texts::tr(texts::Id::SessionIsDirectory));
         return std::nullopt;
     }
     errno = 0;
@@ -125,7 +124,7 @@ std::optional<std::vector<Command>> readSessionText(std::string_view text, std::
     }
     Script script = parseScript(text);
     if (!script.ok()) {
-        error = cannotOpen(name, script.error->toString() + '.');
+        error = cannotOpen(name, texts::tr(texts::Id::FullStop, {{"sentence", script.error->toString()}}));
         return std::nullopt;
     }
     return std::move(script.commands);
@@ -141,7 +140,7 @@ std::optional<std::string> writeSessionFile(const fs::path &path, std::string_vi
             return cannotSave(path, ec.message());
     }
     if (fs::is_directory(target, ec))
-        return cannotSave(path, "Filename refers to a directory");
+        return cannotSave(path, texts::tr(texts::Id::SessionSaveIsDirectory));
 
     fs::path temporary;
     File file = createTemporary(target, temporary);

@@ -14,3 +14,4 @@
 #include "texts/entries/help.h"
 #include "texts/entries/explore.h"
 #include "texts/entries/legends.h"
+#include "texts/entries/script.h"
