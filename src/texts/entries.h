@@ -15,3 +15,4 @@
 #include "texts/entries/explore.h"
 #include "texts/entries/legends.h"
 #include "texts/entries/script.h"
+#include "texts/entries/page.h"

@@ -52,6 +52,7 @@ EMSCRIPTEN_BINDINGS(splinepad)
     emscripten::function("overlayTableJson", &web::overlayTableJson);
     emscripten::function("legendStyleJson", &web::legendStyleJson);
     emscripten::function("slopesValue", &web::slopesValue);
+    emscripten::function("catalogJson", &web::catalogJson);
     emscripten::function("formJson", &web::formJson);
     emscripten::function("commandsJson", &web::commandsJson);
     emscripten::function("helpJson", &web::helpJson);

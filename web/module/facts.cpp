@@ -29,6 +29,14 @@ nlohmann::json rgbJson(plot::Rgb c)
 
 } // namespace
 
+std::string catalogJson()
+{
+    nlohmann::json catalog = nlohmann::json::object();
+    for (const texts::Entry &e : texts::entries())
+        catalog[std::string(e.key)] = e.plural.empty() ? nlohmann::json(e.text) : nlohmann::json{e.text, e.plural};
+    return catalog.dump();
+}
+
 std::string formJson()
 {
     namespace form = ui::form;

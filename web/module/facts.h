@@ -10,6 +10,10 @@
 
 namespace web {
 
+// Every entry of the text catalog (texts/catalog.h) as JSON, for the page's texts.mjs:
+// { key: text } and, for a plural, { key: [one, other] }.
+std::string catalogJson();
+
 // The windows' form (ui/form.h) with its texts as JSON, for the page's layout.
 std::string formJson();
 

@@ -1,7 +1,7 @@
 // The Spline Details panel: the verdict, the fault, the hint, the plots and the numbers
 // come from the module's Details content of the last Draw; the overlays' check boxes,
 // the clamped ends' slopes and the formula's copy buttons are the page's.
-import { $, form, module, rgbOf } from './module.mjs';
+import { $, form, module, rgbOf, tr } from './module.mjs';
 import { say } from './messages.mjs';
 import { setSlopes, showOverlay, state } from './controller.mjs';
 import { overlayTable } from './overlays.mjs';
@@ -48,7 +48,7 @@ for (const [i, row] of overlayTable.entries()) {
 // The slopes as typed: set when both read as numbers, else why not.
 function readSlopes() {
     const value = module.slopesValue(`${$('slope-left').value.trim()},${$('slope-right').value.trim()}`);
-    $('slopes-problem').textContent = value === null ? 'Each end slope is a finite number, such as -1.5 or 2e-3.' : '';
+    $('slopes-problem').textContent = value === null ? tr('PageBadSlopes') : '';
     if (value !== null) setSlopes(value[0], value[1]);
 }
 $('slope-left').addEventListener('input', readSlopes);
@@ -58,7 +58,7 @@ for (const id of ['copy-text', 'copy-latex', 'copy-csv']) {
         try {
             await navigator.clipboard.writeText(state.session.formula(Number($(id).dataset.format)));
         } catch (error) {
-            say({ kind: 'error', text: `The formula could not be copied: ${error.message}` });
+            say({ kind: 'error', text: tr('PageFormulaNotCopied', { reason: error.message }) });
         }
     });
 }

@@ -1,12 +1,12 @@
 // The dialogs a command asks through before it runs: Curve Color, Enter Point and the
 // question before a new session. Each resolves with the answer, or null when cancelled.
-import { $, form, hexOf, module } from './module.mjs';
+import { $, form, hexOf, module, tr } from './module.mjs';
 import { ask } from './messages.mjs';
 
 $('point-title').textContent = form.enterPointTitle;
 const [xMin, xMax, yMin, yMax] = form.startWindow;
-$('point-x-label').textContent = `x (${xMin} to ${xMax} on the surface):`;
-$('point-y-label').textContent = `y (${yMin} to ${yMax} on the surface):`;
+$('point-x-label').textContent = tr('PagePointX', { low: xMin, high: xMax });
+$('point-y-label').textContent = tr('PagePointY', { low: yMin, high: yMax });
 
 // The colour chosen, starting from color (0xRRGGBB), as [r, g, b].
 export async function askColor(color) {
@@ -23,7 +23,8 @@ export async function askPoint() {
     const x = $('point-x'), y = $('point-y'), ok = $('point-ok');
     const check = () => {
         const rx = module.worldCoordinate(x.value.trim()), ry = module.worldCoordinate(y.value.trim());
-        $('point-problem').textContent = rx.why !== undefined ? `x ${rx.why}.` : ry.why !== undefined ? `y ${ry.why}.` : '';
+        $('point-problem').textContent = rx.why !== undefined ? tr('PagePointProblem', { axis: 'x', why: rx.why })
+            : ry.why !== undefined ? tr('PagePointProblem', { axis: 'y', why: ry.why }) : '';
         ok.disabled = rx.why !== undefined || ry.why !== undefined;
         return [rx.value, ry.value];
     };
@@ -35,6 +36,6 @@ export async function askPoint() {
 }
 
 export function askNewSession() {
-    $('confirm-text').textContent = 'Start a new session? The points, curves and undo history of this one are discarded.';
+    $('confirm-text').textContent = tr('PageNewSessionQuestion');
     return ask($('confirm-dialog'));
 }

@@ -1,6 +1,6 @@
 // The file commands: Save, Open (the file input or a file dropped on the page), Export
 // Image and Copy Image.
-import { $, module } from './module.mjs';
+import { $, module, tr } from './module.mjs';
 import { command, state } from './controller.mjs';
 import { canvas } from './surface.mjs';
 import { say } from './messages.mjs';
@@ -34,7 +34,7 @@ export async function copyImage() {
     try {
         await navigator.clipboard.write([new ClipboardItem({ 'image/png': surfacePng() })]);
     } catch (error) {
-        say({ kind: 'error', text: `The image could not be copied: ${error.message}` });
+        say({ kind: 'error', text: tr('PageImageNotCopied', { reason: error.message }) });
     }
 }
 $('file').addEventListener('change', () => {

@@ -1,9 +1,17 @@
-// The WebAssembly module and the windows' form it describes, which every part of the
-// page reads; and the page's one way to an element.
+// The WebAssembly module, the windows' form and the texts it describes, which every part
+// of the page reads; and the page's one way to an element.
 /* global createSplinepad */
+import { catalogTexts } from './texts.mjs';
+
 export const module = await createSplinepad();
 export const form = JSON.parse(module.formJson());
+export const { tr, trPlural } = catalogTexts(module.catalogJson());
 export const $ = (id) => document.getElementById(id);
+
+// index.html's own texts, named by their catalog keys: data-text for an element's text,
+// data-label for its accessible name.
+for (const element of document.querySelectorAll('[data-text]')) element.textContent = tr(element.dataset.text);
+for (const element of document.querySelectorAll('[data-label]')) element.setAttribute('aria-label', tr(element.dataset.label));
 
 // A colour as the module gives it (0xRRGGBB) as [r, g, b], and as CSS's #rrggbb.
 export const rgbOf = (c) => [c >> 16, (c >> 8) & 255, c & 255];

@@ -4,6 +4,7 @@
 // that Redo gives back, if any, as a script too.
 import { state } from './controller.mjs';
 import { say } from './messages.mjs';
+import { tr } from './module.mjs';
 
 const SlotKey = 'splinepad-slot';
 const slotName = (slot) => `splinepad-session-${slot}`;
@@ -33,8 +34,7 @@ function keep() {
     } catch {
         if (!storageFullSaid) {
             storageFullSaid = true;
-            say({ kind: 'information', text: "The browser's storage is full, so this session is no longer kept "
-                + 'after each step. It goes on working; use Save to keep it in a file.' });
+            say({ kind: 'information', text: tr('PageStorageFull') });
         }
     }
 }

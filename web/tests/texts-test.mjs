@@ -1,0 +1,58 @@
+// The page's texts.mjs fills the catalog's texts as the C++ catalog does: its tr() on
+// the module's catalog gives the bytes the module's own messages hold, and it refuses
+// what the C++ one refuses.
+//
+//   node web/tests/texts-test.mjs build-web
+import { createRequire } from 'node:module';
+import path from 'node:path';
+import { catalogTexts } from '../page/texts.mjs';
+
+const buildWeb = path.resolve(process.argv[2] ?? 'build-web');
+const createSplinepad = createRequire(import.meta.url)(path.join(buildWeb, 'splinepad-module.js'));
+const module = await createSplinepad();
+const { tr, trPlural } = catalogTexts(module.catalogJson());
+
+let failures = 0;
+function check(ok, what) {
+    console.log(`${ok ? 'ok  ' : 'FAIL'} ${what}`);
+    if (!ok) ++failures;
+}
+function throws(f) {
+    try {
+        f();
+        return false;
+    } catch {
+        return true;
+    }
+}
+
+// A session file the module refuses: its message nests four entries with placeholders.
+const session = new module.PageSession();
+const bytes = new TextEncoder().encode('draw\nwobble 1\n');
+module.HEAPU8.set(bytes, session.fileBuffer(bytes.length));
+const refused = session.open('a.script', bytes.length);
+const expected = tr('SessionCannotOpen', {
+    name: 'a.script',
+    why: tr('FullStop', { sentence: tr('ScriptLineError', { line: 2, error: tr('ScriptUnknownCommand', { name: '"wobble"' }) }) }),
+});
+check(refused.text === expected, `an unreadable session file: ${JSON.stringify(refused.text)} as ${JSON.stringify(expected)}`);
+session.delete();
+
+check(module.worldCoordinate('1e999').why === tr('CoordinateOutOfRange'), 'a coordinate beyond a double');
+check(tr('ExplorePoint', { i: 0, x: '0.5', y: '-1', col: 250, row: 3 }) === 'Point 0: x = 0.5, y = -1 (column 250, row 3)',
+      'a text with five placeholders');
+
+// Plurals, and what a caller gets wrong, on a catalog of its own: a brace that opens no
+// name stays as it is.
+const small = catalogTexts(JSON.stringify({ Points: ['one point in {where}', '{n} points in {where}'], Set: '{a} {{b} {1c}' }));
+check(small.trPlural('Points', 1, { where: 'x' }) === 'one point in x', 'the form for one');
+check(small.trPlural('Points', 0, { where: 'x' }) === '0 points in x' && small.trPlural('Points', 21, { where: 'x' }) === '21 points in x',
+      'the form for any other count');
+check(small.tr('Set', { a: 'A', b: 'B' }) === 'A {B {1c}', 'braces around no name are text');
+check(throws(() => small.tr('Set', { a: 'A' })), 'a placeholder left unfilled is refused');
+check(throws(() => small.tr('Set', { a: 'A', b: 'B', c: 'C' })), 'an argument the text does not hold is refused');
+check(throws(() => small.tr('Points', { where: 'x' })) && throws(() => small.trPlural('Set', 2)), 'a plural and a text are not mixed up');
+check(throws(() => tr('NoSuchEntry')), 'an unknown key is refused');
+
+console.log(failures ? `${failures} failed` : 'all passed');
+process.exit(failures ? 1 : 0);
