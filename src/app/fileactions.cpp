@@ -22,7 +22,6 @@
 namespace app {
 namespace {
 
-const QString SessionFilter = QStringLiteral("splinepad sessions (*.script);;All files (*)");
 const QString SessionSuffix = QStringLiteral("script");
 const QString DefaultSessionName = QStringLiteral("session.script");
 const QString DefaultImageName = QStringLiteral("splinepad.png");
@@ -50,7 +49,7 @@ QString FileActions::chooseSessionToOpen() const
     FileRequest request;
     request.mode = FileRequest::Mode::Open;
     request.title = uiText(texts::Id::OpenSessionTitle);
-    request.nameFilter = SessionFilter;
+    request.nameFilter = uiText(texts::Id::SessionFilter);
     request.suggested = sessionPath().isEmpty() ? QDir::currentPath() : QFileInfo(sessionPath()).absolutePath();
     return m_platform.chooseFile(m_window, request);
 }
@@ -80,7 +79,7 @@ void FileActions::saveAs()
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
     request.title = uiText(texts::Id::SaveSessionTitle);
-    request.nameFilter = SessionFilter;
+    request.nameFilter = uiText(texts::Id::SessionFilter);
     request.defaultSuffix = SessionSuffix;
     request.suggested = sessionPath().isEmpty() ? QDir::current().filePath(DefaultSessionName) : sessionPath();
     const QString path = m_platform.chooseFile(m_window, request);
@@ -105,7 +104,7 @@ void FileActions::exportImage() const
     FileRequest request;
     request.mode = FileRequest::Mode::Save;
     request.title = uiText(texts::Id::ExportImageTitle);
-    request.nameFilter = QStringLiteral("PNG images (*.png);;All files (*)");
+    request.nameFilter = uiText(texts::Id::ImageFilter);
     request.defaultSuffix = QStringLiteral("png");
     if (sessionPath().isEmpty()) {
         request.suggested = QDir::current().filePath(DefaultImageName);

@@ -1,5 +1,7 @@
 #include "imageexport.h"
 
+#include "uitext.h"
+
 #include <QImage>
 #include <QImageWriter>
 #include <QSaveFile>
@@ -28,7 +30,7 @@ std::optional<QString> exportPng(const QImage &surface, const QString &path)
         why = file.errorString();
     }
     file.cancelWriting();
-    return QStringLiteral("Cannot export \"%1\": %2.").arg(path, why);
+    return uiText(texts::Id::CannotExport, {{"path", path.toStdString()}, {"reason", why.toStdString()}});
 }
 
 } // namespace app

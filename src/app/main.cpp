@@ -3,9 +3,11 @@
 #include "drawingwindow.h"
 #include "sharedicons.h"
 #include "unusedmemory.h"
+#include "uitext.h"
 
 #include "shell/runtimedirectory.h"
 #include "shell/version.h"
+#include "ui/form.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -17,12 +19,12 @@ namespace {
 // The command line: splinepad [FILE], plus --help and --version.
 void describe(QCommandLineParser &parser)
 {
-    parser.setApplicationDescription(QStringLiteral(
-        "Natural cubic-spline interpolation: click points on the \"Interpolation\" window, "
-        "press Draw, and the spline through them is drawn."));
+    parser.setApplicationDescription(app::uiText(
+        texts::Id::DesktopSummary,
+        {{"window", texts::tr(texts::Id::Draw2DTitle)}, {"draw", texts::tr(ui::form::Button2Caption)}}));
     parser.addHelpOption();
     parser.addVersionOption();
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("A session file to open."),
+    parser.addPositionalArgument(QStringLiteral("FILE"), app::uiText(texts::Id::FileArgumentHelp),
                                  QStringLiteral("[FILE]"));
 }
 

@@ -2,8 +2,8 @@
 
 #include "uitext.h"
 
-#include "plot/viewport.h"
 #include "script/script.h"
+#include "ui/pointdialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -27,9 +27,8 @@ PointDialog::PointDialog(QWidget *parent) : QDialog(parent)
     m_buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
 
     auto *fields = new QFormLayout;
-    const plot::WorldWindow &w = plot::StartWindow;
-    fields->addRow(QStringLiteral("&x (%1 to %2 on the surface):").arg(w.XMin).arg(w.XMax), m_x);
-    fields->addRow(QStringLiteral("&y (%1 to %2 on the surface):").arg(w.YMin).arg(w.YMax), m_y);
+    fields->addRow(QString::fromStdString(ui::pointFieldLabel(ui::Axis::X)), m_x);
+    fields->addRow(QString::fromStdString(ui::pointFieldLabel(ui::Axis::Y)), m_y);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(m_problem);
@@ -49,10 +48,10 @@ void PointDialog::check()
     QString problem;
     const std::optional<double> x = script::parseWorldCoordinate(m_x->text().trimmed().toStdString(), &why);
     if (!x)
-        problem = QStringLiteral("x %1.").arg(QString::fromStdString(why));
+        problem = QString::fromStdString(ui::pointProblem(ui::Axis::X, why));
     const std::optional<double> y = script::parseWorldCoordinate(m_y->text().trimmed().toStdString(), &why);
     if (!y && problem.isEmpty())
-        problem = QStringLiteral("y %1.").arg(QString::fromStdString(why));
+        problem = QString::fromStdString(ui::pointProblem(ui::Axis::Y, why));
     if (x && y)
         m_point = QPointF(*x, *y);
     m_problem->setText(problem);

@@ -1,6 +1,5 @@
 #include "splinedetails.h"
 
-#include "detailstext.h"
 #include "explorepanel.h"
 #include "lineplot.h"
 #include "uitext.h"
@@ -34,6 +33,8 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <string>
+#include <tuple>
 
 namespace app {
 namespace {
@@ -72,18 +73,18 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     m_pointer = new QLabel(this);
     m_pointer->setObjectName(QStringLiteral("pointer"));
     m_color = new QLabel(this);
-    m_color->setToolTip(tr("The colour of the next curve"));
+    m_color->setToolTip(uiText(texts::Id::DetailsColorTip));
     auto *top = new QHBoxLayout;
     top->addWidget(m_pointer, 1);
-    top->addWidget(new QLabel(tr("Curve colour:"), this));
+    top->addWidget(new QLabel(uiText(texts::Id::DetailsColorLabel), this));
     top->addWidget(m_color);
 
     auto *checks = new QGridLayout;
-    checks->addWidget(new QLabel(tr("Overlays:"), this), 0, 0);
+    checks->addWidget(new QLabel(uiText(texts::Id::DetailsOverlaysLabel), this), 0, 0);
     for (std::size_t row = 0; row < plot::OverlayCount; ++row) {
         const std::string_view label = plot::OverlayTable[row].label;
         QCheckBox *box = m_overlays[row] = new QCheckBox(QString::fromUtf8(label.data(), qsizetype(label.size())), this);
-        box->setToolTip(tr("Drawn over the drawing window, never into its surface"));
+        box->setToolTip(uiText(texts::Id::DetailsOverlaysTip));
         checks->addWidget(box, int(row) / OverlayColumns, 1 + int(row) % OverlayColumns);
         connect(box, &QCheckBox::toggled, this, [this] {
             m_explore->setOverlays(checkedOverlays());
@@ -94,29 +95,31 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
 
     // The clamped spline's end slopes, and the formula's copy buttons.
     auto *settings = new QHBoxLayout;
-    settings->addWidget(new QLabel(tr("Clamped ends: s′(x₀) ="), this));
+    const std::string ends = texts::tr(texts::Id::ClampedEnds), left = texts::tr(texts::Id::SlopeLeftLabel);
+    settings->addWidget(new QLabel(uiText(texts::Id::ClampedEndsLead, {{"ends", ends}, {"field", left}}), this));
     for (int end = 0; end < 2; ++end) {
         if (end == 1)
-            settings->addWidget(new QLabel(tr("s′(xₙ) ="), this));
+            settings->addWidget(new QLabel(uiText(texts::Id::SlopeRightLabel), this));
         QLineEdit *field = m_slopeFields[end] = new QLineEdit(QStringLiteral("0"), this);
         field->setObjectName(end == 0 ? QStringLiteral("slopeLeft") : QStringLiteral("slopeRight"));
-        field->setToolTip(tr("The clamped spline's end slope: any number, such as -1.5 or 2e-3"));
+        field->setToolTip(uiText(texts::Id::DetailsSlopeTip));
         field->setFixedWidth(SlopeFieldWidth);
         settings->addWidget(field);
         connect(field, &QLineEdit::textEdited, this, &SplineDetails::readSlopes);
     }
     settings->addStretch(1);
     auto *copy = new QHBoxLayout;
-    copy->addWidget(new QLabel(tr("Copy the formula of the last Draw as:"), this));
-    const std::pair<const char *, model::SplineFormula::Format> copies[] = {
-        {"Text", model::SplineFormula::Format::Text},
-        {"LaTeX", model::SplineFormula::Format::Latex},
-        {"CSV", model::SplineFormula::Format::Csv}};
+    copy->addWidget(new QLabel(uiText(texts::Id::CopyFormulaAs), this));
+    const std::tuple<const char *, texts::Id, model::SplineFormula::Format> copies[] = {
+        {"copyText", texts::Id::FormatText, model::SplineFormula::Format::Text},
+        {"copyLaTeX", texts::Id::FormatLatex, model::SplineFormula::Format::Latex},
+        {"copyCSV", texts::Id::FormatCsv, model::SplineFormula::Format::Csv}};
     for (std::size_t k = 0; k < m_copyButtons.size(); ++k) {
-        QPushButton *b = m_copyButtons[k] = new QPushButton(QString::fromLatin1(copies[k].first), this);
-        b->setObjectName(QStringLiteral("copy") + QString::fromLatin1(copies[k].first));
-        b->setToolTip(tr("Puts the last Draw's spline on the clipboard, one line a piece"));
-        const model::SplineFormula::Format format = copies[k].second;
+        const auto &[name, caption, formatOf] = copies[k];
+        const model::SplineFormula::Format format = formatOf;
+        QPushButton *b = m_copyButtons[k] = new QPushButton(uiText(caption), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setToolTip(uiText(texts::Id::DetailsCopyTip));
         connect(b, &QPushButton::clicked, this, [this, format] { copyFormula(format); });
         copy->addWidget(b);
     }
@@ -157,8 +160,8 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
 
     m_explore = new ExplorePanel(log, this);
     m_tabs = new QTabWidget(this);
-    m_tabs->addTab(numbers, tr("Numbers"));
-    m_tabs->addTab(m_explore, tr("Explore"));
+    m_tabs->addTab(numbers, uiText(texts::Id::DetailsNumbersTab));
+    m_tabs->addTab(m_explore, uiText(texts::Id::ExploreTab));
 
     auto *layout = new QVBoxLayout(contents);
     layout->addLayout(top);
@@ -274,15 +277,15 @@ void SplineDetails::display(const model::SplineReport &report)
 void SplineDetails::pointerAt(int col, int row)
 {
     const plot::Viewport &view = session().Draw2D().viewport();
-    m_pointer->setText(tr("Pointer: x = %1, y = %2 (column %3, row %4)")
-                           .arg(fullNumber(view.ToWorldX(col)), fullNumber(view.ToWorldY(row)))
-                           .arg(col)
-                           .arg(row));
+    m_pointer->setText(uiText(texts::Id::DetailsPointer, {{"x", model::numberText(view.ToWorldX(col))},
+                                                         {"y", model::numberText(view.ToWorldY(row))},
+                                                         {"col", std::to_string(col)},
+                                                         {"row", std::to_string(row)}}));
 }
 
 void SplineDetails::pointerLeft()
 {
-    m_pointer->setText(tr("Pointer: not over the surface"));
+    m_pointer->setText(uiText(texts::Id::DetailsPointerOff));
 }
 
 void SplineDetails::showEvent(QShowEvent *event)

@@ -3,7 +3,6 @@
 #include "cli/optionvalues.h"
 #include "model/session.h"
 #include "plot/overlays.h"
-#include "plot/viewport.h"
 #include "script/sessionfile.h"
 #include "texts/catalog.h"
 #include "ui/commands.h"
@@ -11,6 +10,7 @@
 #include "ui/form.h"
 #include "ui/help.h"
 #include "ui/plotcolor.h"
+#include "ui/pointdialog.h"
 
 #include <nlohmann/json.hpp>
 
@@ -61,7 +61,8 @@ std::string formJson()
         {"helpTitle", tr(texts::Id::HelpTitle)},
         {"detailsTitle", tr(texts::Id::DetailsTitle)},
         {"enterPointTitle", tr(texts::Id::EnterPointTitle)},
-        {"startWindow", {plot::StartWindow.XMin, plot::StartWindow.XMax, plot::StartWindow.YMin, plot::StartWindow.YMax}},
+        {"pointXLabel", ui::plainLabel(ui::pointFieldLabel(ui::Axis::X))},
+        {"pointYLabel", ui::plainLabel(ui::pointFieldLabel(ui::Axis::Y))},
         {"surfaceSize", model::Session::SurfaceSize},
     }
         .dump();

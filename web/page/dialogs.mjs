@@ -4,9 +4,8 @@ import { $, form, hexOf, module, tr } from './module.mjs';
 import { ask } from './messages.mjs';
 
 $('point-title').textContent = form.enterPointTitle;
-const [xMin, xMax, yMin, yMax] = form.startWindow;
-$('point-x-label').textContent = tr('PagePointX', { low: xMin, high: xMax });
-$('point-y-label').textContent = tr('PagePointY', { low: yMin, high: yMax });
+$('point-x-label').textContent = form.pointXLabel;
+$('point-y-label').textContent = form.pointYLabel;
 
 // The colour chosen, starting from color (0xRRGGBB), as [r, g, b].
 export async function askColor(color) {
@@ -23,8 +22,8 @@ export async function askPoint() {
     const x = $('point-x'), y = $('point-y'), ok = $('point-ok');
     const check = () => {
         const rx = module.worldCoordinate(x.value.trim()), ry = module.worldCoordinate(y.value.trim());
-        $('point-problem').textContent = rx.why !== undefined ? tr('PagePointProblem', { axis: 'x', why: rx.why })
-            : ry.why !== undefined ? tr('PagePointProblem', { axis: 'y', why: ry.why }) : '';
+        $('point-problem').textContent = rx.why !== undefined ? tr('PointProblem', { axis: 'x', why: rx.why })
+            : ry.why !== undefined ? tr('PointProblem', { axis: 'y', why: ry.why }) : '';
         ok.disabled = rx.why !== undefined || ry.why !== undefined;
         return [rx.value, ry.value];
     };

@@ -1,3 +1,24 @@
+// The Spline Details window's controls (the desktop's window and the page's panel): the
+// pointer's read-out, the colour swatch, the overlays' check boxes, the clamped ends'
+// slopes, the formula's copy buttons and the tabs.
+SPLINEPAD_TEXT(DetailsPointer, "Pointer: x = {x}, y = {y} (column {col}, row {row})")
+SPLINEPAD_TEXT(DetailsPointerOff, "Pointer: not over the surface")
+SPLINEPAD_TEXT(DetailsColorTip, "The colour of the next curve")
+SPLINEPAD_TEXT(DetailsColorLabel, "Curve colour:")
+SPLINEPAD_TEXT(DetailsOverlaysLabel, "Overlays:")
+SPLINEPAD_TEXT(DetailsOverlaysTip, "Drawn over the drawing window, never into its surface")
+SPLINEPAD_TEXT(ClampedEnds, "Clamped ends")
+SPLINEPAD_TEXT(ClampedEndsLead, "{ends}: {field}")
+SPLINEPAD_TEXT(SlopeLeftLabel, "s′(x₀) =")
+SPLINEPAD_TEXT(SlopeRightLabel, "s′(xₙ) =")
+SPLINEPAD_TEXT(DetailsSlopeTip, "The clamped spline's end slope: any number, such as -1.5 or 2e-3")
+SPLINEPAD_TEXT(CopyFormulaAs, "Copy the formula of the last Draw as:")
+SPLINEPAD_TEXT(FormatText, "Text")
+SPLINEPAD_TEXT(FormatLatex, "LaTeX")
+SPLINEPAD_TEXT(FormatCsv, "CSV")
+SPLINEPAD_TEXT(DetailsCopyTip, "Puts the last Draw's spline on the clipboard, one line a piece")
+SPLINEPAD_TEXT(DetailsNumbersTab, "Numbers")
+SPLINEPAD_TEXT(ExploreTab, "Explore")
 // The Spline Details window, the page's panel and the --details sheet: the verdict's
 // frame, the fault box, the plots, the numbers' headings, columns and sentences. Some
 // hold HTML markup (a subscript, a bold lead-in); the words around it are the text.

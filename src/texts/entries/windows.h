@@ -15,3 +15,17 @@ SPLINEPAD_TEXT(EnterPointTitle, "Enter Point")
 SPLINEPAD_TEXT(OpenSessionTitle, "Open Session")
 SPLINEPAD_TEXT(SaveSessionTitle, "Save Session")
 SPLINEPAD_TEXT(ExportImageTitle, "Export Image")
+// The dialogs' own words: Enter Point's fields ("&" before a mnemonic, which the page
+// drops) and why a field's text is not a coordinate; the file dialogs' filters, in Qt's
+// form ("Name (*.ext);;Other (*)"); the image export's error.
+SPLINEPAD_TEXT(PointXLabel, "&x ({low} to {high} on the surface):")
+SPLINEPAD_TEXT(PointYLabel, "&y ({low} to {high} on the surface):")
+SPLINEPAD_TEXT(PointProblem, "{axis} {why}.")
+SPLINEPAD_TEXT(SessionFilter, "splinepad sessions (*.script);;All files (*)")
+SPLINEPAD_TEXT(ImageFilter, "PNG images (*.png);;All files (*)")
+SPLINEPAD_TEXT(CannotExport, "Cannot export \"{path}\": {reason}.")
+// The desktop program's command line (splinepad --help).
+SPLINEPAD_TEXT(DesktopSummary,
+               "Natural cubic-spline interpolation: click points on the \"{window}\" window, press {draw}, and the "
+               "spline through them is drawn.")
+SPLINEPAD_TEXT(FileArgumentHelp, "A session file to open.")
