@@ -82,8 +82,7 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     auto *checks = new QGridLayout;
     checks->addWidget(new QLabel(uiText(texts::Id::DetailsOverlaysLabel), this), 0, 0);
     for (std::size_t row = 0; row < plot::OverlayCount; ++row) {
-        const std::string_view label = plot::OverlayTable[row].label;
-        QCheckBox *box = m_overlays[row] = new QCheckBox(QString::fromUtf8(label.data(), qsizetype(label.size())), this);
+        QCheckBox *box = m_overlays[row] = new QCheckBox(uiText(plot::OverlayTable[row].label), this);
         box->setToolTip(uiText(texts::Id::DetailsOverlaysTip));
         checks->addWidget(box, int(row) / OverlayColumns, 1 + int(row) % OverlayColumns);
         connect(box, &QCheckBox::toggled, this, [this] {

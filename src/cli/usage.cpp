@@ -43,10 +43,11 @@ std::string overlaysHelp()
     for (std::size_t row = 0; row + 1 < plot::OverlayCount; ++row) {
         const plot::Overlay &overlay = plot::OverlayTable[row];
         list += (row > 0 ? ", " : "")
-            + english(Id::RendererOverlayItem, {{"name", overlay.name}, {"description", overlay.description}});
+            + english(Id::RendererOverlayItem, {{"name", overlay.name}, {"description", english(overlay.description)}});
     }
     const plot::Overlay &last = plot::OverlayTable[plot::OverlayCount - 1];
-    const std::string lastItem = english(Id::RendererOverlayItem, {{"name", last.name}, {"description", last.description}});
+    const std::string lastItem =
+        english(Id::RendererOverlayItem, {{"name", last.name}, {"description", english(last.description)}});
     if (plot::OverlayCount > 1)
         list = english(Id::ListWithLast, {{"list", list}, {"last", lastItem}});
     else

@@ -6,6 +6,7 @@
 
 #include "core/curve.h"
 #include "core/endconditions.h"
+#include "texts/catalog.h"
 
 #include <array>
 #include <iterator>
@@ -54,8 +55,8 @@ struct OverlaySettings
 struct Overlay
 {
     std::string_view name; // as --overlays takes it
-    std::string_view description; // what --help says it is
-    std::string_view label; // the Details window's check box
+    texts::Id description; // what --help says it is, in English
+    texts::Id label; // the check box of the Details window and of the page's panel
     OverlayPen pen;
     OverlayShape (*shape)(const Viewport &view, const std::vector<core::TPoint3D> &points,
                           const OverlaySettings &settings);
@@ -71,18 +72,18 @@ OverlayShape periodicShape(const Viewport &view, const std::vector<core::TPoint3
 
 // Painted from the last row to the first, so that the first row lies on top.
 inline constexpr Overlay OverlayTable[] = {
-    {"exact", "the exact natural spline", "Exact natural spline", {{200, 0, 120}, 1.5, OverlayPen::Dash::Dashed},
-     exactSplineShape},
-    {"polynomial", "the interpolating polynomial", "Interpolating polynomial",
+    {"exact", texts::Id::OverlayExactHelp, texts::Id::OverlayExactLabel,
+     {{200, 0, 120}, 1.5, OverlayPen::Dash::Dashed}, exactSplineShape},
+    {"polynomial", texts::Id::OverlayPolynomialHelp, texts::Id::OverlayPolynomialLabel,
      {{230, 110, 0}, 1.5, OverlayPen::Dash::Solid}, polynomialShape},
-    {"linear", "the broken line", "Broken line", {{110, 110, 110}, 1.0, OverlayPen::Dash::DashDotted},
-     brokenLineShape},
-    {"not-a-knot", "the not-a-knot spline", "Not-a-knot spline", {{0, 150, 60}, 1.5, OverlayPen::Dash::Dashed},
-     notAKnotShape},
-    {"clamped", "the clamped spline with the end slopes of --slopes", "Clamped spline",
+    {"linear", texts::Id::OverlayBrokenLineHelp, texts::Id::OverlayBrokenLineLabel,
+     {{110, 110, 110}, 1.0, OverlayPen::Dash::DashDotted}, brokenLineShape},
+    {"not-a-knot", texts::Id::OverlayNotAKnotHelp, texts::Id::OverlayNotAKnotLabel,
+     {{0, 150, 60}, 1.5, OverlayPen::Dash::Dashed}, notAKnotShape},
+    {"clamped", texts::Id::OverlayClampedHelp, texts::Id::OverlayClampedLabel,
      {{30, 90, 220}, 1.5, OverlayPen::Dash::DashDotted}, clampedShape},
-    {"periodic", "the periodic spline", "Periodic spline", {{150, 70, 200}, 1.0, OverlayPen::Dash::Solid},
-     periodicShape},
+    {"periodic", texts::Id::OverlayPeriodicHelp, texts::Id::OverlayPeriodicLabel,
+     {{150, 70, 200}, 1.0, OverlayPen::Dash::Solid}, periodicShape},
 };
 inline constexpr std::size_t OverlayCount = std::size(OverlayTable);
 

@@ -10,8 +10,8 @@ std::string pointFieldLabel(Axis axis)
 {
     const plot::WorldWindow &w = plot::StartWindow;
     const bool x = axis == Axis::X;
-    return texts::tr(x ? texts::Id::PointXLabel : texts::Id::PointYLabel,
-                     {{"low", model::numberText(x ? w.XMin : w.YMin)}, {"high", model::numberText(x ? w.XMax : w.YMax)}});
+    const std::string low = model::numberText(x ? w.XMin : w.YMin), high = model::numberText(x ? w.XMax : w.YMax);
+    return texts::tr(x ? texts::Id::PointXLabel : texts::Id::PointYLabel, {{"low", low}, {"high", high}});
 }
 
 std::string pointProblem(Axis axis, std::string_view why)

@@ -128,7 +128,9 @@ std::string overlayTableJson()
     nlohmann::json rows = nlohmann::json::array();
     for (const plot::Overlay &row : plot::OverlayTable) {
         const plot::OverlayPen &pen = row.pen;
-        rows.push_back({{"name", row.name}, {"label", row.label}, {"color", {pen.color.r, pen.color.g, pen.color.b}},
+        rows.push_back({{"name", row.name},
+                        {"label", texts::tr(row.label)},
+                        {"color", {pen.color.r, pen.color.g, pen.color.b}},
                         {"width", pen.width},
                         {"dash", pen.dash == plot::OverlayPen::Dash::Solid    ? "solid"
                                  : pen.dash == plot::OverlayPen::Dash::Dashed ? "dashed"

@@ -1,3 +1,17 @@
+// The overlays' rows (plot::OverlayTable): each one's check box in the Details window and
+// the page's panel, and what the renderer's --help says it is (in English).
+SPLINEPAD_TEXT(OverlayExactLabel, "Exact natural spline")
+SPLINEPAD_TEXT(OverlayExactHelp, "the exact natural spline")
+SPLINEPAD_TEXT(OverlayPolynomialLabel, "Interpolating polynomial")
+SPLINEPAD_TEXT(OverlayPolynomialHelp, "the interpolating polynomial")
+SPLINEPAD_TEXT(OverlayBrokenLineLabel, "Broken line")
+SPLINEPAD_TEXT(OverlayBrokenLineHelp, "the broken line")
+SPLINEPAD_TEXT(OverlayNotAKnotLabel, "Not-a-knot spline")
+SPLINEPAD_TEXT(OverlayNotAKnotHelp, "the not-a-knot spline")
+SPLINEPAD_TEXT(OverlayClampedLabel, "Clamped spline")
+SPLINEPAD_TEXT(OverlayClampedHelp, "the clamped spline with the end slopes of --slopes")
+SPLINEPAD_TEXT(OverlayPeriodicLabel, "Periodic spline")
+SPLINEPAD_TEXT(OverlayPeriodicHelp, "the periodic spline")
 // The overlays' legend lines: each curve drawn, or why it is not (the renderers write
 // them into their images in English).
 SPLINEPAD_TEXT(LegendExact, "exact natural spline")

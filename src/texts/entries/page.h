@@ -1,5 +1,6 @@
 // The web page's own words: its session buttons, the Details panel's captions, its
 // dialogs and the messages only the page gives (the browser's clipboard and storage).
+SPLINEPAD_TEXT(PageTitle, "splinepad")
 SPLINEPAD_TEXT(PageNewSession, "New session")
 SPLINEPAD_TEXT(PageIndicator, "Colour of the next curve")
 SPLINEPAD_TEXT(PageSessionTools, "Session")
