@@ -30,10 +30,13 @@ struct SplineDetails
         std::vector<std::vector<std::array<double, 2>>> lines;
 
         // How every painter lays a plot out, in pixels: the frame's margins (the y
-        // labels left of it, the title above, the x labels below) and a dot's radius.
+        // labels left of it, the title's band and a gap above, the x labels below) and
+        // a dot's radius. A painter that sets the title apart from the plot (the page,
+        // in an element above its canvas) leaves the title's band out.
         static constexpr int MarginLeft = 62;
         static constexpr int MarginRight = 10;
-        static constexpr int MarginTop = 20;
+        static constexpr int TitleHeight = 12;
+        static constexpr int MarginTop = TitleHeight + 8;
         static constexpr int MarginBottom = 18;
         static constexpr int MarkRadius = 2;
 

@@ -51,6 +51,7 @@ EMSCRIPTEN_BINDINGS(splinepad)
         .function("exploreApply", &web::PageSession::exploreApply);
     emscripten::function("overlayTableJson", &web::overlayTableJson);
     emscripten::function("legendStyleJson", &web::legendStyleJson);
+    emscripten::function("detailsPlotJson", &web::detailsPlotJson);
     emscripten::function("slopesValue", &web::slopesValue);
     emscripten::function("catalogJson", &web::catalogJson);
     emscripten::function("formJson", &web::formJson);

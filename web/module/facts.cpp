@@ -2,6 +2,7 @@
 
 #include "cli/optionvalues.h"
 #include "model/session.h"
+#include "model/splinedetails.h"
 #include "plot/overlays.h"
 #include "script/sessionfile.h"
 #include "texts/catalog.h"
@@ -137,6 +138,15 @@ std::string overlayTableJson()
                                                                               : "dash-dotted"}});
     }
     return rows.dump();
+}
+
+std::string detailsPlotJson()
+{
+    using Plot = model::SplineDetails::Plot;
+    return nlohmann::json{{"marginLeft", Plot::MarginLeft},     {"marginRight", Plot::MarginRight},
+                          {"marginTop", Plot::MarginTop},       {"marginBottom", Plot::MarginBottom},
+                          {"titleHeight", Plot::TitleHeight}, {"markRadius", Plot::MarkRadius}}
+        .dump();
 }
 
 std::string legendStyleJson()

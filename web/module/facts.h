@@ -36,6 +36,11 @@ int plotColor(int rgb);
 // color: [r, g, b], width, dash: "solid" | "dashed" | "dash-dotted" }, ...].
 std::string overlayTableJson();
 
+// How the Details panel's plots are laid out (model::SplineDetails::Plot), in CSS
+// pixels, as JSON: { marginLeft, marginRight, marginTop, marginBottom, titleHeight,
+// markRadius }; marginTop includes the title's band.
+std::string detailsPlotJson();
+
 // The overlays' legend style (plot::Legend) as JSON, for both JavaScript painters:
 // { inset, padding, swatch, pixelSize, lineHeight, fill: [r, g, b], fillAlpha,
 // border: [r, g, b], text: [r, g, b] }.

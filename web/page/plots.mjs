@@ -1,8 +1,11 @@
 // The Spline Details panel's plots: the sweeps' convergence, s′ and s″, painted from the
 // module's Details content (their series, axes, labels and notes; model::SplineDetails).
-import { $ } from './module.mjs';
+import { $, module } from './module.mjs';
 
-const Plot = { marginLeft: 62, marginRight: 10, marginTop: 8, marginBottom: 18, markRadius: 2 };
+// The model's layout of a plot; the title is the element above the canvas, so the
+// canvas leaves the title's band out of its top margin.
+const layout = JSON.parse(module.detailsPlotJson());
+const Plot = { ...layout, marginTop: layout.marginTop - layout.titleHeight };
 
 // plot: one of the content's plots; drawn in rgb (the plots' colour of the curve colour).
 function paintPlot(canvas, plot, rgb) {
