@@ -186,14 +186,8 @@ std::string PageSession::exploreReadout(int i) const
 
 val PageSession::explorePoint(int i) const
 {
-    const core::TPoint3D &p = m_exploration.points().at(std::size_t(i));
-    const model::Exploration::Pixel at = m_exploration.pixel(std::size_t(i));
     const plot::PixelPointF c = m_exploration.centre(std::size_t(i));
     val v = val::object();
-    v.set("x", p.x);
-    v.set("y", p.y);
-    v.set("col", at.col);
-    v.set("row", at.row);
     v.set("cx", c.x);
     v.set("cy", c.y);
     return v;

@@ -87,8 +87,7 @@ public:
     void exploreRefresh();
     int explorePointCount() const { return int(m_exploration.points().size()); }
     bool exploreMoved() const { return m_exploration.moved(); }
-    // Point i: { x, y } in the world, { col, row } of its pixel, { cx, cy } its handle's
-    // centre in continuous surface pixels.
+    // Point i's handle: { cx, cy }, its centre in continuous surface pixels.
     emscripten::val explorePoint(int i) const;
     // The line under the plot (ui::exploreReadout) with handle i held or focused, or
     // none when i < 0.
