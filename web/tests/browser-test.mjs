@@ -9,7 +9,8 @@
 // malformed file opened; and the page must make no
 // request off the disk; Exit and back; a second tab with a session of its own; full
 // storage; the hidpi script at scale 2. Finally
-// the site/ copy served over HTTP must start.
+// the site/ copy served over HTTP must start, and there, its modules apart, a slope typed
+// wrong and a copy the clipboard refuses must be said.
 import { spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -122,6 +123,49 @@ async function play(page, commands, offset = 0.5) {
         while ((text = await takeMessage(page)) !== null) messages.push(text);
     }
     return messages;
+}
+
+// On a page showing seven-points.script's Draw: a slope typed wrong in the Details panel
+// is said beside the fields while the panel keeps the last slopes that read, and the words
+// go once it reads; a copy the clipboard refuses is said in a message box, with why.
+// Neither may throw in the page.
+async function slopeAndCopyProblems(page, where) {
+    const thrown = [];
+    const listener = (m) => {
+        if (m.method === 'Runtime.exceptionThrown' && m.sessionId === page.sessionId)
+            thrown.push(m.params.exceptionDetails.exception?.description ?? m.params.exceptionDetails.text);
+    };
+    page.browser.listeners.push(listener);
+    const catalog = await page.evaluate('(async () => JSON.parse((await createSplinepad()).catalogJson()))()');
+    const typeSlope = async (id, text) => {
+        await page.evaluate(`document.getElementById('${id}').scrollIntoView({ block: 'center' })`);
+        await page.clickElement(`#${id}`);
+        await page.evaluate(`document.getElementById('${id}').select()`);
+        await page.send('Input.insertText', { text });
+    };
+    const problem = () => page.evaluate(`(() => { const e = document.getElementById('slopes-problem');
+        return e.getBoundingClientRect().width > 0 ? e.textContent : ''; })()`);
+    const natural = await detailsText(page);
+    await typeSlope('slope-right', '-2e-3x');
+    const said = await problem(), kept = await detailsText(page);
+    await typeSlope('slope-right', '-2e-3');
+    const clamped = await detailsText(page);
+    check(said === catalog.PageBadSlopes && JSON.stringify(kept) === JSON.stringify(natural) && await problem() === ''
+          && clamped[3].includes('s′(x0) = 0, s′(xn) = -0.002'),
+          `${where}: a slope typed wrong is said (${JSON.stringify(said)}), the panel keeps the last slopes, and the words go once it reads`);
+    await page.browser.send('Browser.resetPermissions');
+    await page.browser.send('Browser.setPermission', { permission: { name: 'clipboard-write' }, setting: 'denied' });
+    await page.evaluate("document.getElementById('copy-text').scrollIntoView({ block: 'center' })");
+    await page.clickElement('#copy-text');
+    await page.waitFor("document.getElementById('message').open", 5000).catch(() => {});
+    const refused = (await takeMessage(page)) ?? '(no message)';
+    await page.browser.send('Browser.resetPermissions');
+    await page.browser.send('Browser.grantPermissions', { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+    const [before, after] = catalog.PageFormulaNotCopied.split('{reason}');
+    check(refused.startsWith(before) && refused.endsWith(after) && refused.length > before.length + after.length,
+          `${where}: a copy the clipboard refuses is said: ${refused}`);
+    page.browser.listeners.splice(page.browser.listeners.indexOf(listener), 1);
+    check(thrown.length === 0, `${where}: and neither throws in the page (${thrown.join('; ') || 'nothing thrown'})`);
 }
 
 const browser = await Browser.launch();
@@ -411,6 +455,12 @@ try {
         const site = await browser.newPage();
         await site.goto(address);
         check(differing(await canvasPixels(site), startup) === 0, 'the site starts with the start-up surface');
+        // There each module has a scope of its own, as in the one file they have not: a
+        // name used without its import throws there only. The paths that run only when
+        // something goes wrong, on a Draw.
+        await play(site, commands);
+        await site.clickElement('#details-toggle');
+        await slopeAndCopyProblems(site, 'the site');
         // The server answers what it will not serve, and keeps serving.
         const status = async (p) => (await fetch(address + p)).status;
         check(await status('%E0') === 400 && await status('..%2fsite-x%2findex.html') === 403
