@@ -1,7 +1,8 @@
 // The web edition in headless chromium, timed (see bench/web.sh): prints one JSON object
 // with the medians of a Draw at 51 points, of an Undo in a 10,000-command log, of the
-// time from navigation to both windows painted, of an Explore frame at 51 points (and
-// the module's part of it), and the size of splinepad.html.
+// time from navigation to both windows painted, of an Explore frame at 51 points (the
+// module's part of it alone, and the frame split into its module and JavaScript sides),
+// and the size of splinepad.html.
 //
 //   node bench/web-bench.mjs BUILD-WEB-DIR
 import fs from 'node:fs';
@@ -13,6 +14,27 @@ const buildDir = process.argv[2] ?? 'build-web';
 const html = path.resolve(buildDir, 'splinepad.html');
 const url = pathToFileURL(html).href;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+
+// The share of a CPU profile's busy time (idle left out) spent under calls from
+// JavaScript into WebAssembly: each sample's time is the delta to the next one.
+function wasmShare(profile) {
+    const nodes = new Map(profile.nodes.map((node) => [node.id, node]));
+    const parent = new Map();
+    for (const node of profile.nodes) for (const child of node.children ?? []) parent.set(child, node.id);
+    const underWasm = (id) => {
+        for (let at = id; at !== undefined; at = parent.get(at))
+            if (nodes.get(at).callFrame.functionName.startsWith('js-to-wasm')) return true;
+        return false;
+    };
+    let busy = 0, wasm = 0;
+    for (let i = 0; i + 1 < profile.samples.length; ++i) {
+        const id = profile.samples[i], dt = profile.timeDeltas[i + 1];
+        if (['(idle)', '(program)', '(root)'].includes(nodes.get(id).callFrame.functionName)) continue;
+        busy += dt;
+        if (underWasm(id)) wasm += dt;
+    }
+    return busy > 0 ? wasm / busy : 0;
+}
 
 const browser = await Browser.launch();
 try {
@@ -88,7 +110,7 @@ try {
     // also timed with that forced (a pixel read back) before the clock stops.
     const explore = await browser.newPage();
     await explore.goto(url);
-    const exploreFrame = await explore.evaluate(`(() => {
+    await explore.evaluate(`(() => {
         const surface = document.getElementById('surface'), box = surface.getBoundingClientRect();
         const clickAt = (i, N) => [25 + Math.floor((450 * i) / (N - 1)), 250 - Math.round(150 * Math.sin(0.37 * i + 0.5))];
         for (let i = 0; i < 51; ++i) {
@@ -103,6 +125,14 @@ try {
         plot.focus();
         const key = (key) => plot.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
         for (let i = 0; i <= 25; ++i) key('Tab');
+        window.benchArrows = (frames) => {
+            for (let k = 0; k < frames; ++k) key(k % 2 ? 'ArrowLeft' : 'ArrowRight');
+        };
+        return true;
+    })()`);
+    const exploreFrame = await explore.evaluate(`(() => {
+        const plot = document.getElementById('explore');
+        const key = (key) => plot.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
         const median = (v) => [...v].sort((a, b) => a - b)[Math.floor(v.length / 2)];
         const frames = [], drawn = [];
         for (let k = 0; k < 101; ++k) {
@@ -118,6 +148,17 @@ try {
         }
         return { frameMs: median(frames), drawnMs: median(drawn) };
     })()`);
+    // The frame's two sides, from a sampling profile of 201 more frames: the module's
+    // (the time under every call from JavaScript into WebAssembly, the embind glue it
+    // calls back included) and the page's JavaScript (the rest: clipping, the canvas
+    // calls, layout, garbage collection). Profiling slows the frames, so the share is
+    // what is kept, applied to the unprofiled median.
+    await explore.send('Profiler.enable');
+    await explore.send('Profiler.setSamplingInterval', { interval: 50 });
+    await explore.send('Profiler.start');
+    await explore.evaluate('benchArrows(201), true');
+    const { profile } = await explore.send('Profiler.stop');
+    const moduleShare = wasmShare(profile);
     console.log(JSON.stringify({
         drawAt51Ms: model.drawMs,
         undoIn10000Ms: model.undoMs,
@@ -126,6 +167,8 @@ try {
         exploreFrameAt51Ms: exploreFrame.frameMs,
         exploreFrameDrawnAt51Ms: exploreFrame.drawnMs,
         exploreModuleFrameAt51Ms: model.exploreModuleMs,
+        exploreFrameModuleSideMs: exploreFrame.frameMs * moduleShare,
+        exploreFrameJsSideMs: exploreFrame.frameMs * (1 - moduleShare),
         htmlBytes: fs.statSync(html).size,
     }));
 } finally {
