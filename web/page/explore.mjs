@@ -113,8 +113,11 @@ exploreCanvas.addEventListener('pointermove', (event) => {
     pendingMove = [Math.floor(x), Math.floor(y)];
 });
 for (const type of ['pointerup', 'pointercancel']) {
-    exploreCanvas.addEventListener(type, () => {
+    exploreCanvas.addEventListener(type, (event) => {
         if (heldHandle === null) return;
+        // A handle held by a mouse's back or forward button: its release moves the
+        // handle, not the browser.
+        event.preventDefault();
         applyPendingMove();
         heldHandle = null;
         paintExplore();

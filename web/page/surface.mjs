@@ -27,6 +27,11 @@ canvas.addEventListener('pointerdown', (event) => {
     const row = Math.floor((event.clientY - box.top) * form.surfaceSize / box.height);
     if (col < 0 || row < 0 || col >= form.surfaceSize || row >= form.surfaceSize) return;
     event.preventDefault();
+    // The release comes here too, wherever it happens (see pointerup below).
+    canvas.setPointerCapture(event.pointerId);
     command((session) => session.click(col, row, event.pointerType === 'mouse' ? event.button : 0));
 });
+// The press was the command: a mouse's back and forward buttons would otherwise also
+// take the browser back or forward on their release, away from the page.
+canvas.addEventListener('pointerup', (event) => event.preventDefault());
 canvas.addEventListener('contextmenu', (event) => event.preventDefault());

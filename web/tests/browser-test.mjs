@@ -5,7 +5,8 @@
 // answered, every message box read and closed with OK): the messages must be the native
 // renderer's, in its order, the canvas its PNG, pixel for pixel, and the Spline Details
 // panel's text (verdict, fault, hint, numbers) its --details page's. Then, on one script:
-// the Spline Details panel and its overlays; Explore; undo and redo, reload, save then open, a
+// the Spline Details panel and its overlays; Explore; the mouse's back and forward buttons
+// on the surface and on a handle; undo and redo, reload, save then open, a
 // malformed file opened; and the page must make no
 // request off the disk; Exit and back; a second tab with a session of its own; full
 // storage; the hidpi script at scale 2. Finally
@@ -354,6 +355,37 @@ try {
             for (let i = 0; i < d.length; i += 4) if (d[i] === 0 && d[i + 1] === 0 && d[i + 2] === 200) n++;
             return n; })()`);
         check(blue > 100, `with Curve Color 255 255 255 Explore draws the live spline in the plots' blue (${blue} pixels)`);
+        await page.send('Target.closeTarget', { targetId: page.targetId });
+    }
+
+    // A mouse's back and forward buttons set points on the surface as every other button
+    // does, and take the browser neither back nor forward: the page has history on both
+    // sides (another page before it, its own #next after it).
+    {
+        const page = await browser.newPage();
+        await page.goto(pageUrl);
+        await page.evaluate("location.hash = 'next'; history.back(); true");
+        await page.waitFor("location.hash === ''");
+        const surface = await page.evaluate("(() => { const r = document.getElementById('surface').getBoundingClientRect(); return [r.left, r.top]; })()");
+        await page.click(surface[0] + 100.5, surface[1] + 100.5, 'back');
+        await page.click(surface[0] + 200.5, surface[1] + 150.5, 'forward');
+        await new Promise((r) => setTimeout(r, 500));
+        const stayed = await page.evaluate('location.href').catch(() => null);
+        const pixels = stayed === pageUrl ? differing(await canvasPixels(page), renderNative('click 100 100\nclick 200 150\n').pixels) : Infinity;
+        check(stayed === pageUrl && pixels === 0,
+              `presses with the back and forward buttons set points and leave the page where it is (at ${stayed}, ${pixels} pixels differ)`);
+        // Nor does a drag of an Explore handle with the back button.
+        await page.key('F2', 'F2', 113);
+        const [left, top, scale] = await page.evaluate(`(() => { const c = document.getElementById('explore');
+            c.scrollIntoView({ block: 'center' }); const r = c.getBoundingClientRect(); return [r.left, r.top, r.width / 500]; })()`);
+        const [x0, y0, x1] = [left + 100.5 * scale, top + 100.5 * scale, left + 120.5 * scale];
+        await page.send('Input.dispatchMouseEvent', { type: 'mousePressed', x: x0, y: y0, button: 'back', buttons: 8, clickCount: 1 });
+        await page.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x: x1, y: y0, button: 'back', buttons: 8 });
+        await page.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x: x1, y: y0, button: 'back', buttons: 0, clickCount: 1 });
+        await new Promise((r) => setTimeout(r, 500));
+        const readout = await page.evaluate("location.href === " + JSON.stringify(pageUrl) + " && document.getElementById('explore-readout').textContent").catch(() => null);
+        check(typeof readout === 'string' && readout.startsWith('Point 0: ') && readout.endsWith('(column 120, row 100)'),
+              `a drag of a handle with the back button moves it and leaves the page where it is: ${readout}`);
         await page.send('Target.closeTarget', { targetId: page.targetId });
     }
 

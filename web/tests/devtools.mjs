@@ -115,7 +115,7 @@ export class Page {
 
     // A real press and release of a mouse button at viewport point (x, y).
     async click(x, y, button = 'left') {
-        const buttons = { left: 1, right: 2, middle: 4 }[button];
+        const buttons = { left: 1, right: 2, middle: 4, back: 8, forward: 16 }[button];
         await this.send('Input.dispatchMouseEvent', { type: 'mouseMoved', x, y });
         await this.send('Input.dispatchMouseEvent', { type: 'mousePressed', x, y, button, buttons, clickCount: 1 });
         await this.send('Input.dispatchMouseEvent', { type: 'mouseReleased', x, y, button, buttons: 0, clickCount: 1 });
