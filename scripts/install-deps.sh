@@ -11,17 +11,32 @@ packages=(
     clang libclang-rt-14-dev
     emscripten nodejs node-acorn chromium
     xvfb xauth xdotool x11-utils imagemagick
-    desktop-file-utils appstream dpkg-dev groff-base
+    desktop-file-utils appstream dpkg-dev groff-base strace
 )
+# Installed without their recommended packages: pdflatex for the formula's LaTeX test
+# needs only the base (article, amsmath, Computer Modern); the recommends (lmodern,
+# mupdf-tools, dvisvgm) would double its 124 MB.
+bare=(texlive-latex-base)
 
+installed() {
+    dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"
+}
 missing=()
 for p in "${packages[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    installed "$p" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+missingBare=()
+for p in "${bare[@]}"; do
+    installed "$p" || missingBare+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && [ ${#missingBare[@]} -eq 0 ] && exit 0
 
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
+echo "Installing: ${missing[*]} ${missingBare[*]}"
 $sudo apt-get -o DPkg::Lock::Timeout=900 update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] \
+    || DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq "${missing[@]}"
+[ ${#missingBare[@]} -eq 0 ] \
+    || DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq \
+        --no-install-recommends "${missingBare[@]}"

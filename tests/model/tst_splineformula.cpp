@@ -12,6 +12,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
@@ -91,11 +92,16 @@ TEST(SplineFormulaTest, CsvReadsBackToTheSameBits)
 }
 
 // The document compiles as it is, the longest formula (50 pieces, in two displays)
-// included. Only where pdflatex is installed: the project does not install TeX.
+// included. scripts/install-deps.sh installs pdflatex; where it is missing the test is
+// skipped, except in CI, where it fails.
 TEST(SplineFormulaTest, LatexCompiles)
 {
-    if (std::system("command -v pdflatex > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "pdflatex is not installed";
+    if (std::system("command -v pdflatex > /dev/null 2>&1") != 0) {
+        const char *ci = std::getenv("CI");
+        if (ci && std::string_view(ci) == "true")
+            FAIL() << "pdflatex is not installed (scripts/install-deps.sh)";
+        GTEST_SKIP() << "pdflatex is not installed (scripts/install-deps.sh)";
+    }
     std::vector<SplineReport::Piece> pieces;
     for (int i = 0; i < 50; ++i)
         pieces.push_back({-5 + 0.2 * i, -4.8 + 0.2 * i, std::sin(i) * 1e-3, -std::cos(i), 1.0 / (i + 3), 1e12 * i});
