@@ -91,7 +91,8 @@ bool FileActions::saveTo(const QString &path)
 {
     if (const std::optional<std::string> error =
             script::writeSessionFile(filePath(path), script::sessionText(m_log.commands()))) {
-        m_platform.showMessage(m_window, model::Message{model::Message::Kind::Error, *error});
+        const std::string text = texts::tr(texts::Id::SessionSaveElsewhere, {{"problem", *error}});
+        m_platform.showMessage(m_window, model::Message{model::Message::Kind::Error, text});
         return false;
     }
     m_log.setPath(filePath(path));

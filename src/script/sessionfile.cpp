@@ -5,7 +5,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <memory>
-#include <random>
 #include <system_error>
 
 namespace script {
@@ -38,28 +37,6 @@ std::string tooLargeReason()
 std::string cannotSave(const fs::path &path, std::string_view why)
 {
     return texts::tr(texts::Id::SessionCannotSave, {{"name", path.string()}, {"why", why}});
-}
-
-// A file of the given name made new (never an existing one) in the folder of target,
-// for the text that will replace it: "name.XXXXXX" with six random letters.
-File createTemporary(const fs::path &target, fs::path &made)
-{
-    static constexpr std::string_view Letters = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device seed;
-    std::mt19937 random(seed());
-    std::uniform_int_distribution<std::size_t> pick(0, Letters.size() - 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = target.filename().string() + '.';
-        for (int i = 0; i < 6; ++i)
-            name += Letters[pick(random)];
-        made = target.parent_path() / name;
-        errno = 0;
-        if (File file{std::fopen(made.c_str(), "wbx")})
-            return file;
-        if (errno != EEXIST)
-            return nullptr;
-    }
-    return nullptr;
 }
 
 } // namespace
@@ -130,7 +107,7 @@ std::optional<std::vector<Command>> readSessionText(std::string_view text, std::
     return std::move(script.commands);
 }
 
-std::optional<std::string> writeSessionFile(const fs::path &path, std::string_view text)
+std::optional<std::string> writeSessionFile(const fs::path &path, std::string_view text, const FileCalls &calls)
 {
     std::error_code ec;
     fs::path target = path;
@@ -142,27 +119,9 @@ std::optional<std::string> writeSessionFile(const fs::path &path, std::string_vi
     if (fs::is_directory(target, ec))
         return cannotSave(path, texts::tr(texts::Id::SessionSaveIsDirectory));
 
-    fs::path temporary;
-    File file = createTemporary(target, temporary);
-    if (!file)
-        return cannotSave(path, lastError());
-    errno = 0;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file.get()) == text.size()
-                         && std::fflush(file.get()) == 0;
-    std::string why = written ? std::string() : lastError();
-    if (std::fclose(file.release()) != 0 && written)
-        why = lastError();
-    if (why.empty()) {
-        const fs::file_status existing = fs::status(target, ec);
-        if (!ec && fs::exists(existing))
-            fs::permissions(temporary, existing.permissions(), ec);
-        fs::rename(temporary, target, ec);
-        if (!ec)
-            return std::nullopt;
-        why = ec.message();
-    }
-    fs::remove(temporary, ec);
-    return cannotSave(path, why);
+    if (std::optional<std::string> why = replaceFile(target, text, calls))
+        return cannotSave(path, *why);
+    return std::nullopt;
 }
 
 } // namespace script

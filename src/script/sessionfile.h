@@ -1,5 +1,6 @@
 #pragma once
 
+#include "durablefile.h"
 #include "script.h"
 
 #include <cstdint>
@@ -36,10 +37,11 @@ std::string sessionFileTooLarge(std::string_view name);
 // a file that is not a valid script.
 std::optional<std::vector<Command>> readSessionText(std::string_view text, std::string_view name, std::string &error);
 
-// Writes text to path through a temporary file in the same folder that replaces it only
-// once complete and flushed, so that a failed save leaves nothing half written; an
+// Writes text to path durably (replaceFile: whole or not at all, on the disk when it
+// returns), so that a failed save, or a crash during one, leaves the old file; an
 // existing file keeps its permissions, and a symbolic link its target. nullopt on
-// success, else why not.
-std::optional<std::string> writeSessionFile(const std::filesystem::path &path, std::string_view text);
+// success, else why not. calls: the system calls replaceFile makes, for tests.
+std::optional<std::string> writeSessionFile(const std::filesystem::path &path, std::string_view text,
+                                            const FileCalls &calls = FileCalls::system());
 
 } // namespace script

@@ -853,7 +853,7 @@ void TestApp::badFilesLeaveTheSession()
     QVERIFY(m_panel->sessionPath().isEmpty());
 }
 
-// Saving where no file can be made says why and leaves no file behind; an existing
+// Saving where no file can be made says why, points to Save As and leaves no file behind; an existing
 // session file is not touched by a save that fails.
 void TestApp::saveFailureIsReported()
 {
@@ -864,6 +864,7 @@ void TestApp::saveFailureIsReported()
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(QString::fromStdString(m_messages[0].text).startsWith(QStringLiteral("Cannot save \"%1\": ").arg(nowhere)),
              m_messages[0].text.c_str());
+    QVERIFY2(QString::fromStdString(m_messages[0].text).contains(QStringLiteral("use Save As")), m_messages[0].text.c_str());
     QVERIFY(!QFile::exists(nowhere));
     key(m_panel.get(), app::keys::SaveAs); // a folder's name
     QCOMPARE(m_messages.size(), 2);

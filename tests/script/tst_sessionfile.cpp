@@ -1,15 +1,21 @@
 // Session files on disk: a save replaces the file whole or not at all, and keeps what the
-// file was (its permissions, a link); a file that cannot be opened is named with the
+// file was (its permissions, a link); scripts/durable-order.sh holds the order of its
+// flushes and rename. A file that cannot be opened is named with the
 // system's reason. The panel's use of them is checked in tst_app.
 #include "script/sessionfile.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <string>
+
+#include <sys/resource.h>
 
 namespace fs = std::filesystem;
 
@@ -82,6 +88,97 @@ TEST_F(SessionFile, FailedSaveLeavesNothing)
     EXPECT_EQ(script::writeSessionFile(m_dir, "draw\n"),
               "Cannot save \"" + m_dir.string() + "\": Filename refers to a directory.");
     EXPECT_EQ(entries(), 0u);
+}
+
+// A save that fails at any step says why and leaves the old file as it was, with no
+// temporary file beside it; only a failure to flush the folder, after the rename, leaves
+// the new file. The failures are the system's own where one can be made here (a file
+// size limit, a folder removed mid-save) and a failing call otherwise.
+TEST_F(SessionFile, FailedWritesKeepTheOldFile)
+{
+    const std::string oldText = "click 1 2\n";
+    const std::string newText = "click 3 4\ndraw\n";
+    struct Case
+    {
+        const char *name;
+        // Changes one of the system's calls to fail; folder: where the file is.
+        std::function<void(script::FileCalls &, const fs::path &folder)> fail;
+        std::string why;
+        const std::string *left; // what the file holds after, nullptr: no file left
+    };
+    const auto failing = [](int error) {
+        return [error](auto &&...) {
+            errno = error;
+            return -1;
+        };
+    };
+    const script::FileCalls &system = script::FileCalls::system();
+    const Case cases[] = {
+        {"full", [&](script::FileCalls &c, const fs::path &) { c.write = failing(ENOSPC); }, "No space left on device",
+         &oldText},
+        {"file size limit", // as `ulimit -f` makes it: EFBIG once past the limit
+         [&](script::FileCalls &c, const fs::path &) {
+             c.write = [&](int fd, std::string_view bytes) {
+                 rlimit saved{};
+                 getrlimit(RLIMIT_FSIZE, &saved);
+                 rlimit small = saved;
+                 small.rlim_cur = 4;
+                 const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+                 setrlimit(RLIMIT_FSIZE, &small);
+                 const int rc = system.write(fd, bytes);
+                 const int error = errno;
+                 setrlimit(RLIMIT_FSIZE, &saved);
+                 std::signal(SIGXFSZ, handler);
+                 errno = error;
+                 return rc;
+             };
+         },
+         "File too large", &oldText},
+        {"flush fails", [&](script::FileCalls &c, const fs::path &) { c.sync = failing(EIO); },
+         "Input/output error", &oldText},
+        {"close fails",
+         [&](script::FileCalls &c, const fs::path &) {
+             c.close = [&](int fd) {
+                 system.close(fd);
+                 errno = EIO;
+                 return -1;
+             };
+         },
+         "Input/output error", &oldText},
+        {"rename refused", [&](script::FileCalls &c, const fs::path &) { c.rename = failing(EXDEV); },
+         "Invalid cross-device link", &oldText},
+        {"folder removed",
+         [&](script::FileCalls &c, const fs::path &folder) {
+             c.sync = [&, folder](int fd) {
+                 fs::remove_all(folder);
+                 return system.sync(fd);
+             };
+         },
+         "No such file or directory", nullptr},
+        {"folder flush fails",
+         [&](script::FileCalls &c, const fs::path &) {
+             c.sync = [&, calls = 0](int fd) mutable { return ++calls == 2 ? failing(EIO)() : system.sync(fd); };
+         },
+         "Input/output error", &newText},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = m_dir / "folder";
+        fs::create_directory(folder);
+        const fs::path path = folder / "s.script";
+        std::ofstream(path) << oldText;
+        script::FileCalls calls = system;
+        c.fail(calls, folder);
+        EXPECT_EQ(script::writeSessionFile(path, newText, calls),
+                  "Cannot save \"" + path.string() + "\": " + c.why + ".");
+        if (c.left) {
+            EXPECT_EQ(contents(path), *c.left);
+            EXPECT_EQ(std::distance(fs::directory_iterator(folder), {}), 1);
+        } else {
+            EXPECT_FALSE(fs::exists(folder));
+        }
+        fs::remove_all(folder);
+    }
 }
 
 TEST_F(SessionFile, UnreadableFilesAreNamed)
