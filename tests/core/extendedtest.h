@@ -71,11 +71,11 @@ inline Fields fieldsOf(Extended x)
     const Extended low = pow2(63), high = pow2(64);
     for (int k = 8192; k >= 1; k /= 2) {
         const Extended step = pow2(k);
-        while (m >= high * step) {
+        while (m >= low * step) {
             m = m / step;
             s += k;
         }
-        while (m * step < low && s - k >= SubnormalScale) {
+        while (m * step < high && s - k >= SubnormalScale) {
             m = m * step;
             s -= k;
         }
