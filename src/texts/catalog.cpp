@@ -1,13 +1,16 @@
 #include "catalog.h"
 
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 
 namespace texts {
 namespace {
 
-constexpr std::array Entries{
+// A plain array: deducing std::array's size from the entries would nest a fold
+// expression over every one of them, deeper than clang allows.
+constexpr Entry Entries[] = {
 #define SPLINEPAD_TEXT(id, english) Entry{Id::id, #id, english, {}},
 #define SPLINEPAD_PLURAL(id, one, other) Entry{Id::id, #id, one, other},
 #include "texts/entries.h"
@@ -74,7 +77,9 @@ std::span<const Entry> entries()
 
 const Entry &entry(Id id)
 {
-    return Entries.at(std::size_t(id));
+    if (std::size_t(id) >= std::size(Entries))
+        throw std::out_of_range("texts: no entry " + std::to_string(std::size_t(id)));
+    return Entries[std::size_t(id)];
 }
 
 std::vector<std::string_view> placeholders(std::string_view text)
