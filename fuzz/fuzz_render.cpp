@@ -205,9 +205,9 @@ const QSet<QString> &programMessages()
 {
     static const QSet<QString> texts = [] {
         QSet<QString> t;
-        for (const std::string *text : {&model::messages::PointListFull, &model::messages::TooFewPoints,
+        for (const model::Message *m : {&model::messages::PointListFull, &model::messages::TooFewPoints,
                                         &model::messages::TooManyPoints, &model::messages::PointsOutOfOrder})
-            t.insert(QString::fromStdString(*text));
+            t.insert(QString::fromStdString(m->english()));
         for (core::FaultKind kind : {core::FaultKind::DivisionByZero, core::FaultKind::Overflow,
                                      core::FaultKind::InvalidOperation})
             t.insert(QString::fromStdString(model::faultMessageText(core::Fault::faultText(kind))));

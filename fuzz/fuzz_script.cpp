@@ -68,25 +68,26 @@ void checkMessage(const model::Message &m)
         "Floating point overflow.",
         "Invalid floating point operation.",
     };
-    const std::string *informations[] = {
+    const model::Message *informations[] = {
         &model::messages::PointListFull,
         &model::messages::TooFewPoints,
         &model::messages::TooManyPoints,
         &model::messages::PointsOutOfOrder,
     };
+    const std::string text = m.english();
     for (const std::string &f : faults)
-        if (m.text == f) {
+        if (text == f) {
             if (m.kind != Kind::Error)
-                broken("fault text not shown as an error:", m.text);
+                broken("fault text not shown as an error:", text);
             return;
         }
-    for (const std::string *i : informations)
-        if (m.text == *i) {
+    for (const model::Message *i : informations)
+        if (text == i->english()) {
             if (m.kind != Kind::Information)
-                broken("information text shown as an error:", m.text);
+                broken("information text shown as an error:", text);
             return;
         }
-    broken("message that is not one of the program's own:", m.text);
+    broken("message that is not one of the program's own:", text);
 }
 
 void checkSession(const model::Session &session)
@@ -133,9 +134,9 @@ public:
         const model::Outcome outcome = model::CommandPlayer(m_session).step(command);
         if (outcome) {
             checkMessage(*outcome);
-            m_messages.push_back(outcome->text);
+            m_messages.push_back(outcome->english());
             if (traceMessages)
-                std::fprintf(stderr, "message: %s\n", outcome->text.c_str());
+                std::fprintf(stderr, "message: %s\n", outcome->english().c_str());
         }
         checkSession(m_session);
         checkPointCount(command, before, outcome);
@@ -155,7 +156,7 @@ private:
         switch (command.kind) {
         case Kind::Click:
             if (after != (full ? before : before + 1) || outcome.has_value() != full
-                || (full && outcome->text != model::messages::PointListFull))
+                || (full && *outcome != model::messages::PointListFull))
                 broken("a click on the surface was not taken exactly when the list had room");
             break;
         case Kind::Point:

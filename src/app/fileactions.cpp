@@ -59,7 +59,7 @@ bool FileActions::openFile(const QString &path)
     std::string error;
     const std::optional<std::vector<script::Command>> commands = script::readSessionFile(filePath(path), error);
     if (!commands) {
-        m_platform.showMessage(m_window, model::Message{model::Message::Kind::Error, error});
+        m_platform.showMessage(m_window, model::writtenError(error));
         return false;
     }
     m_log.restart(*commands, filePath(path));
@@ -91,8 +91,8 @@ bool FileActions::saveTo(const QString &path)
 {
     if (const std::optional<std::string> error =
             script::writeSessionFile(filePath(path), script::sessionText(m_log.commands()))) {
-        const std::string text = texts::tr(texts::Id::SessionSaveElsewhere, {{"problem", *error}});
-        m_platform.showMessage(m_window, model::Message{model::Message::Kind::Error, text});
+        const model::Message saveElsewhere{model::Message::Kind::Error, texts::Id::SessionSaveElsewhere, {{"problem", *error}}};
+        m_platform.showMessage(m_window, saveElsewhere);
         return false;
     }
     m_log.setPath(filePath(path));
@@ -117,7 +117,7 @@ void FileActions::exportImage() const
     if (path.isEmpty())
         return;
     if (const std::optional<QString> error = exportPng(qtplot::surfaceImage(m_log.session().Draw2D().surface()), path))
-        m_platform.showMessage(m_window, model::Message{model::Message::Kind::Error, error->toStdString()});
+        m_platform.showMessage(m_window, model::writtenError(error->toStdString()));
 }
 
 void FileActions::copyImage() const

@@ -26,7 +26,7 @@ void showMessageBox(QWidget *parent, const model::Message &message)
     const QMessageBox::Icon icon =
         message.kind == model::Message::Kind::Error ? QMessageBox::Critical : QMessageBox::Information;
     const ReleaseAfterDialog release;
-    QMessageBox box(icon, uiText(texts::Id::MessageTitle), QString::fromStdString(message.text), QMessageBox::Ok,
+    QMessageBox box(icon, uiText(texts::Id::MessageTitle), QString::fromStdString(message.text()), QMessageBox::Ok,
                     parent);
     box.exec();
 }

@@ -17,7 +17,7 @@ bool Replay::run(std::string_view text, std::string_view where, const LineHandle
         return false;
     }
     model::CommandPlayer player(m_session, [&onMessage](const script::Command &, const model::Message &message) {
-        onMessage(message.text);
+        onMessage(message.english());
     });
     player.play(script.commands);
     return true;

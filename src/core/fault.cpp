@@ -4,22 +4,24 @@
 
 namespace core {
 
+texts::Id Fault::textId(FaultKind kind) noexcept
+{
+    switch (kind) {
+    case FaultKind::DivisionByZero:
+        return texts::Id::FaultDivisionByZero;
+    case FaultKind::Overflow:
+        return texts::Id::FaultOverflow;
+    case FaultKind::InvalidOperation:
+        break;
+    }
+    return texts::Id::FaultInvalidOperation;
+}
+
 const char *Fault::faultText(FaultKind kind) noexcept
 {
     // English in every language: the reports and the renderer's standard error hold it.
     // A catalog text is a string literal, so its view ends in a NUL.
-    texts::Id id = texts::Id::FaultInvalidOperation;
-    switch (kind) {
-    case FaultKind::DivisionByZero:
-        id = texts::Id::FaultDivisionByZero;
-        break;
-    case FaultKind::Overflow:
-        id = texts::Id::FaultOverflow;
-        break;
-    case FaultKind::InvalidOperation:
-        break;
-    }
-    return texts::entry(id).text.data();
+    return texts::entry(textId(kind)).text.data();
 }
 
 } // namespace core

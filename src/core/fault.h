@@ -1,5 +1,7 @@
 #pragma once
 
+#include "texts/catalog.h"
+
 #include <exception>
 
 namespace core {
@@ -22,6 +24,8 @@ public:
     const char *what() const noexcept override { return faultText(m_kind); }
 
     static const char *faultText(FaultKind kind) noexcept;
+    // The catalog's entry for it, for a text in another language than English.
+    static texts::Id textId(FaultKind kind) noexcept;
 
 private:
     FaultKind m_kind;

@@ -1,25 +1,54 @@
 #pragma once
 
+#include "core/fault.h"
 #include "core/spline.h"
 #include "texts/catalog.h"
 
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace model {
 
 // What a command has to tell the user: a fault that interrupted it (shown with an error
 // icon, its text ending in a full stop) or a piece of information.
+//
+// A message keeps its words unwritten, as an entry of the catalog and its placeholders'
+// values, so that each place writes it in the language it needs: a message box in the
+// user's (text()), the renderer's standard error in English (english()), whose bytes
+// stay the same in every language.
 struct Message
 {
     enum class Kind { Information, Error };
+
+    // A placeholder's value: plain text (a number, a file name), or, when text is set,
+    // that entry of the catalog, which has no placeholders of its own (a fault's words).
+    struct Arg
+    {
+        std::string name;
+        std::string value;
+        std::optional<texts::Id> text = {};
+        friend bool operator==(const Arg &, const Arg &) = default;
+    };
+
     Kind kind = Kind::Information;
-    std::string text; // UTF-8
+    texts::Id id{};
+    std::vector<Arg> args;
+
+    std::string text() const;
+    std::string english() const;
 
     friend bool operator==(const Message &, const Message &) = default;
 };
 
 // A fault as the message box shows it: the fault's own text and a full stop.
+Message faultMessage(core::FaultKind kind);
+
+// A message that its maker writes whole, in the user's language, because only a message
+// box shows it: why a session file cannot be opened or saved, or an image exported.
+Message writtenError(std::string text);
+
+// A fault's message in English, as the reports hold it.
 inline std::string faultMessageText(const char *faultText)
 {
     return texts::english(texts::Id::FullStop, {{"sentence", faultText}});
@@ -28,15 +57,14 @@ inline std::string faultMessageText(const char *faultText)
 // The result of one command: nothing to say, or one message.
 using Outcome = std::optional<Message>;
 
-// The messages' texts, from the catalog (texts/entries/messages.h). A message is one
-// text for the message box and the renderer's standard error alike, so it is the
-// English one, whose bytes the renderer must keep.
+// The model's own messages (texts/entries/messages.h).
 namespace messages {
-inline const std::string PointListFull = texts::english(texts::Id::PointListFull);
-inline const std::string TooFewPoints = texts::english(texts::Id::TooFewPoints);
-inline const std::string TooManyPoints =
-    texts::english(texts::Id::TooManyPoints, {{"max", std::to_string(core::NaturalSpline::MaxNodes)}});
-inline const std::string PointsOutOfOrder = texts::english(texts::Id::PointsOutOfOrder);
+inline const Message PointListFull{Message::Kind::Information, texts::Id::PointListFull, {}};
+inline const Message TooFewPoints{Message::Kind::Information, texts::Id::TooFewPoints, {}};
+inline const Message TooManyPoints{Message::Kind::Information,
+                                   texts::Id::TooManyPoints,
+                                   {{"max", std::to_string(core::NaturalSpline::MaxNodes)}}};
+inline const Message PointsOutOfOrder{Message::Kind::Information, texts::Id::PointsOutOfOrder, {}};
 } // namespace messages
 
 } // namespace model

@@ -13,13 +13,8 @@ Outcome guarded(Command &&command)
     try {
         return command();
     } catch (const core::Fault &fault) {
-        return Message{Message::Kind::Error, faultMessageText(fault.what())};
+        return faultMessage(fault.kind());
     }
-}
-
-Message information(const std::string &text)
-{
-    return Message{Message::Kind::Information, text};
 }
 
 } // namespace
@@ -94,7 +89,7 @@ Outcome Session::SetWorldPoint(double x, double y)
 Outcome Session::enterPoint(const std::function<core::TPoint3D()> &worldPoint)
 {
     if (m_pointCount >= core::CurveCapacity)
-        return information(messages::PointListFull);
+        return messages::PointListFull;
     return guarded([&]() -> Outcome {
         const core::TPoint3D P = worldPoint();
         m_draw2D.DrawCross(P, MarkerArm, plot::colors::Marker);
@@ -108,9 +103,9 @@ Outcome Session::enterPoint(const std::function<core::TPoint3D()> &worldPoint)
 Outcome Session::Cubic_Spline()
 {
     if (m_pointCount < 2)
-        return information(messages::TooFewPoints);
+        return messages::TooFewPoints;
     if (m_pointCount > core::NaturalSpline::MaxNodes)
-        return information(messages::TooManyPoints);
+        return messages::TooManyPoints;
     m_lastDrawPointCount = m_pointCount;
     return guarded([&]() -> Outcome {
         drawSpline();
@@ -118,7 +113,7 @@ Outcome Session::Cubic_Spline()
         // not interpolate the points as a spline should: say so, after the fact.
         for (int i = 1; i < m_pointCount; ++i)
             if (!(m_points[i - 1].x < m_points[i].x))
-                return information(messages::PointsOutOfOrder);
+                return messages::PointsOutOfOrder;
         return std::nullopt;
     });
 }

@@ -318,7 +318,7 @@ SplineDetails SplineDetails::of(const SplineReport &report)
     if (d.fault)
         details.faultHtml = faultText(*d.fault);
     if (!d.pointsInOrder)
-        details.hint = messages::PointsOutOfOrder;
+        details.hint = messages::PointsOutOfOrder.text();
     plotSeries(details.plots, d);
     details.numbersHtml += nodesHtml(d);
     details.numbersHtml += element("h3", tr(d.fault ? Id::DetailsPiecesBeforeFaultHeading : Id::DetailsPiecesHeading))

@@ -112,6 +112,16 @@ std::string tr(Id id, Args args)
     return english(id, args);
 }
 
+std::string english(Id id, const std::vector<Arg> &args)
+{
+    return fillFrom(entry(id).text, args, true);
+}
+
+std::string tr(Id id, const std::vector<Arg> &args)
+{
+    return english(id, args);
+}
+
 std::string englishPlural(Id id, std::int64_t n, Args args)
 {
     const Entry &e = entry(id);

@@ -57,6 +57,9 @@ using Args = std::initializer_list<Arg>;
 // the caller, which the tests catch).
 std::string tr(Id id, Args args = {});
 std::string english(Id id, Args args = {});
+// The same, for arguments gathered at run time (a message's).
+std::string tr(Id id, const std::vector<Arg> &args);
+std::string english(Id id, const std::vector<Arg> &args);
 
 // The form of a plural entry for the count n, with {n} filled by n's digits and the
 // other placeholders from args.

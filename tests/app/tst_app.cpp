@@ -61,14 +61,22 @@ QColor toColor(plot::Rgb c)
 
 } // namespace
 
-namespace model {
+namespace {
+// A message as its box shows it.
+struct Shown
+{
+    Message::Kind kind;
+    std::string text;
+    friend bool operator==(const Shown &, const Shown &) = default;
+};
+
 // How QCOMPARE prints a message that differs.
-char *toString(const Message &message)
+[[maybe_unused]] char *toString(const Shown &message)
 {
     const char *kind = message.kind == Message::Kind::Error ? "Error" : "Information";
     return QTest::toString(QStringLiteral("%1: %2").arg(QLatin1String(kind), QString::fromStdString(message.text)));
 }
-} // namespace model
+} // namespace
 
 class TestApp : public QObject
 {
@@ -130,7 +138,7 @@ private:
 
     std::unique_ptr<TControl_Panel> m_panel;
     TDraw2D *m_draw2D = nullptr;
-    QList<Message> m_messages;
+    QList<Shown> m_messages;
     QList<QColor> m_colorAnswers; // an invalid colour cancels the dialog
     QList<QColor> m_dialogOpenedAt;
     QList<int> m_exitCodes;
@@ -145,7 +153,7 @@ private:
 app::Platform TestApp::fakePlatform()
 {
     app::Platform platform;
-    platform.showMessage = [this](QWidget *, const Message &message) { m_messages.append(message); };
+    platform.showMessage = [this](QWidget *, const Message &message) { m_messages.append({message.kind, message.text()}); };
     platform.chooseColor = [this](QWidget *, plot::Rgb initial) -> std::optional<plot::Rgb> {
         m_dialogOpenedAt.append(toColor(initial));
         const QColor answer = m_colorAnswers.isEmpty() ? QColor() : m_colorAnswers.takeFirst();
@@ -325,7 +333,7 @@ void TestApp::fullPointListIsReported()
 
     press(QPoint(250, 250));
     QCOMPARE(m_panel->session().PointCount(), core::CurveCapacity);
-    QCOMPARE(m_messages, QList<Message>({{Message::Kind::Information, model::messages::PointListFull}}));
+    QCOMPARE(m_messages, QList<Shown>({{Message::Kind::Information, model::messages::PointListFull.text()}}));
     QCOMPARE(surface(), before);
 }
 
@@ -351,9 +359,9 @@ void TestApp::drawReports_data()
     const int information = int(Message::Kind::Information);
     QTest::newRow("equal x") << QList<QPoint>{{100, 100}, {100, 300}, {300, 200}} << error
                              << QStringLiteral("Floating point division by zero.");
-    QTest::newRow("one point") << QList<QPoint>{{100, 100}} << information << QString::fromStdString(model::messages::TooFewPoints);
+    QTest::newRow("one point") << QList<QPoint>{{100, 100}} << information << QString::fromStdString(model::messages::TooFewPoints.text());
     QTest::newRow("no point") << QList<QPoint>{} << information
-                              << QString::fromStdString(model::messages::TooFewPoints);
+                              << QString::fromStdString(model::messages::TooFewPoints.text());
 }
 
 // A Draw the session refuses or a fault interrupts reaches the user as one message, and
@@ -368,7 +376,7 @@ void TestApp::drawReports()
     const QImage before = surface();
 
     QTest::mouseClick(button("Button2"), Qt::LeftButton);
-    QCOMPARE(m_messages, QList<Message>({{Message::Kind(kind), text.toStdString()}}));
+    QCOMPARE(m_messages, QList<Shown>({{Message::Kind(kind), text.toStdString()}}));
     QCOMPARE(surface(), before);
 }
 
@@ -469,7 +477,7 @@ void TestApp::detailsOpenWithF2AndFollowTheSession()
     // One more point, left of the last: Draw draws, then hints, and the window follows.
     press(QPoint(300, 100));
     QTest::mouseClick(button("Button2"), Qt::LeftButton);
-    QCOMPARE(m_messages.last().text, model::messages::PointsOutOfOrder);
+    QCOMPARE(m_messages.last().text, model::messages::PointsOutOfOrder.text());
     QVERIFY(numbers().contains(QStringLiteral("Last Draw: 4 points")));
 
     QTest::mouseMove(m_draw2D, QPoint(300, 250));
@@ -922,7 +930,7 @@ void TestApp::enterPoint()
     key(m_panel.get(), app::keys::EnterPoint);
     QCOMPARE(m_panel->log().commands().size(), 1);
     key(m_panel.get(), app::keys::EnterPoint);
-    QCOMPARE(m_messages, QList<Message>({{Message::Kind::Error, "Invalid floating point operation."}}));
+    QCOMPARE(m_messages, QList<Shown>({{Message::Kind::Error, "Invalid floating point operation."}}));
     QCOMPARE(s.PointCount(), 1);
 
     // The desktop's dialog says which coordinates the surface shows.

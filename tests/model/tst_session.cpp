@@ -29,7 +29,7 @@ void PrintTo(Rgb c, std::ostream *os)
 namespace model {
 void PrintTo(const Outcome &o, std::ostream *os)
 {
-    *os << (o ? o->text : std::string("(nothing)"));
+    *os << (o ? o->english() : std::string("(nothing)"));
 }
 } // namespace model
 
@@ -68,14 +68,23 @@ void click(Session &s, const Points &points)
         EXPECT_EQ(s.SetPoint(p.x, p.y), Outcome()) << "click " << p.x << ' ' << p.y;
 }
 
-Outcome error(const char *text)
+// What a command says, as the renderer's standard error has it, and whether a message
+// box would show it as an error.
+using Said = std::optional<std::pair<Message::Kind, std::string>>;
+
+Said said(const Outcome &o)
 {
-    return Message{Message::Kind::Error, text};
+    return o ? Said({o->kind, o->english()}) : Said();
 }
 
-Outcome information(const std::string &text)
+Said error(const char *text)
 {
-    return Message{Message::Kind::Information, text};
+    return Said({Message::Kind::Error, text});
+}
+
+Said information(const Message &m)
+{
+    return Said({Message::Kind::Information, m.english()});
 }
 
 const Points Arch{{50, 250}, {250, 125}, {450, 250}};
@@ -113,7 +122,7 @@ struct WorldPointCase
     double x;
     double y;
     Point cross; // NoCross: none drawn
-    Outcome outcome;
+    Said outcome;
 };
 
 class WorldPoint : public testing::TestWithParam<WorldPointCase>
@@ -125,7 +134,7 @@ TEST_P(WorldPoint, CrossAndPoint)
     const WorldPointCase &c = GetParam();
     Session s;
     const plot::Raster before = s.Draw2D().surface();
-    EXPECT_EQ(s.SetWorldPoint(c.x, c.y), c.outcome);
+    EXPECT_EQ(said(s.SetWorldPoint(c.x, c.y)), c.outcome);
     ASSERT_EQ(s.PointCount(), c.outcome ? 0 : 1);
     if (!c.outcome) {
         EXPECT_EQ(s.Points()[0].x, c.x);
@@ -145,11 +154,11 @@ TEST_P(WorldPoint, CrossAndPoint)
 
 INSTANTIATE_TEST_SUITE_P(
     Session, WorldPoint,
-    testing::Values(WorldPointCase{"origin", 0.0, 0.0, {250, 250}, Outcome()},
-                    WorldPointCase{"halvesToEven", 0.25, 0.0, {262, 250}, Outcome()},
-                    WorldPointCase{"rungeNode", 0.2, 0.5, {260, 229}, Outcome()},
-                    WorldPointCase{"armOffTheSurface", 4.9, 0.0, NoCross, Outcome()},
-                    WorldPointCase{"farOutsideTheWindow", -1e6, 1e6, NoCross, Outcome()},
+    testing::Values(WorldPointCase{"origin", 0.0, 0.0, {250, 250}, Said()},
+                    WorldPointCase{"halvesToEven", 0.25, 0.0, {262, 250}, Said()},
+                    WorldPointCase{"rungeNode", 0.2, 0.5, {260, 229}, Said()},
+                    WorldPointCase{"armOffTheSurface", 4.9, 0.0, NoCross, Said()},
+                    WorldPointCase{"farOutsideTheWindow", -1e6, 1e6, NoCross, Said()},
                     WorldPointCase{"pixelBeyondInt32", 1e300, 0.0, NoCross, error("Invalid floating point operation.")},
                     WorldPointCase{"rowBeyondInt32", 0.0, -1e12, NoCross, error("Invalid floating point operation.")}),
     [](const testing::TestParamInfo<WorldPointCase> &info) { return std::string(info.param.name); });
@@ -179,8 +188,8 @@ TEST(Session, PointListFull)
     for (int i = 0; i < core::CurveCapacity; ++i)
         ASSERT_EQ(s.SetPoint(5, 5), Outcome());
     const plot::Raster before = s.Draw2D().surface();
-    EXPECT_EQ(s.SetPoint(250, 250), information(model::messages::PointListFull));
-    EXPECT_EQ(s.SetWorldPoint(0, 0), information(model::messages::PointListFull));
+    EXPECT_EQ(said(s.SetPoint(250, 250)), information(model::messages::PointListFull));
+    EXPECT_EQ(said(s.SetWorldPoint(0, 0)), information(model::messages::PointListFull));
     EXPECT_EQ(s.PointCount(), core::CurveCapacity);
     EXPECT_TRUE(s.Draw2D().surface() == before);
 }
@@ -223,7 +232,7 @@ struct FaultCase
 {
     const char *name;
     Points clicks;
-    Outcome outcome;
+    Said outcome;
     bool drawsNothing;
 };
 
@@ -237,7 +246,7 @@ TEST_P(Faults, StopTheDrawAndKeepWhatItStored)
     Session s;
     click(s, c.clicks);
     const plot::Raster before = s.Draw2D().surface();
-    EXPECT_EQ(s.Cubic_Spline(), c.outcome);
+    EXPECT_EQ(said(s.Cubic_Spline()), c.outcome);
     if (c.drawsNothing) {
         EXPECT_TRUE(s.Draw2D().surface() == before);
     }
@@ -266,7 +275,7 @@ struct PointCountCase
 {
     const char *name;
     int count;
-    Outcome outcome;
+    Said outcome;
 };
 
 class PointCountOutsideTheCurveRange : public testing::TestWithParam<PointCountCase>
@@ -280,7 +289,7 @@ TEST_P(PointCountOutsideTheCurveRange, DrawsNothing)
     for (int i = 0; i < c.count; ++i)
         s.SetPoint(20 + 9 * i, 250 + ((i * 37) % 90) - 45);
     const plot::Raster before = s.Draw2D().surface();
-    EXPECT_EQ(s.Cubic_Spline(), c.outcome);
+    EXPECT_EQ(said(s.Cubic_Spline()), c.outcome);
     const bool drawn = s.Draw2D().surface() != before;
     EXPECT_EQ(drawn, c.count == 51);
     if (!drawn) { // the node arrays are untouched
@@ -292,14 +301,27 @@ INSTANTIATE_TEST_SUITE_P(Session, PointCountOutsideTheCurveRange,
                          testing::Values(PointCountCase{"none", 0, information(model::messages::TooFewPoints)},
                                          PointCountCase{"one", 1, information(model::messages::TooFewPoints)},
                                          PointCountCase{"fiftyTwo", 52, information(model::messages::TooManyPoints)},
-                                         PointCountCase{"fiftyOneDraws", 51, Outcome()}),
+                                         PointCountCase{"fiftyOneDraws", 51, Said()}),
                          [](const testing::TestParamInfo<PointCountCase> &info) { return std::string(info.param.name); });
 
 // The limit as the user reads it (the text is made from NaturalSpline::MaxNodes).
 TEST(Session, TooManyPointsNamesTheLimit)
 {
-    EXPECT_EQ(model::messages::TooManyPoints,
+    EXPECT_EQ(model::messages::TooManyPoints.english(),
               "A curve can pass through at most 51 points. Press Clear and set fewer points.");
+}
+
+// A message is written from its entry where it is shown, in that place's language: a
+// fault's words are an entry of their own, and a text written whole keeps its braces (a
+// file may be named "{text}.script").
+TEST(Session, MessagesAreWrittenFromTheirEntries)
+{
+    const Message overflow = model::faultMessage(core::FaultKind::Overflow);
+    EXPECT_EQ(overflow.kind, Message::Kind::Error);
+    EXPECT_EQ(overflow.english(), "Floating point overflow.");
+    EXPECT_EQ(overflow.text(), "Floating point overflow.");
+    const std::string written = "Cannot open \"{text}.script\": No such file or directory";
+    EXPECT_EQ(model::writtenError(written).text(), written);
 }
 
 TEST(Session, TwoPointsDrawAStraightSegment)
@@ -319,7 +341,7 @@ TEST(Session, ZeroStepEnds)
 {
     Session s;
     click(s, {{100, 250}, {150, 200}, {250, 300}, {100, 260}});
-    EXPECT_EQ(s.Cubic_Spline(), information(model::messages::PointsOutOfOrder));
+    EXPECT_EQ(said(s.Cubic_Spline()), information(model::messages::PointsOutOfOrder));
 }
 
 // A Draw that runs to its end over points whose x does not strictly increase draws what
@@ -329,7 +351,7 @@ struct OrderCase
     const char *name;
     Points before; // clicked and drawn first
     Points clicks;
-    Outcome outcome;
+    Said outcome;
 };
 
 class OutOfOrderHint : public testing::TestWithParam<OrderCase>
@@ -345,14 +367,14 @@ TEST_P(OutOfOrderHint, FollowsACompleteDraw)
         EXPECT_EQ(s.Cubic_Spline(), Outcome());
     }
     click(s, c.clicks);
-    EXPECT_EQ(s.Cubic_Spline(), c.outcome);
+    EXPECT_EQ(said(s.Cubic_Spline()), c.outcome);
 }
 
-const Outcome Hint = information(model::messages::PointsOutOfOrder);
+const Said Hint = information(model::messages::PointsOutOfOrder);
 
 INSTANTIATE_TEST_SUITE_P(
     Session, OutOfOrderHint,
-    testing::Values(OrderCase{"leftToRight", {}, Arch, Outcome()},
+    testing::Values(OrderCase{"leftToRight", {}, Arch, Said()},
                     OrderCase{"rightToLeft", {}, {{450, 250}, {250, 125}, {50, 250}}, Hint},
                     OrderCase{"aPointAddedBetweenTwoOthers", {{50, 250}, {450, 250}}, {{250, 125}}, Hint},
                     OrderCase{"twoPointsRightToLeft", {}, {{400, 250}, {100, 200}}, Hint},
@@ -374,7 +396,7 @@ TEST(Session, ClearRestoresTheStartUpSurface)
     EXPECT_EQ(s.PointCount(), 0);
     EXPECT_EQ(s.curveColor(), Red);
     EXPECT_EQ(s.spline().SplineM[1].toDouble(), moment.toDouble());
-    EXPECT_EQ(s.Cubic_Spline(), information(model::messages::TooFewPoints));
+    EXPECT_EQ(said(s.Cubic_Spline()), information(model::messages::TooFewPoints));
 }
 
 struct ColorCase

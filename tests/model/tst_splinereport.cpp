@@ -216,7 +216,7 @@ TEST_P(FaultedDraw, SaysWhereAndWhy)
     ASSERT_TRUE(r.draw && r.draw->fault);
     const SplineReport::Draw &d = *r.draw;
     const SplineReport::Fault &f = *d.fault;
-    EXPECT_EQ(f.message, outcome->text);
+    EXPECT_EQ(f.message, outcome->english());
     EXPECT_EQ(f.message, c.message);
     ASSERT_EQ(f.stage, c.stage);
     if (c.stage == SplineReport::Fault::Stage::Sweeps) {

@@ -488,6 +488,7 @@ void TestRender::messages_data()
     QTest::addColumn<QStringList>("lines");
 
     const QString divisionByZero = QStringLiteral("Floating point division by zero.");
+    const auto line = [](const model::Message &m) { return QString::fromStdString(m.english()); };
     const QByteArray equalX = "click 250 250\nclick 250 100\nclick 300 200\ndraw\n";
     QByteArray fiftyTwo;
     for (int i = 0; i < 52; ++i)
@@ -497,13 +498,13 @@ void TestRender::messages_data()
         full += "click 250 250\n";
 
     QTest::newRow("silent") << Arch + "color 1 2 3\ncolor cancel\nclear\n" << QStringList{};
-    QTest::newRow("draw with no points") << QByteArray("draw") << QStringList{QString::fromStdString(model::messages::TooFewPoints)};
+    QTest::newRow("draw with no points") << QByteArray("draw") << QStringList{line(model::messages::TooFewPoints)};
     QTest::newRow("equal x") << equalX << QStringList{divisionByZero};
     QTest::newRow("faults in order, run goes on")
         << "draw\n" + equalX + "clear\n" + Arch + "clear\ndraw\n"
-        << QStringList{QString::fromStdString(model::messages::TooFewPoints), divisionByZero, QString::fromStdString(model::messages::TooFewPoints)};
-    QTest::newRow("52 points") << fiftyTwo + "draw" << QStringList{QString::fromStdString(model::messages::TooManyPoints)};
-    QTest::newRow("802nd click") << full << QStringList{QString::fromStdString(model::messages::PointListFull)};
+        << QStringList{line(model::messages::TooFewPoints), divisionByZero, line(model::messages::TooFewPoints)};
+    QTest::newRow("52 points") << fiftyTwo + "draw" << QStringList{line(model::messages::TooManyPoints)};
+    QTest::newRow("802nd click") << full << QStringList{line(model::messages::PointListFull)};
 }
 
 void TestRender::messages()

@@ -87,12 +87,12 @@ std::uintptr_t PageSession::fileBuffer(std::size_t size)
 val PageSession::open(const std::string &name, double size)
 {
     if (size > double(script::MaxSessionFileBytes))
-        return message({model::Message::Kind::Error, script::sessionFileTooLarge(name)});
+        return message(model::writtenError(script::sessionFileTooLarge(name)));
     std::string error;
     const std::optional<std::vector<model::Command>> commands = script::readSessionText(m_file, name, error);
     m_file.clear();
     if (!commands)
-        return message({model::Message::Kind::Error, error});
+        return message(model::writtenError(error));
     m_log.restart(*commands, name);
     return val::null();
 }
@@ -228,7 +228,7 @@ val PageSession::message(const model::Message &m)
 {
     val v = val::object();
     v.set("kind", m.kind == model::Message::Kind::Error ? "error" : "information");
-    v.set("text", m.text);
+    v.set("text", m.text());
     return v;
 }
 

@@ -10,3 +10,7 @@ SPLINEPAD_TEXT(FaultDivisionByZero, "Floating point division by zero")
 SPLINEPAD_TEXT(FaultOverflow, "Floating point overflow")
 SPLINEPAD_TEXT(FaultInvalidOperation, "Invalid floating point operation")
 SPLINEPAD_TEXT(FullStop, "{sentence}.")
+// A message its maker has written whole, in the user's language, since only a message
+// box shows it (model::writtenError: a session file not opened or saved, an image not
+// exported).
+SPLINEPAD_TEXT(WrittenMessage, "{text}")
