@@ -3,6 +3,7 @@
 
 #include "core/spline.h"
 #include "model/session.h"
+#include "model/sessionstate.h"
 #include "model/splinedetails.h"
 #include "model/splinereport.h"
 #include "model/commandlog.h"
@@ -147,7 +148,8 @@ BENCHMARK(BM_Startup);
 // An Undo's cost depends on how far the new end lies past its checkpoint, so the
 // iterations undo one command after another, 2 × CheckpointSpacing of them, and then
 // redo them all (untimed): the mean is that of an Undo at any place in the log. The
-// counter checkpoint_bytes is what the checkpoints hold, per command of the log.
+// counter checkpoint_bytes is what the checkpoints hold, per command of the log;
+// startup_bytes is what the start-up surface they are compared with holds, once.
 void undoOfLog(benchmark::State &state, std::size_t commands)
 {
     const int N = int(state.range(0));
@@ -185,6 +187,7 @@ void undoOfLog(benchmark::State &state, std::size_t commands)
     while (log.canRedo())
         log.redo();
     state.counters["checkpoint_bytes"] = double(log.checkpointBytes()) / double(log.commands().size());
+    state.counters["startup_bytes"] = double(model::SessionState::startupBytes());
 }
 
 // A log of 10,000 commands.

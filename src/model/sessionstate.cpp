@@ -14,18 +14,6 @@ namespace {
 // a channel with the surface's white differs in two of its three bytes, one apart.
 constexpr std::size_t ShortestSkip = 4;
 
-// The start-up surface every saved surface is compared with, made once.
-const plot::Raster &startupSurface()
-{
-    static const Session startup;
-    return startup.Draw2D().surface();
-}
-
-std::size_t surfaceBytes(const plot::Raster &r)
-{
-    return std::size_t(r.bytesPerLine()) * std::size_t(r.height());
-}
-
 void putNumber(std::vector<std::uint8_t> &out, std::size_t n)
 {
     for (; n >= 0x80; n >>= 7)
@@ -60,40 +48,62 @@ std::size_t firstDifference(const std::uint8_t *a, const std::uint8_t *b, std::s
     return i;
 }
 
-std::vector<std::uint8_t> encodeSurface(const plot::Raster &surface)
+// Writes the runs of a surface's differences from a reference, fed the offsets of the
+// differing bytes in order: a run takes in every difference fewer than ShortestSkip
+// bytes past its end, so that no two runs lie closer together than that.
+class RunWriter
 {
-    const plot::Raster &start = startupSurface();
-    assert(surface.width() == start.width() && surface.height() == start.height());
-    const std::uint8_t *a = start.bits();
-    const std::uint8_t *b = surface.bits();
-    const std::size_t size = surfaceBytes(surface);
-    std::vector<std::uint8_t> out;
-    std::size_t skipFrom = 0;
-    for (;;) {
-        const std::size_t from = firstDifference(a, b, skipFrom, size);
-        if (from == size)
-            break;
-        std::size_t to = from + 1; // one past the last byte that differs
-        for (std::size_t j = to; j < size && j - to < ShortestSkip; ++j)
-            if (a[j] != b[j])
-                to = j + 1;
-        putNumber(out, from - skipFrom);
-        putNumber(out, to - from);
-        out.insert(out.end(), b + from, b + to);
-        skipFrom = to;
+public:
+    RunWriter(const std::uint8_t *surface, std::vector<std::uint8_t> &out) : m_surface(surface), m_out(out) {}
+
+    void differs(std::size_t at)
+    {
+        if (m_open && at - m_to < ShortestSkip) {
+            m_to = at + 1;
+            return;
+        }
+        finish();
+        m_from = at;
+        m_to = at + 1;
+        m_open = true;
     }
-    out.shrink_to_fit();
-    return out;
+
+    void finish()
+    {
+        if (!m_open)
+            return;
+        putNumber(m_out, m_from - m_skipFrom);
+        putNumber(m_out, m_to - m_from);
+        m_out.insert(m_out.end(), m_surface + m_from, m_surface + m_to);
+        m_skipFrom = m_to;
+        m_open = false;
+    }
+
+private:
+    const std::uint8_t *m_surface;
+    std::vector<std::uint8_t> &m_out;
+    bool m_open = false;
+    std::size_t m_skipFrom = 0; // where the bytes skipped before the next run begin
+    std::size_t m_from = 0;
+    std::size_t m_to = 0; // one past the run's last byte that differs
+};
+
+// Feeds the offsets of the bytes where row `row` of a surface differs from the same row
+// of a reference (bytesPerLine bytes each) to runs.
+void differencesOfRow(const std::uint8_t *reference, const std::uint8_t *line, std::size_t bytesPerLine, int row,
+                      RunWriter &runs)
+{
+    const std::size_t rowStart = std::size_t(row) * bytesPerLine;
+    for (std::size_t i = firstDifference(reference, line, 0, bytesPerLine); i < bytesPerLine;
+         i = firstDifference(reference, line, i + 1, bytesPerLine))
+        runs.differs(rowStart + i);
 }
 
-void decodeSurface(const std::vector<std::uint8_t> &encoded, plot::Raster &surface)
+// Applies runs written by RunWriter to the bytes they were taken against.
+void applyRuns(const std::vector<std::uint8_t> &runs, std::uint8_t *out)
 {
-    const plot::Raster &start = startupSurface();
-    assert(surface.width() == start.width() && surface.height() == start.height());
-    std::uint8_t *out = surface.bits();
-    std::memcpy(out, start.bits(), surfaceBytes(start));
-    const std::uint8_t *p = encoded.data();
-    const std::uint8_t *const end = p + encoded.size();
+    const std::uint8_t *p = runs.data();
+    const std::uint8_t *const end = p + runs.size();
     std::size_t at = 0;
     while (p != end) {
         at += takeNumber(p);
@@ -102,6 +112,135 @@ void decodeSurface(const std::vector<std::uint8_t> &encoded, plot::Raster &surfa
         p += count;
         at += count;
     }
+}
+
+// The start-up surface that every saved surface is compared with, kept small: its
+// differences from a surface of its background colour alone (the axes, their ticks and
+// labels: a few kB in place of the 750 kB surface), from which it is drawn again row by
+// row. Made once, from a start-up session that is let go at once.
+class StartupSurface
+{
+public:
+    static const StartupSurface &get()
+    {
+        static const StartupSurface surface{Session().Draw2D().surface()};
+        return surface;
+    }
+
+    // The rows of the start-up surface one after another from the top, each drawn on
+    // its own into a row of bytesPerLine bytes.
+    class Rows
+    {
+    public:
+        explicit Rows(const StartupSurface &surface)
+            : m_surface(surface), m_next(surface.m_encoded.data()), m_end(m_next + surface.m_encoded.size())
+        {
+        }
+
+        void drawNext(std::uint8_t *out)
+        {
+            const std::size_t bytesPerLine = m_surface.m_bytesPerLine;
+            std::memcpy(out, m_surface.m_background.data(), bytesPerLine);
+            const std::size_t rowStart = m_row++ * bytesPerLine;
+            const std::size_t rowEnd = rowStart + bytesPerLine;
+            for (;;) {
+                if (m_count == 0) { // the next run
+                    if (m_next == m_end)
+                        return;
+                    m_at += takeNumber(m_next);
+                    m_count = takeNumber(m_next);
+                    m_bytes = m_next;
+                    m_next += m_count;
+                }
+                if (m_at >= rowEnd)
+                    return;
+                const std::size_t to = std::min(m_at + m_count, rowEnd);
+                std::memcpy(out + (m_at - rowStart), m_bytes, to - m_at);
+                m_bytes += to - m_at;
+                m_count -= to - m_at;
+                m_at = to;
+                if (m_count != 0) // it goes on in the next row
+                    return;
+            }
+        }
+
+    private:
+        const StartupSurface &m_surface;
+        std::size_t m_row = 0;
+        const std::uint8_t *m_next; // the encoded runs not yet read
+        const std::uint8_t *m_end;
+        std::size_t m_at = 0;    // where the bytes of the run being drawn go next
+        std::size_t m_count = 0; // how many of its bytes are still to draw
+        const std::uint8_t *m_bytes = nullptr;
+    };
+
+    // The whole start-up surface into a raster of its size.
+    void draw(plot::Raster &surface) const
+    {
+        assert(matches(surface));
+        for (int row = 0; row < m_height; ++row)
+            std::memcpy(surface.scanLine(row), m_background.data(), m_bytesPerLine);
+        applyRuns(m_encoded, surface.bits());
+    }
+
+    bool matches(const plot::Raster &r) const
+    {
+        return r.width() == m_width && r.height() == m_height && std::size_t(r.bytesPerLine()) == m_bytesPerLine;
+    }
+
+    int height() const { return m_height; }
+    std::size_t bytesPerLine() const { return m_bytesPerLine; }
+
+    std::size_t size() const
+    {
+        return sizeof *this + m_background.capacity() + m_encoded.capacity();
+    }
+
+private:
+    explicit StartupSurface(const plot::Raster &surface)
+        : m_width(surface.width()), m_height(surface.height()), m_bytesPerLine(std::size_t(surface.bytesPerLine()))
+    {
+        // The background: the top left pixel's colour on every pixel, the padding zero.
+        m_background.assign(m_bytesPerLine, 0);
+        for (int x = 0; x < m_width; ++x)
+            plot::setPixel(m_background.data(), x, surface.pixel(0, 0));
+
+        RunWriter runs(surface.bits(), m_encoded);
+        for (int row = 0; row < m_height; ++row)
+            differencesOfRow(m_background.data(), surface.scanLine(row), m_bytesPerLine, row, runs);
+        runs.finish();
+        m_encoded.shrink_to_fit();
+    }
+
+    int m_width;
+    int m_height;
+    std::size_t m_bytesPerLine;
+    std::vector<std::uint8_t> m_background; // one row
+    std::vector<std::uint8_t> m_encoded;    // RunWriter's runs against the background
+};
+
+std::vector<std::uint8_t> encodeSurface(const plot::Raster &surface)
+{
+    const StartupSurface &start = StartupSurface::get();
+    assert(start.matches(surface));
+    const std::size_t bytesPerLine = start.bytesPerLine();
+    std::vector<std::uint8_t> reference(bytesPerLine);
+    std::vector<std::uint8_t> out;
+    RunWriter runs(surface.bits(), out);
+    StartupSurface::Rows rows(start);
+    for (int row = 0; row < start.height(); ++row) {
+        rows.drawNext(reference.data());
+        differencesOfRow(reference.data(), surface.scanLine(row), bytesPerLine, row, runs);
+    }
+    runs.finish();
+    out.shrink_to_fit();
+    return out;
+}
+
+void decodeSurface(const std::vector<std::uint8_t> &encoded, plot::Raster &surface)
+{
+    StartupSurface::get().draw(surface);
+    applyRuns(encoded, surface.bits());
 }
 
 bool isStartupPoint(const core::TPoint3D &p)
@@ -134,6 +273,11 @@ void SessionState::restore(Session &session) const
     session.m_spline = m_spline;
     session.m_curveColor = m_curveColor;
     decodeSurface(m_surface, session.m_draw2D.surface());
+}
+
+std::size_t SessionState::startupBytes()
+{
+    return StartupSurface::get().size();
 }
 
 std::size_t SessionState::size() const

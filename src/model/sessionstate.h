@@ -23,7 +23,10 @@ class Session;
 // The surface is kept as its differences from the start-up surface, which is white but
 // for the axes and a few crosses and curves: runs of equal bytes are skipped and only the
 // bytes that differ are stored, each run as two lengths and its bytes (a 750 kB surface
-// with a lesson's crosses and a curve or two comes to some 10 to 20 kB).
+// with a lesson's crosses and a curve or two comes to some 10 to 20 kB). The start-up
+// surface itself is kept the same way once for all states, as its differences from plain
+// white (the axes and their labels, startupBytes()), and drawn again row by row to compare
+// a surface with it.
 class SessionState
 {
 public:
@@ -34,6 +37,10 @@ public:
 
     // The bytes this state holds on the heap and inline.
     std::size_t size() const;
+
+    // The bytes the start-up surface that every state is compared with holds, once for
+    // all of them (made at the first state saved or restored).
+    static std::size_t startupBytes();
 
 private:
     std::vector<core::TPoint3D> m_points; // up to the last entry not at its start-up value

@@ -13,10 +13,12 @@
 // Writes to WORKDIR: events.script (every event, undo and redo as comments, each
 // message box as a comment), session.script (the commands that undo left in
 // the session: what the renderer replays), rss.tsv (events handled, resident kB), and
-// on a mismatch gui.png and expected.png. Prints a summary; exit status 0 when
-// everything matched, 1 otherwise.
+// on a mismatch gui.png and expected.png. Prints a summary (resident memory at the start,
+// after the warm-up and at the end, and across the undo log's first checkpoint); exit
+// status 0 when everything matched, 1 otherwise.
 #include "xsession.h"
 
+#include "model/commandlog.h"
 #include "texts/catalog.h"
 #include "ui/form.h"
 
@@ -67,6 +69,9 @@ constexpr int PanelParkY = 100;
 // by then every kind of dialog has been shown, and what the program loads once (fonts,
 // the dialogs' code and styles) is in.
 constexpr int WarmUpEvents = 500;
+// The program's undo log saves its first checkpoint when the log first holds this many
+// commands: resident memory is reported just before and just after.
+constexpr qsizetype FirstCheckpoint = qsizetype(model::CommandLog::DefaultCheckpointSpacing);
 
 long residentKb(pid_t pid)
 {
@@ -142,6 +147,7 @@ private:
     QList<Entry> m_log, m_redo;
     QFile m_events, m_rss;
     long m_firstRss = -1, m_warmRss = -1, m_lastRss = -1;
+    long m_beforeCheckpointRss = -1, m_afterCheckpointRss = -1;
     int m_messages = 0;
     QHash<QString, QImage> m_boxes; // every message box picture seen, by its name
 };
@@ -365,6 +371,10 @@ bool Soak::run(int events)
             return fail(QStringLiteral("event %1 of %2").arg(i + 1).arg(events));
         if ((i + 1) % m_rssEvery == 0 || i + 1 == events)
             sampleRss(i + 1);
+        if (m_afterCheckpointRss < 0 && m_log.size() == FirstCheckpoint - 1)
+            m_beforeCheckpointRss = residentKb(m_app);
+        else if (m_afterCheckpointRss < 0 && m_log.size() == FirstCheckpoint && m_beforeCheckpointRss >= 0)
+            m_afterCheckpointRss = residentKb(m_app);
     }
     m_events.flush();
     return true;
@@ -448,6 +458,11 @@ bool Soak::check()
     if (m_warmRss >= 0)
         std::printf("soak: resident memory %ld kB after %d events, %ld kB at the end (%+ld kB)\n", m_warmRss,
                     WarmUpEvents, m_lastRss, m_lastRss - m_warmRss);
+    if (m_afterCheckpointRss >= 0)
+        std::printf("soak: resident memory %ld kB at %lld commands, %ld kB at %lld, the log's first checkpoint "
+                    "(%+ld kB)\n",
+                    m_beforeCheckpointRss, static_cast<long long>(FirstCheckpoint - 1), m_afterCheckpointRss,
+                    static_cast<long long>(FirstCheckpoint), m_afterCheckpointRss - m_beforeCheckpointRss);
     return ok;
 }
 
