@@ -13,6 +13,7 @@
 #include "ui/plotcolor.h"
 #include "ui/pointdialog.h"
 
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -28,14 +29,48 @@ nlohmann::json rgbJson(plot::Rgb c)
     return {c.r, c.g, c.b};
 }
 
+// text as a JSON string: quoted, with quotes, backslashes and control characters escaped.
+void appendQuoted(std::string &out, std::string_view text)
+{
+    out += '"';
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            out += fmt::format("\\u{:04x}", int(c));
+        } else {
+            out += c;
+        }
+    }
+    out += '"';
+}
+
 } // namespace
 
+// Written out directly rather than through a JSON object: the page reads the catalog
+// first thing at start-up, where building and writing the object's map of some 280
+// entries, its code run for the first time, cost some 10 ms of the page's 150 on one
+// core (bench/web-bench.mjs).
 std::string catalogJson()
 {
-    nlohmann::json catalog = nlohmann::json::object();
-    for (const texts::Entry &e : texts::entries())
-        catalog[std::string(e.key)] = e.plural.empty() ? nlohmann::json(e.text) : nlohmann::json{e.text, e.plural};
-    return catalog.dump();
+    std::string out = "{";
+    for (const texts::Entry &e : texts::entries()) {
+        if (out.size() > 1)
+            out += ',';
+        appendQuoted(out, e.key);
+        out += ':';
+        if (e.plural.empty()) {
+            appendQuoted(out, e.text);
+        } else {
+            out += '[';
+            appendQuoted(out, e.text);
+            out += ',';
+            appendQuoted(out, e.plural);
+            out += ']';
+        }
+    }
+    return out + '}';
 }
 
 std::string formJson()
