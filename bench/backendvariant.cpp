@@ -41,7 +41,7 @@ DrawBench *makeDrawBench(int N, const char **message)
     bench::clickPoints(b->session, N);
     if (const model::Outcome o = b->session.Cubic_Spline()) {
         static std::string text;
-        text = o->text;
+        text = o->english();
         *message = text.c_str();
         delete b;
         return nullptr;

@@ -23,7 +23,7 @@ void BM_Draw(benchmark::State &state)
     model::Session session;
     bench::clickPoints(session, N);
     if (const model::Outcome o = session.Cubic_Spline()) {
-        state.SkipWithError(o->text.c_str());
+        state.SkipWithError(o->english().c_str());
         return;
     }
     for (auto _ : state) {
