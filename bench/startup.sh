@@ -25,6 +25,8 @@ unset QT_QPA_PLATFORM
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 chmod 700 "$XDG_RUNTIME_DIR"
 work=$(mktemp -d)
+# The probe ends each launch with a signal: the recovery files it leaves stay here.
+export XDG_STATE_HOME=$work/state
 xvfb=
 cleanup() {
     [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true

@@ -1,53 +1,17 @@
 #include "appicon.h"
 
+#include "firstpaint.h"
+
 #include <QDir>
-#include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
-#include <QList>
-#include <QMetaObject>
 #include <QPixmap>
 #include <QResource>
-#include <QWidget>
 
 #include <algorithm>
 #include <utility>
 
 namespace app {
-namespace {
-
-// Watches the windows until each has had its first paint event, then hands the icon over
-// from the event loop, once that paint is done, and goes.
-class FirstPaintWatcher : public QObject
-{
-public:
-    explicit FirstPaintWatcher(std::initializer_list<QWidget *> windows) : QObject(qApp)
-    {
-        for (QWidget *w : windows) {
-            m_waiting.append(w);
-            w->installEventFilter(this);
-        }
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && m_waiting.removeOne(watched)) {
-            watched->removeEventFilter(this);
-            if (m_waiting.isEmpty()) {
-                QMetaObject::invokeMethod(
-                    qApp, [] { QGuiApplication::setWindowIcon(appIcon()); }, Qt::QueuedConnection);
-                deleteLater();
-            }
-        }
-        return false;
-    }
-
-private:
-    QList<const QObject *> m_waiting; // compared, never followed
-};
-
-} // namespace
 
 QIcon appIcon()
 {
@@ -79,7 +43,7 @@ QIcon appIcon()
 
 void setWindowIconAfterFirstPaint(std::initializer_list<QWidget *> windows)
 {
-    new FirstPaintWatcher(windows);
+    afterFirstPaint(windows, [] { QGuiApplication::setWindowIcon(appIcon()); });
 }
 
 } // namespace app

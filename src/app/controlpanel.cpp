@@ -243,10 +243,7 @@ void TControl_Panel::showDetails()
         connect(m_details, &SplineDetails::overlaysChanged, m_draw2D.get(), &TDraw2D::setOverlays);
         // Apply opens the moved points as a script, as Open opens a file (no file: Save asks).
         connect(m_details->explore(), &ExplorePanel::applyRequested, this,
-                [this](const std::vector<model::Command> &commands) {
-                    m_log.restart(commands);
-                    refresh();
-                });
+                &TControl_Panel::openCommands);
     }
     m_details->show();
     m_details->raise();
@@ -380,6 +377,12 @@ bool TControl_Panel::openFile(const QString &path)
         return false;
     refresh();
     return true;
+}
+
+void TControl_Panel::openCommands(const std::vector<model::Command> &commands)
+{
+    m_log.restart(commands);
+    refresh();
 }
 
 void TControl_Panel::saveSession()

@@ -72,6 +72,8 @@ public slots:
     void openSession();
     // Opens the session file at path; false (after a message) if it cannot be opened.
     bool openFile(const QString &path);
+    // Opens these commands as Open opens a file, but with no file: Save asks for one.
+    void openCommands(const std::vector<model::Command> &commands);
     void saveSession();
     void saveSessionAs();
     void exportImage();

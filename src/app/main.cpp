@@ -1,5 +1,9 @@
 #include "appicon.h"
 #include "controlpanel.h"
+#include "firstpaint.h"
+#include "journalfile.h"
+#include "platform.h"
+#include "recovery.h"
 #include "drawingwindow.h"
 #include "sharedicons.h"
 #include "unusedmemory.h"
@@ -74,5 +78,10 @@ int main(int argc, char *argv[])
     app::setWindowIconAfterFirstPaint({panel.draw2D(), &panel});
     if (!parser.positionalArguments().isEmpty())
         panel.openFile(parser.positionalArguments().constFirst());
+    // Once both windows are up: the session is kept from here on, and one an earlier run
+    // left behind is offered back. Destroyed before the panel, at an ordinary end, it
+    // removes this run's file.
+    app::Recovery recovery(panel, app::Platform::desktop(), app::recoveryFolder());
+    app::afterFirstPaint({panel.draw2D(), &panel}, [&recovery] { recovery.start(); });
     return app.exec();
 }

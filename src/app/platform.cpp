@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace app {
 namespace {
@@ -77,6 +78,19 @@ void showHelpBox(QWidget *parent, const QString &html)
     box.exec();
 }
 
+bool askQuestion(QWidget *parent, const Question &question)
+{
+    const ReleaseAfterDialog release;
+    QMessageBox box(QMessageBox::Question, uiText(texts::Id::MessageTitle), question.text, QMessageBox::NoButton,
+                    parent);
+    QPushButton *first = box.addButton(question.first, QMessageBox::AcceptRole);
+    QPushButton *second = box.addButton(question.second, QMessageBox::RejectRole);
+    box.setDefaultButton(first);
+    box.setEscapeButton(second);
+    box.exec();
+    return box.clickedButton() == first;
+}
+
 // Leaves the event loop as soon as the running handler returns: no prompt, no further
 // events, and main returns 0 through its ordinary path.
 void exitEventLoop(int exitCode)
@@ -88,7 +102,8 @@ void exitEventLoop(int exitCode)
 
 Platform Platform::desktop()
 {
-    return Platform{showMessageBox, runColorDialog, exitEventLoop, runFileDialog, runPointDialog, showHelpBox};
+    return Platform{showMessageBox, runColorDialog, exitEventLoop, runFileDialog, runPointDialog, showHelpBox,
+                    askQuestion};
 }
 
 } // namespace app

@@ -24,7 +24,15 @@ struct FileRequest
     QString suggested; // the file or folder it opens on
 };
 
-// What the windows ask of the desktop beyond drawing: a modal message box, the colour
+// A question with two answers: the first is the default (Return), the second is Escape's.
+struct Question
+{
+    QString text;
+    QString first;
+    QString second;
+};
+
+// What the windows ask of the desktop beyond drawing: a modal message box, a question, the colour
 // dialog, the file dialogs, the point dialog, the help and the end of the process. The
 // control panel holds the one instance and is the only window that calls it (the
 // drawing window reports its presses and drops to the panel); tests hand in their own
@@ -45,6 +53,8 @@ struct Platform
     std::function<std::optional<QPointF>(QWidget *parent)> enterPoint;
     // Shows the help (rich text) modally over parent.
     std::function<void(QWidget *parent, const QString &html)> showHelp;
+    // Asks the question modally over parent: true for its first answer.
+    std::function<bool(QWidget *parent, const Question &question)> ask;
 
     // QMessageBox, QColorDialog and QFileDialog (Qt's own widget dialogs, not the
     // desktop's native ones, so that they look and answer to keys alike everywhere),

@@ -16,3 +16,4 @@
 #include "texts/entries/legends.h"
 #include "texts/entries/script.h"
 #include "texts/entries/page.h"
+#include "texts/entries/recovery.h"

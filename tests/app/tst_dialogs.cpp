@@ -1,5 +1,5 @@
 // The desktop's real dialogs (message boxes, the colour dialog, the point dialog, the
-// help) are released once answered: after many of them the object trees hold no more
+// help, a question) are released once answered: after many of them the object trees hold no more
 // dialogs, and no more widgets, than before. A dialog made with new and a parent, and
 // never deleted, would stay a child of the panel for the life of the program.
 // And they draw the same icons each time: Qt keeps a key for good for every new icon
@@ -53,6 +53,7 @@ private slots:
     void initTestCase();
     void dialogsAreReleased();
     void dialogsShareTheirIcons();
+    void questionAnswersReturnWithTheFirst();
 };
 
 void TestDialogs::initTestCase()
@@ -89,6 +90,7 @@ void TestDialogs::dialogsAreReleased()
         panel.ChangeColor(); // the colour dialog
         panel.enterPoint(); // the point dialog
         panel.showHelp(); // the help box
+        platform.ask(&panel, {QStringLiteral("Restore?"), QStringLiteral("Restore"), QStringLiteral("Discard")});
     };
     round();
     const Census before = Census::take(panel);
@@ -98,7 +100,7 @@ void TestDialogs::dialogsAreReleased()
     const int answeredBefore = answered;
     for (int i = 0; i < Rounds; ++i)
         round();
-    QCOMPARE(answered - answeredBefore, 4 * Rounds);
+    QCOMPARE(answered - answeredBefore, 5 * Rounds);
 
     const Census after = Census::take(panel);
     QCOMPARE(after.dialogs, before.dialogs);
@@ -130,6 +132,20 @@ void TestDialogs::dialogsShareTheirIcons()
     QIcon::setThemeName(QStringLiteral("splinepad-test-theme"));
     QVERIFY(style->standardIcon(QStyle::SP_DialogOkButton).cacheKey() != before);
     QIcon::setThemeName(theme);
+}
+
+// Return gives the first answer, Escape the second.
+void TestDialogs::questionAnswersReturnWithTheFirst()
+{
+    const app::Platform platform = app::Platform::desktop();
+    const app::Question question{QStringLiteral("Restore?"), QStringLiteral("Restore"), QStringLiteral("Discard")};
+    for (const auto &[key, first] : {std::pair{Qt::Key_Return, true}, std::pair{Qt::Key_Escape, false}}) {
+        QTimer::singleShot(0, [key = key] {
+            if (QWidget *box = QApplication::activeModalWidget())
+                QTest::keyClick(box, key);
+        });
+        QCOMPARE(platform.ask(nullptr, question), first);
+    }
 }
 
 QTEST_MAIN(TestDialogs)

@@ -45,9 +45,12 @@ wait_until() {
 }
 
 # A private folder in $work, removed at exit together with the program and the server
-# (whose pids go to app_pid and xvfb_pid). $1 is the folder's name prefix.
+# (whose pids go to app_pid and xvfb_pid). $1 is the folder's name prefix. The program
+# keeps its recovery files in the folder too (XDG_STATE_HOME), so that no session left
+# behind by another run is ever offered to a test, nor one of a test to the user.
 make_work_folder() {
     work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
+    export XDG_STATE_HOME=$work/state
     xvfb_pid=
     app_pid=
     trap cleanup EXIT

@@ -32,6 +32,8 @@ trap 'exit 1' INT TERM HUP
 
 mkdir -p -m 700 "$work/xdg"
 export XDG_RUNTIME_DIR=$work/xdg
+# Its own recovery folder: no session of another run is offered, and none is left.
+export XDG_STATE_HOME=$work/state
 start_xvfb 1280x1024
 unset QT_QPA_PLATFORM
 
