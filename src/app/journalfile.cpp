@@ -1,5 +1,6 @@
 #include "journalfile.h"
 
+#include "script/durablefile.h"
 #include "script/sessionfile.h"
 
 #include <fcntl.h>
@@ -167,9 +168,12 @@ void JournalFile::flushIfDue(script::FlushPolicy::Clock::time_point now)
 }
 
 // A failed flush is not reported: the data is written, and the next write flushes again.
+// The first also flushes the folder, so that the file's name is on the disk with it.
 void JournalFile::flush()
 {
-    ::fdatasync(m_fd);
+    script::syncDescriptor(m_fd);
+    if (!m_nameSynced)
+        m_nameSynced = !script::syncFolder(m_path.parent_path());
     ++m_flushes;
 }
 

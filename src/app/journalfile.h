@@ -19,7 +19,8 @@ namespace app {
 // that ended without removing it, through a crash, a kill or a power cut. Nothing goes
 // by process ids, which another process may have taken since.
 //
-// POSIX only: open, flock, pwrite, ftruncate, fdatasync, rename, unlink.
+// POSIX only: open, flock, pwrite, ftruncate, rename, unlink, and the flushes of
+// script/durablefile.h.
 
 // $XDG_STATE_HOME/splinepad, or ~/.local/state/splinepad when it is unset or not an
 // absolute path (the XDG base directories' rule); empty when neither can be told.
@@ -60,6 +61,7 @@ private:
     script::JournalText m_text;
     script::FlushPolicy m_policy;
     int m_flushes = 0;
+    bool m_nameSynced = false;
 };
 
 // A file an instance left behind, locked while it is offered, so that no other instance
