@@ -19,6 +19,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <system_error>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -132,6 +134,13 @@ void TestRecovery::fileFollowsTheLogAndFlushesOnceASecond()
     const fs::path path = file->path();
     file.reset();
     QVERIFY(!fs::exists(path));
+
+    // A folder that cannot be made: no file, and the system's reason.
+    const fs::path notAFolder = m_folder / "plain-file";
+    std::ofstream(notAFolder) << "x";
+    error.clear();
+    QVERIFY(!app::JournalFile::create(notAFolder / "splinepad", error));
+    QCOMPARE(error, std::generic_category().message(ENOTDIR));
 }
 
 void TestRecovery::onlyFilesOfEndedInstancesAreClaimed()
