@@ -95,6 +95,44 @@ void CommandLog::restart(const std::vector<Command> &commands, const std::filesy
     replay();
 }
 
+CommandLog::History CommandLog::history() const
+{
+    const auto logOf = [](const std::vector<Command> &commands, std::size_t opened, const std::vector<Command> &redo,
+                          const std::filesystem::path &path) {
+        return History::Log{commands, opened, {redo.rbegin(), redo.rend()}, path};
+    };
+    History history;
+    for (const Kept &log : m_earlier)
+        history.earlier.push_back(logOf(log.commands, log.opened, log.redo, log.path));
+    history.current = logOf(m_commands, m_opened, m_redo, m_path);
+    for (const Kept &log : m_later)
+        history.later.push_back(logOf(log.commands, log.opened, log.redo, log.path));
+    return history;
+}
+
+void CommandLog::restore(History history)
+{
+    // Numbered as run() and restart() number them: each command by its place in its log,
+    // the ones to redo by the places they take back.
+    const auto kept = [](History::Log log) {
+        const std::size_t count = log.commands.size();
+        for (std::size_t i = 0; i < count; ++i)
+            log.commands[i].line = std::ptrdiff_t(i) + 1;
+        for (std::size_t i = 0; i < log.redo.size(); ++i)
+            log.redo[i].line = std::ptrdiff_t(count + i) + 1;
+        return Kept{std::move(log.commands), std::min(log.opened, count), {log.redo.rbegin(), log.redo.rend()},
+                    std::move(log.path), {}};
+    };
+    m_earlier.clear();
+    m_later.clear();
+    for (History::Log &log : history.earlier)
+        m_earlier.push_back(kept(std::move(log)));
+    for (History::Log &log : history.later)
+        m_later.push_back(kept(std::move(log)));
+    put(kept(std::move(history.current)));
+    replay();
+}
+
 std::size_t CommandLog::checkpointBytes() const
 {
     std::size_t bytes = bytesOf(m_checkpoints);

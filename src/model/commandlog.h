@@ -71,6 +71,28 @@ public:
     // path. The log it replaces is kept for Undo; the redo list is emptied.
     void restart(const std::vector<Command> &commands, const std::filesystem::path &path = {});
 
+    // The whole history as data, for a log that outlives its program (the page keeps it
+    // in the browser's storage): the logs an Open replaced (the latest last), the current
+    // one, and the logs whose Open was undone (the next to redo last). A log restored
+    // from it undoes and redoes, step for step, as this one does.
+    struct History
+    {
+        struct Log
+        {
+            std::vector<Command> commands;
+            std::size_t opened = 0;    // how many of the commands came from the file opened
+            std::vector<Command> redo; // the next to redo first, as redoCommands gives it
+            std::filesystem::path path;
+        };
+        std::vector<Log> earlier;
+        Log current;
+        std::vector<Log> later;
+    };
+    History history() const;
+    // This history in place of the log's own, the current log replayed (a log's opened
+    // is at most its length).
+    void restore(History history);
+
     // The file the current log was opened from or last saved to (empty if none).
     const std::filesystem::path &path() const { return m_path; }
     void setPath(const std::filesystem::path &path) { m_path = path; }

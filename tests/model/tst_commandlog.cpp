@@ -1,6 +1,7 @@
 // The command log: undo equals a fresh replay of the shortened log, redo gives back what
 // was undone, a new command empties the redo list, and a session file read back replays
-// to the same session. An Open is undone and redone as one step.
+// to the same session. An Open is undone and redone as one step. The whole history,
+// restored on another log, undoes and redoes the same.
 #include "model/commandlog.h"
 #include "model/commandplayer.h"
 #include "script/sessionfile.h"
@@ -292,6 +293,66 @@ TEST(CommandLog, OpenKeepsBothHistories)
     log.run(parsed("draw")); // the Open no longer comes back
     EXPECT_FALSE(log.canRedo());
     EXPECT_EQ(log.commands().size(), 2u);
+}
+
+// The whole history restored on another log, each log's commands and redo list through
+// a session file's text as the page keeps them: the same session, and every Undo back to
+// the start, then every Redo to the end, gives the same session and the same file on both,
+// across Opens done and undone and the redo lists of the logs kept.
+TEST(CommandLog, HistoryRestores)
+{
+    CommandLog log;
+    for (const Command &c : parsedAll(Before))
+        log.run(c);
+    log.restart(parsedAll("click 60 60\nclick 420 90\ndraw\n"), "lesson.script");
+    log.run(parsed("click 250 40"));
+    log.run(parsed("draw"));
+    log.restart(parsedAll("click 100 400\nclick 300 420\ndraw\n"));
+    log.run(parsed("click 200 200"));
+    log.undo(); // the log opened last keeps a command to redo,
+    log.undo(); // its Open is undone,
+    log.undo(); // and the log before it keeps one too
+
+    const auto throughText = [](const Commands &commands) {
+        const script::Script s = script::parseScript(script::sessionText(commands));
+        EXPECT_TRUE(s.ok());
+        return s.commands;
+    };
+    CommandLog::History history = log.history();
+    ASSERT_EQ(history.earlier.size(), 1u);
+    ASSERT_EQ(history.later.size(), 1u);
+    for (CommandLog::History::Log *l : {&history.earlier[0], &history.current, &history.later[0]}) {
+        l->commands = throughText(l->commands);
+        l->redo = throughText(l->redo);
+    }
+    CommandLog restored(2); // checkpoints of its own, at other places
+    restored.run(parsed("click 10 10")); // whatever was there before goes
+    restored.restore(history);
+
+    const auto same = [&](const char *where) {
+        SCOPED_TRACE(where);
+        compareSessions(restored.session(), log.session());
+        EXPECT_EQ(script::sessionText(restored.commands()), script::sessionText(log.commands()));
+        EXPECT_EQ(script::sessionText(restored.redoCommands()), script::sessionText(log.redoCommands()));
+        EXPECT_EQ(restored.path(), log.path());
+        EXPECT_EQ(restored.canUndo(), log.canUndo());
+        EXPECT_EQ(restored.canRedo(), log.canRedo());
+    };
+    same("restored");
+    int undos = 0;
+    for (; log.canUndo(); ++undos) {
+        log.undo();
+        restored.undo();
+        same("after an Undo");
+    }
+    EXPECT_EQ(undos, 10); // a command of the lesson's log, its Open, the commands before it
+    int redos = 0;
+    for (; log.canRedo(); ++redos) {
+        log.redo();
+        restored.redo();
+        same("after a Redo");
+    }
+    EXPECT_EQ(redos, undos + 3); // and what was undone before: a command, the last Open, a command
 }
 
 // A log long enough to cross many checkpoints, with checkpoints close together: every

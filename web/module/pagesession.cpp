@@ -10,6 +10,7 @@
 #include "ui/explorereadout.h"
 #include "ui/mousebutton.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <optional>
@@ -63,18 +64,95 @@ std::string PageSession::redoText() const
     return redo.empty() ? std::string() : script::sessionText(redo);
 }
 
-bool PageSession::resume(const std::string &text, const std::string &redoText)
+namespace {
+
+// An object of JavaScript's, not null (whose typeof is "object" too).
+bool isObject(const val &v)
+{
+    return !v.isNull() && v.typeOf().as<std::string>() == "object";
+}
+
+// A script's commands: none for a text that is not a script.
+std::vector<model::Command> commandsOf(const std::string &text)
+{
+    script::Script script = script::parseScript(text);
+    return script.ok() ? std::move(script.commands) : std::vector<model::Command>();
+}
+
+val keptLog(const model::CommandLog::History::Log &log)
+{
+    val v = val::object();
+    v.set("text", script::sessionText(log.commands));
+    v.set("opened", double(log.opened));
+    v.set("redo", log.redo.empty() ? std::string() : script::sessionText(log.redo));
+    v.set("name", log.path.string());
+    return v;
+}
+
+// A log of keptLogs(), if it reads as one.
+std::optional<model::CommandLog::History::Log> readKeptLog(const val &v)
+{
+    if (!isObject(v) || !v["text"].isString() || !v["opened"].isNumber() || !v["redo"].isString() || !v["name"].isString())
+        return std::nullopt;
+    const script::Script script = script::parseScript(v["text"].as<std::string>());
+    const double opened = v["opened"].as<double>();
+    if (!script.ok() || !(opened >= 0))
+        return std::nullopt;
+    return model::CommandLog::History::Log{script.commands, std::size_t(std::min(opened, 1e9)),
+                                           commandsOf(v["redo"].as<std::string>()), v["name"].as<std::string>()};
+}
+
+// Kept logs' list (keptLogs' earlier or later), if every one reads.
+bool readKeptLogs(const val &list, std::vector<model::CommandLog::History::Log> &logs)
+{
+    if (!list.isArray())
+        return false;
+    const unsigned count = list["length"].as<unsigned>();
+    for (unsigned i = 0; i < count; ++i) {
+        std::optional<model::CommandLog::History::Log> log = readKeptLog(list[i]);
+        if (!log)
+            return false;
+        logs.push_back(std::move(*log));
+    }
+    return true;
+}
+
+} // namespace
+
+val PageSession::keptLogs() const
+{
+    const model::CommandLog::History history = m_log.history();
+    if (history.earlier.empty() && history.later.empty() && history.current.opened == 0 && history.current.path.empty())
+        return val::null();
+    val earlier = val::array(), later = val::array();
+    for (const model::CommandLog::History::Log &log : history.earlier)
+        earlier.call<void>("push", keptLog(log));
+    for (const model::CommandLog::History::Log &log : history.later)
+        later.call<void>("push", keptLog(log));
+    val v = val::object();
+    v.set("earlier", earlier);
+    v.set("later", later);
+    v.set("opened", double(history.current.opened));
+    v.set("name", history.current.path.string());
+    return v;
+}
+
+bool PageSession::resume(const std::string &text, const std::string &redoText, const val &kept)
 {
     const script::Script script = script::parseScript(text);
     if (!script.ok())
         return false;
-    const script::Script redo = script::parseScript(redoText); // no commands if not a script
-    for (const model::Command &c : script.commands)
-        m_log.run(c);
-    for (const model::Command &c : redo.commands)
-        m_log.run(c);
-    for (std::size_t i = 0; i < redo.commands.size(); ++i)
-        m_log.undo();
+    model::CommandLog::History history;
+    history.current = {script.commands, 0, commandsOf(redoText), {}};
+    if (isObject(kept) && kept["opened"].isNumber() && kept["name"].isString()
+        && readKeptLogs(kept["earlier"], history.earlier) && readKeptLogs(kept["later"], history.later)) {
+        history.current.opened = std::size_t(std::max(0.0, std::min(kept["opened"].as<double>(), 1e9)));
+        history.current.path = kept["name"].as<std::string>();
+    } else {
+        history.earlier.clear();
+        history.later.clear();
+    }
+    m_log.restore(std::move(history));
     return true;
 }
 

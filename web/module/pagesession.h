@@ -44,11 +44,19 @@ public:
     // when there are none.
     std::string redoText() const;
 
-    // Replays a kept session's commands quietly, so that they can all be undone, then
-    // its redo list (redoText), undone again so that Redo gives it back: a reload. False
-    // (nothing changed) when the session's text is not a script; a redo text that is not
-    // one is left out.
-    bool resume(const std::string &text, const std::string &redoText);
+    // The rest of the history, kept beside the session and redo texts: the logs an Open
+    // or Apply replaced (earlier, the latest last) and those whose Open was undone
+    // (later, the next to redo last), each { text, opened, redo, name } (its session text,
+    // how many of its commands came from the file opened, its redo text, the file's
+    // name), and the current log's opened and name; null when there is none of it.
+    emscripten::val keptLogs() const;
+
+    // A kept session given back, quietly, as it was: its commands, which can all be
+    // undone, the redo list (redoText) that Redo gives back, and the rest of its history
+    // (keptLogs, or null), Opens done and undone: a reload. False (nothing changed) when
+    // the session's text is not a script; a redo text or kept logs that do not read are
+    // left out.
+    bool resume(const std::string &text, const std::string &redoText, const emscripten::val &keptLogs);
 
     // The address of a buffer of size bytes for a file's bytes, for open().
     std::uintptr_t fileBuffer(std::size_t size);

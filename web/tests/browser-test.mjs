@@ -6,7 +6,8 @@
 // renderer's, in its order, the canvas its PNG, pixel for pixel, and the Spline Details
 // panel's text (verdict, fault, hint, numbers) its --details page's. Then, on one script:
 // the Spline Details panel and its overlays; Explore; the mouse's back and forward buttons
-// on the surface and on a handle; undo and redo, reload, save then open, a
+// on the surface and on a handle; an Open undone and redone across reloads; undo and
+// redo, reload, save then open, a
 // malformed file opened; and the page must make no
 // request off the disk; Exit and back; a second tab with a session of its own; full
 // storage; the hidpi script at scale 2. Finally
@@ -19,6 +20,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { Browser } from './devtools.mjs';
 import { decodePng } from './pngdecode.mjs';
+import { canvasPixels, differing } from './pixels.mjs';
 
 const [native, buildDir] = process.argv.slice(2);
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..');
@@ -63,24 +65,6 @@ const detailsText = (page) => page.evaluate(`JSON.stringify(${JSON.stringify(Det
 
 // The script's commands, one array of words a line, comments and blank lines dropped.
 const commandsOf = (text) => text.split('\n').map((l) => l.replace(/#.*/, '').trim()).filter((l) => l).map((l) => l.split(/\s+/));
-
-async function canvasPixels(page) {
-    const base64 = await page.evaluate(`(() => {
-        const c = document.getElementById('surface');
-        const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data;
-        let s = '';
-        for (let i = 0; i < d.length; i += 4) s += String.fromCharCode(d[i], d[i + 1], d[i + 2]);
-        return btoa(s); })()`);
-    return Buffer.from(base64, 'base64');
-}
-
-// How many pixels differ (a missing canvas counts all).
-function differing(a, b) {
-    if (a.length !== b.length) return Infinity;
-    let n = 0;
-    for (let i = 0; i < a.length; i += 3) if (a[i] !== b[i] || a[i + 1] !== b[i + 1] || a[i + 2] !== b[i + 2]) n++;
-    return n;
-}
 
 // The open message box's text, closed with a real click on OK; null when none is open.
 async function takeMessage(page) {
@@ -389,6 +373,33 @@ try {
         await page.send('Target.closeTarget', { targetId: page.targetId });
     }
 
+    // An Open is one step before a reload and after it: Undo after a reload gives back the
+    // session from before it, and Redo after another reload opens the file again.
+    {
+        const text = fs.readFileSync(path.join(dataDir, 'seven-points.script'), 'utf8');
+        const file = path.join(scratch, 'opened.script');
+        fs.writeFileSync(file, 'click 60 60\nclick 420 90\ndraw\n');
+        const page = await browser.newPage();
+        await page.goto(pageUrl);
+        await play(page, commandsOf(text));
+        await page.send('DOM.enable');
+        const { root: doc } = await page.send('DOM.getDocument');
+        const { nodeId } = await page.send('DOM.querySelector', { nodeId: doc.nodeId, selector: '#file' });
+        await page.send('DOM.setFileInputFiles', { nodeId, files: [file] });
+        const opened = renderNative(fs.readFileSync(file, 'utf8')).pixels;
+        for (let i = 0; i < 200 && differing(await canvasPixels(page), opened) !== 0; i++) await new Promise((r) => setTimeout(r, 25));
+        await page.reload();
+        await page.clickElement('#undo');
+        const undone = differing(await canvasPixels(page), renderNative(text).pixels);
+        await page.reload();
+        const redoable = !(await page.evaluate("document.getElementById('redo').disabled"));
+        await page.clickElement('#redo');
+        const redone = differing(await canvasPixels(page), opened);
+        check(undone === 0 && redoable && redone === 0,
+              `after a reload Undo takes back an Open (${undone} pixels differ), and after another Redo opens it again (${redoable ? `${redone} pixels differ` : 'Redo disabled'})`);
+        await page.send('Target.closeTarget', { targetId: page.targetId });
+    }
+
     // Undo, reload, save and open on the seven-points script.
     const text = fs.readFileSync(path.join(dataDir, 'seven-points.script'), 'utf8');
     const commands = commandsOf(text);
@@ -468,10 +479,13 @@ try {
 
     // Storage full: said once, and the page goes on working.
     await fresh.evaluate(`(() => {
-        let n = 0;
+        let n = 0, last = null;
         for (let size = 1 << 20; size >= 1; size >>= 4) {
-            try { for (;;) localStorage.setItem('filler' + n++, 'x'.repeat(size)); } catch {}
-        } })()`);
+            try { for (;;) { localStorage.setItem('filler' + n, 'x'.repeat(size)); last = 'filler' + n++; } } catch {}
+        }
+        // Then a character at a time: a new key costs its name too, which could leave room
+        // for a short command's line.
+        try { for (;;) localStorage.setItem(last, localStorage.getItem(last) + 'x'); } catch {} })()`);
     await fresh.clickElement('#clear');
     const full1 = await takeMessage(fresh);
     await fresh.clickElement('#clear');
