@@ -231,17 +231,20 @@ void TestRecovery::restoreIsOneUndoableOpen()
     QVERIFY(files(m_folder).empty());
 }
 
+// Two files left behind: each is asked about, the newest first.
 void TestRecovery::discardRemovesTheFile()
 {
     fs::create_directories(m_folder);
-    const fs::path path = leftBehind(m_folder, "session-a.script", script::sessionText(commands("click 1 1\n")),
-                                     fs::file_time_type::clock::now());
+    const fs::file_time_type now = fs::file_time_type::clock::now();
+    leftBehind(m_folder, "session-a.script", script::sessionText(commands("click 1 1\n")), now);
+    leftBehind(m_folder, "session-b.script", script::sessionText(commands("click 1 1\nclick 9 9\n")), now - 1h);
     app::TControl_Panel panel(platform());
     app::Recovery recovery(panel, platform(), m_folder);
-    m_answers = {false};
+    m_answers = {false, false};
     recovery.start();
-    QCOMPARE(m_questions.size(), 1);
+    QCOMPARE(m_questions.size(), 2);
     QVERIFY2(m_questions[0].text.contains(QLatin1String("holds 1 point.")), qPrintable(m_questions[0].text));
+    QVERIFY2(m_questions[1].text.contains(QLatin1String("holds 2 points.")), qPrintable(m_questions[1].text));
     QVERIFY(panel.log().commands().empty());
     QVERIFY(!panel.log().canUndo());
     QCOMPARE(files(m_folder), std::vector<fs::path>{recovery.file()->path()});
