@@ -20,6 +20,14 @@ inline Extended divide(Extended a, Extended b)
     return a / b;
 }
 
+// a / b by a prepared divisor: the same result and faults.
+[[gnu::always_inline]] inline Extended divide(Extended a, const Divisor &b)
+{
+    if (b.value() == 0) [[unlikely]]
+        throw Fault(a == 0 || a.isNaN() ? FaultKind::InvalidOperation : FaultKind::DivisionByZero);
+    return a / b;
+}
+
 // Store into a double: round to nearest even; a finite value too large for a double
 // is an overflow.
 inline double toDouble(Extended x)

@@ -27,10 +27,32 @@
 //   nearestInteger()                               round to an integral value, halves
 //                                                  to even, for |x| < 2^62
 //   isNaN(), isFinite()
+//
+// and core::Divisor, a divisor prepared for many quotients: x / Divisor(d) gives x / d
+// to the bit, faster where the backend can make use of d's being known in advance (the
+// soft one keeps a reciprocal; the others only hold d).
 #if defined(SPLINEPAD_ARITHMETIC_MPFR)
 #include "extendedmpfr.h"
 #elif defined(SPLINEPAD_ARITHMETIC_SOFT)
 #include "extendedsoft.h"
 #else
 #include "extendedx87.h"
+#endif
+
+#if !defined(SPLINEPAD_ARITHMETIC_SOFT)
+namespace core {
+
+class Divisor
+{
+public:
+    Divisor() noexcept = default; // zero
+    explicit Divisor(Extended d) noexcept : m_value(d) {}
+    Extended value() const noexcept { return m_value; }
+    friend Extended operator/(Extended a, const Divisor &b) noexcept { return a / b.m_value; }
+
+private:
+    Extended m_value;
+};
+
+} // namespace core
 #endif

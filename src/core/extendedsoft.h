@@ -188,6 +188,8 @@ public:
     friend constexpr bool operator>=(Extended a, Extended b) noexcept { return b < a || a == b; }
 
 private:
+    friend class Divisor;
+
     // A 128-bit image of a result as two 64-bit halves: 128-bit integers are native on
     // 64-bit processors, but in WebAssembly (32-bit) every shift or product of them is a
     // library call.
@@ -298,6 +300,45 @@ private:
         return (q1 << 32) | q0;
     }
 
+    // v = ⌊(2^128 − 1)/d⌋ − 2^64 for d with its top bit set, so that 2^64 + v, a 65-bit
+    // number, is 2^128/d from below to within one. (2^128 − 1) − 2^64·d is the 128-bit
+    // number (~d, ~0), whose upper half ~d is below d.
+    static constexpr std::uint64_t reciprocal(std::uint64_t d) noexcept
+    {
+        std::uint64_t unused = 0;
+        return divide128(~d, ~std::uint64_t(0), d, unused);
+    }
+
+    // divide128() by v = reciprocal(d), in multiplications (Möller and Granlund's
+    // division by an invariant integer). With u = high·2^64 + low, the upper half of
+    // (2^64 + v)·high + low, plus one, is the quotient q give or take one. The remainder
+    // u − q·d then lies in [max(2^64 − d, p) − 2^64, max(2^64 − d, p)), p the lower half
+    // of that sum, so computed modulo 2^64 it exceeds p whenever it is negative: then q
+    // is taken one down and d added back, which leaves the remainder in [0, 2d) in every
+    // case (it was negative, or below 2^64 − d), and one step up, rarely taken, ends it.
+    // quotient()'s dividends (low 0, or 2^63 with high < 2^63) never take that step: the
+    // estimate is then never below the quotient, and neither 66 million random pairs nor
+    // every pair of the same algorithm on words of 6 to 16 bits took it; it keeps the
+    // division right for every dividend.
+    static constexpr std::uint64_t divideBy(std::uint64_t high, std::uint64_t low, std::uint64_t d,
+                                            std::uint64_t v, std::uint64_t &remainder) noexcept
+    {
+        const Image product = multiply(v, high);
+        const std::uint64_t p = product.low + low;
+        std::uint64_t q = product.high + high + 1 + (p < low); // modulo 2^64
+        std::uint64_t r = low - q * d; // modulo 2^64
+        // No branch: both ways are common, and a misprediction costs more than this.
+        const std::uint64_t tooMany = std::uint64_t(0) - std::uint64_t(r > p);
+        q += tooMany;
+        r += tooMany & d;
+        if (r >= d) [[unlikely]] {
+            ++q;
+            r -= d;
+        }
+        remainder = r;
+        return q;
+    }
+
     static constexpr bool bothNormal(Extended a, Extended b) noexcept
     {
         return unsigned(a.biasedExponent() - 1) < unsigned(MaxField - 1)
@@ -337,12 +378,33 @@ private:
         std::uint64_t r = 0;
         const std::uint64_t q = atLeastOne ? divide128(x.significand >> 1, x.significand << 63, y.significand, r)
                                            : divide128(x.significand, 0, y.significand, r);
+        return roundedQuotient(negative, x.exponent - y.exponent + Bias - (atLeastOne ? 0 : 1), q, r, y.significand);
+    }
+
+    // quotient() with the divisor's reciprocal v = reciprocal(y.significand) given: the
+    // same q and r, by multiplications.
+    [[gnu::always_inline]] static constexpr Extended quotientBy(bool negative, Unpacked x, Unpacked y,
+                                                                std::uint64_t v) noexcept
+    {
+        const bool atLeastOne = x.significand >= y.significand;
+        // x·2^64, shifted right by one from 1 up, without a branch: which way it goes
+        // could not be predicted.
+        const std::uint64_t high = x.significand >> int(atLeastOne);
+        const std::uint64_t low = (x.significand & std::uint64_t(atLeastOne)) << 63;
+        std::uint64_t r = 0;
+        const std::uint64_t q = divideBy(high, low, y.significand, v, r);
+        return roundedQuotient(negative, x.exponent - y.exponent + Bias - (atLeastOne ? 0 : 1), q, r, y.significand);
+    }
+
+    // The quotient q of the significands and its remainder r, rounded at the exponent.
+    [[gnu::always_inline]] static constexpr Extended roundedQuotient(bool negative, int exponent, std::uint64_t q,
+                                                                     std::uint64_t r, std::uint64_t y) noexcept
+    {
         // The round bit is 2r ≥ y; 2r = y never happens, as no quotient of two 64-bit
         // significands lies halfway between two 64-bit ones.
-        const bool round = r >= y.significand - r;
-        const std::uint64_t rest = round ? r - (y.significand - r) : r; // 2r − y, or 2r ≠ 0
-        const Image image{q, (std::uint64_t(round) << 63) | (rest != 0)};
-        return pack(negative, x.exponent - y.exponent + Bias - (atLeastOne ? 0 : 1), image);
+        const bool round = r >= y - r;
+        const std::uint64_t rest = round ? r - (y - r) : r; // 2r − y, or 2r ≠ 0
+        return pack(negative, exponent, {q, (std::uint64_t(round) << 63) | (rest != 0)});
     }
 
     [[gnu::noinline]] static constexpr Extended quotientOfOthers(Extended a, Extended b) noexcept
@@ -491,6 +553,41 @@ private:
 
     std::uint64_t m_significand = 0;
     std::uint16_t m_signExponent = 0;
+};
+
+// A divisor prepared for many quotients (see extended.h): x / Divisor(d) is x / d to the
+// bit. It keeps the reciprocal of a normal d's significand, so that each quotient is two
+// multiplications and a correction where x / d is a 128-by-64-bit division: two 64-bit
+// divisions and their corrections in the long way, or an instruction that takes tens of
+// cycles on some x86 processors, on every step of a chain of updates (the sweeps divide
+// by the same sums a hundred times).
+class Divisor
+{
+public:
+    constexpr Divisor() noexcept = default; // zero
+    constexpr explicit Divisor(Extended d) noexcept
+        : m_value(d), m_reciprocal(Extended::bothNormal(d, d) ? Extended::reciprocal(d.m_significand) : 0)
+    {
+    }
+
+    constexpr Extended value() const noexcept { return m_value; }
+
+    [[gnu::always_inline]] friend constexpr Extended operator/(Extended a, const Divisor &b) noexcept
+    {
+        return b.divide(a);
+    }
+
+private:
+    [[gnu::always_inline]] constexpr Extended divide(Extended a) const noexcept
+    {
+        if (!Extended::bothNormal(a, m_value)) [[unlikely]]
+            return Extended::quotientOfOthers(a, m_value);
+        return Extended::quotientBy(a.negative() != m_value.negative(), {a.biasedExponent(), a.m_significand},
+                                    {m_value.biasedExponent(), m_value.m_significand}, m_reciprocal);
+    }
+
+    Extended m_value;
+    std::uint64_t m_reciprocal = 0;
 };
 
 } // namespace core

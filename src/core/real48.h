@@ -26,7 +26,7 @@ class Real48
 {
 public:
     constexpr Real48() noexcept = default;
-    explicit Real48(Extended x) : m_value(narrow(x)) {}
+    [[gnu::always_inline]] explicit Real48(Extended x) : m_value(narrow(x)) {}
 
     operator Extended() const noexcept { return m_value; }
     double toDouble() const noexcept { return m_value; }
@@ -51,7 +51,7 @@ private:
 // rounded up across the 40-bit boundary, its dropped bits are 0 and cutting them gives
 // the rounded-up value, as it should. A unit added to the 40-bit significand carries into
 // the exponent by itself. This is bit for bit the rounding described above.
-inline double Real48::narrow(Extended x)
+[[gnu::always_inline]] inline double Real48::narrow(Extended x)
 {
     constexpr std::uint64_t DroppedMask = 0x1fff; // the 13 double bits below the 40 kept
     constexpr std::uint64_t Half = 0x1000;

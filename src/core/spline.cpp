@@ -88,7 +88,7 @@ struct Row
     Extended rhs; // (6/h0)·y0 − (6/h0 + 6/h1)·y1 + (6/h1)·y2
     Extended h0;
     Extended h1;
-    Extended twiceSum; // 2·(h0 + h1)
+    Divisor twiceSum; // 2·(h0 + h1), divided by in every sweep
 };
 
 // The update of M_j from the row: ((rhs − h0·M_(j−1) − h1·M_(j+1))·0.5) / (h0 + h1), as
@@ -97,7 +97,7 @@ struct Row
 // every nonzero v here is at least 2^−330 or so in magnitude (products of Real48 values
 // and of 6/h with them), far above the Extended range's bottom, and 2·(h0 + h1) stays far
 // below its top.
-inline void update(const Row &r, Real48 *M, int j)
+[[gnu::always_inline]] inline void update(const Row &r, Real48 *M, int j)
 {
     Extended v = r.rhs - r.h0 * M[j - 1];
     v = v - r.h1 * M[j + 1];
@@ -163,7 +163,7 @@ bool NaturalSpline::sweepPrecomputed(int n)
             return false;
         const Extended c0 = Six / h0;
         const Extended c1 = Six / h1;
-        rows[j] = {c0 * SplineY[j - 1] - (c0 + c1) * SplineY[j] + c1 * SplineY[j + 1], h0, h1, 2 * sum};
+        rows[j] = {c0 * SplineY[j - 1] - (c0 + c1) * SplineY[j] + c1 * SplineY[j + 1], h0, h1, Divisor(2 * sum)};
     }
 
     try {
@@ -188,10 +188,12 @@ Real48 NaturalSpline::SplineValue(int i, Real48 t) const
     const Extended a = xRight - t;
     const Extended b = t - xLeft;
 
-    Extended v = divide(mLeft * a * a * a * OneSixth, h);
-    v = v + divide(mRight * b * b * b * OneSixth, h);
-    v = v + divide((SplineY[i - 1] - mLeft * h * h * OneSixth) * a, h);
-    v = v + divide((SplineY[i] - mRight * h * h * OneSixth) * b, h);
+    const Divisor byH(h); // four quotients by h
+
+    Extended v = divide(mLeft * a * a * a * OneSixth, byH);
+    v = v + divide(mRight * b * b * b * OneSixth, byH);
+    v = v + divide((SplineY[i - 1] - mLeft * h * h * OneSixth) * a, byH);
+    v = v + divide((SplineY[i] - mRight * h * h * OneSixth) * b, byH);
     return Real48(v);
 }
 

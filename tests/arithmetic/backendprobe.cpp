@@ -51,6 +51,8 @@ Result apply(Operation op, Bits80 a80, Bits80 b80)
         }
         case Operation::RoundToInt32: r.value.significand = std::uint32_t(core::roundToInt32(a)); break;
         case Operation::NarrowToReal48: r.value.significand = Real48(a).bits(); break;
+        case Operation::DivideByDivisor: r.value = fields(a / core::Divisor(b)); break;
+        case Operation::CheckedDivideByDivisor: r.value = fields(core::divide(a, core::Divisor(b))); break;
         case Operation::Less: r.value.significand = (a < b) | (a <= b) << 1 | (a == b) << 2; break;
         }
     } catch (const core::Fault &f) {

@@ -30,6 +30,8 @@ enum class Operation {
     RoundToInt32, // core::roundToInt32 of a
     NarrowToReal48, // Real48(a).bits()
     Less, // a < b, a <= b, a == b as bits 0, 1, 2
+    DivideByDivisor, // a / core::Divisor(b), unchecked
+    CheckedDivideByDivisor, // core::divide(a, core::Divisor(b))
 };
 
 // The result of one operation: an 80-bit value, or the bits of a double, an int32, a

@@ -422,6 +422,52 @@ Case randomCase(std::mt19937_64 &random, Operation op)
     return {op, a, b};
 }
 
+// Quotients of significands whose remainder lies as near half the divisor as two 64-bit
+// significands allow, 2r − y = −7 … 5 (exactly half never happens), below 1 and from 1
+// up; then random quotients, at ordinary magnitudes and aimed at the edges of the range.
+// For odd y, x·2^k ≡ r (mod y) is solved for x with the inverse of 2^k modulo y.
+Cases nearHalfwayQuotients(int count, int randomCount)
+{
+    __extension__ typedef unsigned __int128 Wide;
+    std::mt19937_64 random(17);
+    const auto mulmod = [](std::uint64_t a, std::uint64_t b, std::uint64_t m) { return std::uint64_t(Wide(a) * b % m); };
+    Cases cases;
+    for (int found = 0; found < count;) {
+        const bool atLeastOne = found % 2;
+        // From 1 up, x = y + the residue must stay below 2^64: y not far above 2^63.
+        const std::uint64_t y = atLeastOne ? Top | (random() >> 3) | 1 : random() | Top | 1;
+        const int k = atLeastOne ? 63 : 64; // the quotient q = ⌊x·2^k/y⌋ has 64 bits
+        std::uint64_t inverse = 1; // 2^−k modulo y
+        for (int i = 0; i < k; ++i)
+            inverse = mulmod(inverse, (y + 1) / 2, y);
+        const int s = int(random() % 7) - 3;
+        const std::uint64_t r = (y - 1) / 2 + std::uint64_t(std::int64_t(s));
+        std::uint64_t x = mulmod(r, inverse, y);
+        if (atLeastOne) {
+            if (x >= AllOnes - y)
+                continue;
+            x += y;
+        } else if (!(x & Top)) {
+            continue;
+        }
+        const Wide remainder = (Wide(x) << k) % y; // the construction, checked
+        if (remainder != r || ((Wide(x) << k) / y) >> 64 != 0)
+            return {};
+        const int e = Bias + int(random() % 2000) - 1000;
+        cases.push_back({Operation::Divide, bits(random() % 2, e, x), bits(random() % 2, e + int(random() % 9) - 4, y)});
+        ++found;
+    }
+    for (int i = 0; i < randomCount; ++i) {
+        if (i % 2) {
+            cases.push_back(randomCase(random, Operation::Divide));
+        } else {
+            const Bits80 a = randomOperand(random, Bias);
+            cases.push_back({Operation::Divide, a, randomOperand(random, a.signExponent & 0x7fff)});
+        }
+    }
+    return cases;
+}
+
 class BackendComparison : public testing::Test
 {
 protected:
@@ -499,6 +545,25 @@ TEST_F(BackendComparison, AwkwardDivisorsAgreeBitForBit)
 {
     for (const Case &c : awkwardDivisors())
         ASSERT_TRUE(agree(c));
+}
+
+// Every quotient of the tables above, and many more near the rounding point or random,
+// by a prepared divisor as well as directly, checked and not.
+TEST_F(BackendComparison, QuotientsAgreeBitForBit)
+{
+    Cases cases = nearHalfwayQuotients(20000, 500000);
+    ASSERT_EQ(cases.size(), 520000u) << "a near-halfway quotient came out otherwise than built";
+    for (const Cases &table : {roundingBoundaries(), subnormalResults(), overflowBoundaries(), awkwardDivisors()})
+        for (const Case &c : table)
+            if (c.op == Operation::Divide)
+                cases.push_back(c);
+    for (const Bits80 &a : edgeOperands())
+        for (const Bits80 &b : edgeOperands())
+            cases.push_back({Operation::Divide, a, b});
+    for (const Case &c : cases)
+        for (const Operation op : {Operation::Divide, Operation::DivideByDivisor, Operation::CheckedDivide,
+                                   Operation::CheckedDivideByDivisor})
+            ASSERT_TRUE(agree({op, c.a, c.b}));
 }
 
 // A brief run by default; SPLINEPAD_RANDOM_OPERATIONS=10000000 for the long one (and
