@@ -210,7 +210,7 @@ const QSet<QString> &programMessages()
             t.insert(QString::fromStdString(m->english()));
         for (core::FaultKind kind : {core::FaultKind::DivisionByZero, core::FaultKind::Overflow,
                                      core::FaultKind::InvalidOperation})
-            t.insert(QString::fromStdString(model::faultMessageText(core::Fault::faultText(kind))));
+            t.insert(QString::fromStdString(model::faultMessage(kind).english()));
         return t;
     }();
     return texts;

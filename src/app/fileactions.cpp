@@ -91,7 +91,8 @@ bool FileActions::saveTo(const QString &path)
 {
     if (const std::optional<std::string> error =
             script::writeSessionFile(filePath(path), script::sessionText(m_log.commands()))) {
-        const model::Message saveElsewhere{model::Message::Kind::Error, texts::Id::SessionSaveElsewhere, {{"problem", *error}}};
+        const model::Message saveElsewhere{
+            model::Message::Kind::Error, texts::Id::SessionSaveElsewhere, {{"problem", *error}}};
         m_platform.showMessage(m_window, saveElsewhere);
         return false;
     }

@@ -41,18 +41,13 @@ struct Message
     friend bool operator==(const Message &, const Message &) = default;
 };
 
-// A fault as the message box shows it: the fault's own text and a full stop.
+// A fault as the message box shows it (and the report holds it, in English): the
+// fault's own text and a full stop.
 Message faultMessage(core::FaultKind kind);
 
 // A message that its maker writes whole, in the user's language, because only a message
 // box shows it: why a session file cannot be opened or saved, or an image exported.
 Message writtenError(std::string text);
-
-// A fault's message in English, as the reports hold it.
-inline std::string faultMessageText(const char *faultText)
-{
-    return texts::english(texts::Id::FullStop, {{"sentence", faultText}});
-}
 
 // The result of one command: nothing to say, or one message.
 using Outcome = std::optional<Message>;

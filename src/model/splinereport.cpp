@@ -197,7 +197,7 @@ void replay(Replay &r, const core::TCurve &P, int n)
     } catch (const core::Fault &f) {
         if (r.draw.stage == core::SplineDraw::Stage::Nodes)
             throw;
-        r.faultText = faultMessageText(f.what());
+        r.faultText = faultMessage(f.kind()).english();
     }
 }
 
@@ -263,7 +263,7 @@ void takeSamples(SplineReport::Draw &d, const Replay &r, const plot::Viewport &v
             view.ToPixelY(Curve[k].y);
         } catch (const core::Fault &f) {
             SplineReport::Fault fault;
-            fault.message = faultMessageText(f.what());
+            fault.message = faultMessage(f.kind()).english();
             fault.stage = SplineReport::Fault::Stage::Samples;
             fault.sample = k;
             fault.why = reportwording::pixelFaultCause(Curve[k], k);

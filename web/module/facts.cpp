@@ -80,9 +80,7 @@ std::string formJson()
     const auto rect = [](const form::Rect &r) { return nlohmann::json{r.left, r.top, r.width, r.height}; };
     return nlohmann::json{
         {"draw2DTitle", tr(texts::Id::Draw2DTitle)},
-        {"draw2D", rect(form::Draw2D)},
         {"panelTitle", tr(texts::Id::ControlPanelTitle)},
-        {"panel", rect(form::Control_Panel)},
         {"instruction", {{"text", tr(form::StaticText1Caption)}, {"rect", rect(form::StaticText1)},
                          {"pixelSize", form::InstructionPixelSize}}},
         {"clear", {{"text", tr(form::Button1Caption)}, {"rect", rect(form::Button1)}}},
