@@ -35,8 +35,8 @@ struct Message
     texts::Id id{};
     std::vector<Arg> args;
 
-    std::string text() const;
-    std::string english() const;
+    std::string text() const; // in the user's language (texts::tr)
+    std::string english() const; // in English (texts::english)
 
     friend bool operator==(const Message &, const Message &) = default;
 };
