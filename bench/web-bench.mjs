@@ -110,14 +110,15 @@ try {
     // also timed with that forced (a pixel read back) before the clock stops.
     const explore = await browser.newPage();
     await explore.goto(url);
+    // The clicks are real presses (a press takes the pointer, which a made-up event has not).
+    const surfaceBox = await explore.evaluate(`(() => { const r = document.getElementById('surface').getBoundingClientRect();
+        return [r.left, r.top]; })()`);
+    const clickAt = (i, N) => [25 + Math.floor((450 * i) / (N - 1)), 250 - Math.round(150 * Math.sin(0.37 * i + 0.5))];
+    for (let i = 0; i < 51; ++i) {
+        const [col, row] = clickAt(i, 51);
+        await explore.click(surfaceBox[0] + col + 0.5, surfaceBox[1] + row + 0.5);
+    }
     await explore.evaluate(`(() => {
-        const surface = document.getElementById('surface'), box = surface.getBoundingClientRect();
-        const clickAt = (i, N) => [25 + Math.floor((450 * i) / (N - 1)), 250 - Math.round(150 * Math.sin(0.37 * i + 0.5))];
-        for (let i = 0; i < 51; ++i) {
-            const [col, row] = clickAt(i, 51);
-            surface.dispatchEvent(new PointerEvent('pointerdown', { clientX: box.left + col + 0.5, clientY: box.top + row + 0.5,
-                                                                     pointerType: 'mouse', button: 0, bubbles: true }));
-        }
         document.getElementById('draw').click();
         document.getElementById('details-toggle').click();
         for (const box of document.querySelectorAll('#details-overlays input')) box.click();
@@ -125,6 +126,8 @@ try {
         plot.focus();
         const key = (key) => plot.dispatchEvent(new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true }));
         for (let i = 0; i <= 25; ++i) key('Tab');
+        if (!document.getElementById('explore-readout').textContent.startsWith('Point 25:'))
+            throw new Error('Explore has no handle 25 focused');
         window.benchArrows = (frames) => {
             for (let k = 0; k < frames; ++k) key(k % 2 ? 'ArrowLeft' : 'ArrowRight');
         };
