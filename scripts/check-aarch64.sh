@@ -29,6 +29,7 @@ packages=(
     qt6-svg-dev:arm64
     libgl-dev:arm64
     libmpfr-dev:arm64
+    libgmp-dev:arm64
     libgtest-dev:arm64
     libfmt-dev:arm64
 )

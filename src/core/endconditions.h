@@ -2,9 +2,11 @@
 
 #include "directspline.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace texts {
@@ -31,11 +33,22 @@ namespace core {
 //   periodic    s′ and s″ agree at both ends, for y_0 = y_n: M_n = M_0, and row 0 wraps round,
 //               h_(n−1)·M_(n−1) + 2·(h_(n−1) + h_0)·M_0 + h_0·M_1 = 6·(δ_0 − δ_(n−1)).
 //
-// For x strictly increasing every system is strictly diagonally dominant (not-a-knot's
-// after its end rows are eliminated), so elimination without pivoting is stable and never
-// meets a zero pivot. Real is Extended for the report (only + − × ÷ and comparisons, so
-// every arithmetic backend gives the same bits) or double for the overlays. A value that
-// leaves the range gives no spline, as directMoments does.
+// For x strictly increasing the clamped and periodic systems are strictly diagonally
+// dominant, each row's diagonal twice the sum of its other entries, so elimination
+// without pivoting is stable and its pivots stay above half their diagonal: it neither
+// meets a zero pivot nor loses accuracy, whatever the widths (periodic's bordered row
+// too, the Schur complement of a dominant matrix being dominant). Not-a-knot's end rows
+// are not dominant. Eliminated into rows 1 and n−1 they leave a tridiagonal system
+// dominant by a relative margin of only about 3·h_1/h_0 where h_1 ≪ h_0 (and its mirror
+// at the other end), and where h_1 ≪ h_0 the end row's content is a difference of two
+// nearly equal moments that rounding swamps. So not-a-knot is solved reduced while h_1
+// and h_(n−2) are at least 2^−10 of h_0 and h_(n−1), and otherwise (or where the reduced
+// solve breaks down) with the moments' steps as unknowns of their own, pivoted
+// (notAKnotMoments). Real is Extended for the report
+// (only + − × ÷ and comparisons, so every arithmetic backend gives the same bits) or
+// double for the overlays. A value that leaves the range gives no spline, as
+// directMoments does: with these solves only where a moment, a coefficient or a
+// difference of the data does.
 
 enum class EndCondition { NotAKnot, Clamped, Periodic };
 
@@ -96,10 +109,125 @@ std::optional<std::vector<Real>> solveTridiagonal(const std::vector<Real> &sub, 
     return z;
 }
 
+// Solves A·z = rhs for a banded A of size m, with A(i, j) = 0 for j < i − lower or
+// j > i + upper, by Gaussian elimination with partial pivoting: at each column the row of
+// the largest magnitude among the lower + 1 that reach it becomes the pivot row. The row
+// exchanges widen U's band to lower + upper above the diagonal, so A is kept by columns,
+// each holding rows j − lower − upper … j + lower (LAPACK's band storage). at(i, j) sets
+// A(i, j) before the solve. nullopt at a zero or non-finite pivot or a result that is not
+// finite.
+template<typename Real>
+class PivotedBand
+{
+public:
+    PivotedBand(int m, int lower, int upper)
+        : m_size(m), m_lower(lower), m_upper(upper), m_rows(2 * lower + upper + 1), m_band(size_t(m) * m_rows, Real(0))
+    {
+    }
+
+    Real &at(int i, int j) { return m_band[size_t(j) * m_rows + (m_lower + m_upper + i - j)]; }
+
+    std::optional<std::vector<Real>> solve(std::vector<Real> rhs)
+    {
+        const int m = m_size;
+        for (int k = 0; k < m; ++k) {
+            const int last = std::min(m - 1, k + m_lower);
+            const int right = std::min(m - 1, k + m_lower + m_upper);
+            int p = k;
+            for (int i = k + 1; i <= last; ++i)
+                if (magnitude(at(p, k)) < magnitude(at(i, k)))
+                    p = i;
+            if (at(p, k) == Real(0) || !isFinite(at(p, k)))
+                return std::nullopt;
+            if (p != k) {
+                for (int j = k; j <= right; ++j)
+                    std::swap(at(k, j), at(p, j));
+                std::swap(rhs[k], rhs[p]);
+            }
+            for (int i = k + 1; i <= last; ++i) {
+                const Real w = at(i, k) / at(k, k);
+                for (int j = k + 1; j <= right; ++j)
+                    at(i, j) = at(i, j) - w * at(k, j);
+                rhs[i] = rhs[i] - w * rhs[k];
+            }
+        }
+        std::vector<Real> z(m, Real(0));
+        for (int k = m - 1; k >= 0; --k) {
+            Real sum = rhs[k];
+            for (int j = k + 1; j <= std::min(m - 1, k + m_lower + m_upper); ++j)
+                sum = sum - at(k, j) * z[j];
+            z[k] = sum / at(k, k);
+            if (!isFinite(z[k]))
+                return std::nullopt;
+        }
+        return z;
+    }
+
+private:
+    int m_size;
+    int m_lower;
+    int m_upper;
+    int m_rows; // stored rows a column
+    std::vector<Real> m_band;
+};
+
 namespace detail {
 
+// Not-a-knot where a width is far below its outer neighbour's, h_1 ≪ h_0 or
+// h_(n−2) ≪ h_(n−1). The end row h_1·M_0 − (h_0 + h_1)·M_1 + h_0·M_2 = 0 says that the
+// first two pieces share s‴: (M_1 − M_0)/h_0 = (M_2 − M_1)/h_1. In moments its content
+// is h_0·(M_2 − M_1), a difference of two nearly equal moments that h_0·ε of rounding
+// swamps (with x = −3, −w, w, 3 and y = 0, 1, 1, 0 every M_0 = M_3 = α, M_1 = M_2 = β
+// with 3·α + 6·β = −2 satisfies all four rows to rounding, and only α = β = −2/9 is
+// right), so no solve in moments alone can find it, pivoted or not. Here each width's
+// step E_i = M_i − M_(i−1) is an unknown of its own beside the moments, so that the tiny
+// step is solved for, not left as a difference: unknowns M_0, E_1, M_1, E_2, … E_n, M_n,
+// and 2n + 1 rows,
+//
+//   h_(i−1)·(M_i − M_(i−1) − E_i) = 0                    i = 1 … n   (each step)
+//   −h_(j−1)·E_j + 3·(h_(j−1) + h_j)·M_j + h_j·E_(j+1) = r_j   j = 1 … n−1  (the interior rows)
+//   h_1·E_1 − h_0·E_2 = 0,   h_(n−1)·E_(n−1) − h_(n−2)·E_n = 0   (not-a-knot)
+//
+// every entry a width, so that the pivot search compares like with like (the step rows
+// are multiplied by their width for that), in a band of three below the diagonal and two
+// above, solved with partial pivoting.
 template<typename Real>
-std::optional<std::vector<Real>> notAKnotMoments(const std::vector<Real> &h, const std::vector<Real> &delta)
+std::optional<std::vector<Real>> notAKnotMomentsWithSteps(const std::vector<Real> &h, const std::vector<Real> &delta)
+{
+    const int n = int(h.size());
+    // Unknown 2i is M_i, unknown 2i − 1 is E_i; the rows are ordered so that each is
+    // near its unknowns: step 1, the left end, then row j and step j + 1 for each j, then
+    // the right end.
+    PivotedBand<Real> A(2 * n + 1, 3, 2);
+    std::vector<Real> rhs(2 * n + 1, Real(0));
+    auto step = [&](int row, int i) { // M_i − M_(i−1) − E_i = 0, times h_(i−1)
+        A.at(row, 2 * i - 2) = Real(0) - h[i - 1];
+        A.at(row, 2 * i - 1) = Real(0) - h[i - 1];
+        A.at(row, 2 * i) = h[i - 1];
+    };
+    step(0, 1);
+    A.at(1, 1) = h[1];
+    A.at(1, 3) = Real(0) - h[0];
+    for (int j = 1; j < n; ++j) {
+        A.at(2 * j, 2 * j - 1) = Real(0) - h[j - 1];
+        A.at(2 * j, 2 * j) = Real(3) * (h[j - 1] + h[j]);
+        A.at(2 * j, 2 * j + 1) = h[j];
+        rhs[2 * j] = Real(6) * (delta[j] - delta[j - 1]);
+        step(2 * j + 1, j + 1);
+    }
+    A.at(2 * n, 2 * n - 3) = h[n - 1];
+    A.at(2 * n, 2 * n - 1) = Real(0) - h[n - 2];
+    const std::optional<std::vector<Real>> u = A.solve(std::move(rhs));
+    if (!u)
+        return std::nullopt;
+    std::vector<Real> M(n + 1);
+    for (int i = 0; i <= n; ++i)
+        M[i] = (*u)[2 * i];
+    return M;
+}
+
+template<typename Real>
+std::optional<std::vector<Real>> notAKnotMomentsReduced(const std::vector<Real> &h, const std::vector<Real> &delta)
 {
     const int n = int(h.size());
     if (n == 1)
@@ -138,6 +266,27 @@ std::optional<std::vector<Real>> notAKnotMoments(const std::vector<Real> &h, con
         M[j] = (*inner)[j - 1];
     M[0] = ((h0 + h1) * M[1] - h0 * M[2]) / h1;
     M[n] = ((a + b) * M[n - 1] - b * M[n - 2]) / a;
+    return M;
+}
+
+// The reduced solve loses up to about h_0/h_1 (or h_(n−1)/h_(n−2)) times ε in accuracy:
+// its end rows are dominant by a margin of about 3·h_1/h_0, and M_0 is found dividing by
+// h_1. Up to a ratio of 2^10 it is kept: its numbers are the ones the reports, the
+// pictures and the goldens pin, and points clicked on the surface, at most 499 pixels
+// apart, never reach that ratio. Beyond it, or where the reduced solve breaks down (a
+// zero pivot, a value that is not finite), the steps are solved for as unknowns of their
+// own.
+template<typename Real>
+std::optional<std::vector<Real>> notAKnotMoments(const std::vector<Real> &h, const std::vector<Real> &delta)
+{
+    const int n = int(h.size());
+    const Real ratio(1024);
+    const bool farApart = n >= 3 && (h[1] * ratio < h[0] || h[n - 2] * ratio < h[n - 1]);
+    std::optional<std::vector<Real>> M;
+    if (!farApart)
+        M = notAKnotMomentsReduced(h, delta);
+    if (n >= 3 && (!M || !std::all_of(M->begin(), M->end(), [](const Real &m) { return isFinite(m); })))
+        M = notAKnotMomentsWithSteps(h, delta);
     return M;
 }
 
