@@ -78,17 +78,23 @@ void showHelpBox(QWidget *parent, const QString &html)
     box.exec();
 }
 
-bool askQuestion(QWidget *parent, const Question &question)
+int askQuestion(QWidget *parent, const Question &question)
 {
     const ReleaseAfterDialog release;
     QMessageBox box(QMessageBox::Question, uiText(texts::Id::MessageTitle), question.text, QMessageBox::NoButton,
                     parent);
-    QPushButton *first = box.addButton(question.first, QMessageBox::AcceptRole);
-    QPushButton *second = box.addButton(question.second, QMessageBox::RejectRole);
-    box.setDefaultButton(first);
-    box.setEscapeButton(second);
+    QList<QPushButton *> buttons;
+    for (int i = 0; i < question.answers.size(); ++i) {
+        const QMessageBox::ButtonRole role = i == 0                   ? QMessageBox::AcceptRole
+                                             : i == question.escape ? QMessageBox::RejectRole
+                                                                    : QMessageBox::DestructiveRole;
+        buttons.append(box.addButton(question.answers[i], role));
+    }
+    box.setDefaultButton(buttons.value(0));
+    box.setEscapeButton(buttons.value(question.escape));
     box.exec();
-    return box.clickedButton() == first;
+    const int given = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return given < 0 ? question.escape : given;
 }
 
 // Leaves the event loop as soon as the running handler returns: no prompt, no further

@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -24,12 +25,13 @@ struct FileRequest
     QString suggested; // the file or folder it opens on
 };
 
-// A question with two answers: the first is the default (Return), the second is Escape's.
+// A question and its answers, in order: the first is the default (Return); Escape and
+// closing the box give the answer at index escape, the one that decides nothing.
 struct Question
 {
     QString text;
-    QString first;
-    QString second;
+    QStringList answers;
+    int escape = 0;
 };
 
 // What the windows ask of the desktop beyond drawing: a modal message box, a question, the colour
@@ -53,8 +55,8 @@ struct Platform
     std::function<std::optional<QPointF>(QWidget *parent)> enterPoint;
     // Shows the help (rich text) modally over parent.
     std::function<void(QWidget *parent, const QString &html)> showHelp;
-    // Asks the question modally over parent: true for its first answer.
-    std::function<bool(QWidget *parent, const Question &question)> ask;
+    // Asks the question modally over parent: the index of the answer given.
+    std::function<int(QWidget *parent, const Question &question)> ask;
 
     // QMessageBox, QColorDialog and QFileDialog (Qt's own widget dialogs, not the
     // desktop's native ones, so that they look and answer to keys alike everywhere),

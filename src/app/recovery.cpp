@@ -87,21 +87,34 @@ void Recovery::flush()
 void Recovery::offer(LeftJournal &left)
 {
     const std::string changed = changedText(left.changed());
-    Question question;
-    question.second = uiText(texts::Id::RecoveryDiscard);
     if (!left.commands()) {
-        question.text = uiText(texts::Id::RecoveryDamaged, {{"time", changed}, {"error", left.error()}});
-        question.first = uiText(texts::Id::RecoveryKeep);
-        if (!m_platform.ask(m_panel.draw2D(), question))
+        enum { Keep, Discard };
+        const Question question{
+            uiText(texts::Id::RecoveryDamaged, {{"time", changed}, {"error", left.error()}}),
+            {uiText(texts::Id::RecoveryKeep), uiText(texts::Id::RecoveryDiscard)}, Keep};
+        if (m_platform.ask(m_panel.draw2D(), question) == Discard)
             left.discard();
         return;
     }
-    question.text = QString::fromStdString(
-        texts::trPlural(texts::Id::RecoveryOffer, pointCount(*left.commands()), {{"time", changed}}));
-    question.first = uiText(texts::Id::RecoveryRestore);
-    if (m_platform.ask(m_panel.draw2D(), question))
+    // Not Now, Escape's answer, leaves the file to be offered at the next start: a key
+    // pressed to get the box out of the way gives up nothing.
+    enum { Restore, NotNow, Discard };
+    const Question question{
+        QString::fromStdString(texts::trPlural(texts::Id::RecoveryOffer, pointCount(*left.commands()),
+                                               {{"time", changed}})),
+        {uiText(texts::Id::RecoveryRestore), uiText(texts::Id::RecoveryNotNow), uiText(texts::Id::RecoveryDiscard)},
+        NotNow};
+    switch (m_platform.ask(m_panel.draw2D(), question)) {
+    case Restore:
         m_panel.openCommands(*left.commands());
-    left.discard();
+        left.discard();
+        break;
+    case Discard:
+        left.discard();
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace app

@@ -21,7 +21,8 @@ class TControl_Panel;
 // start() then offers each session that an instance left behind in the folder, newest
 // first, in a question over the drawing window: when it last changed and how many
 // points it holds, Restore the default. Restore opens its commands as Open opens a file
-// (one undoable step, no file for Save); Discard removes it. A file that cannot be read
+// (one undoable step, no file for Save); Discard removes it; Not Now, Escape's
+// answer, leaves it for the next start. A file that cannot be read
 // is offered as it is, with the reader's reason: nothing is loaded, and it stays until
 // discarded.
 class Recovery : public QObject

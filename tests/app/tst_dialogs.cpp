@@ -12,6 +12,7 @@
 #include <QColorDialog>
 #include <QDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStyle>
 #include <QTest>
 #include <QTimer>
@@ -90,7 +91,7 @@ void TestDialogs::dialogsAreReleased()
         panel.ChangeColor(); // the colour dialog
         panel.enterPoint(); // the point dialog
         panel.showHelp(); // the help box
-        platform.ask(&panel, {QStringLiteral("Restore?"), QStringLiteral("Restore"), QStringLiteral("Discard")});
+        platform.ask(&panel, {QStringLiteral("Restore?"), {QStringLiteral("Restore"), QStringLiteral("Discard")}, 1});
     };
     round();
     const Census before = Census::take(panel);
@@ -134,17 +135,38 @@ void TestDialogs::dialogsShareTheirIcons()
     QIcon::setThemeName(theme);
 }
 
-// Return gives the first answer, Escape the second.
+// Return gives the first answer, Escape the question's escape answer wherever it stands,
+// and a button its own, which its mnemonic names.
 void TestDialogs::questionAnswersReturnWithTheFirst()
 {
     const app::Platform platform = app::Platform::desktop();
-    const app::Question question{QStringLiteral("Restore?"), QStringLiteral("Restore"), QStringLiteral("Discard")};
-    for (const auto &[key, first] : {std::pair{Qt::Key_Return, true}, std::pair{Qt::Key_Escape, false}}) {
-        QTimer::singleShot(0, [key = key] {
-            if (QWidget *box = QApplication::activeModalWidget())
-                QTest::keyClick(box, key);
+    const QStringList answers{QStringLiteral("&Restore"), QStringLiteral("&Not Now"), QStringLiteral("&Discard")};
+    struct Case
+    {
+        int escape;
+        int key; // or 0: the button of index given is clicked
+        int given;
+    };
+    for (const Case &c : {Case{1, Qt::Key_Return, 0}, Case{1, Qt::Key_Escape, 1}, Case{0, Qt::Key_Escape, 0},
+                          Case{2, Qt::Key_Escape, 2}, Case{1, 0, 2}}) {
+        bool mnemonic = true;
+        QTimer::singleShot(0, [c, &mnemonic] {
+            QWidget *box = QApplication::activeModalWidget();
+            if (!box)
+                return;
+            QPushButton *discard = nullptr;
+            for (QPushButton *button : box->findChildren<QPushButton *>())
+                if (button->text() == QLatin1String("&Discard"))
+                    discard = button;
+            if (c.key || !discard) {
+                QTest::keyClick(box, Qt::Key(c.key ? c.key : Qt::Key_Escape));
+                return;
+            }
+            mnemonic = discard->shortcut() == QKeySequence(Qt::ALT | Qt::Key_D);
+            discard->click();
         });
-        QCOMPARE(platform.ask(nullptr, question), first);
+        QCOMPARE(platform.ask(nullptr, {QStringLiteral("Restore?"), answers, c.escape}), c.given);
+        QVERIFY(mnemonic);
     }
 }
 

@@ -72,7 +72,7 @@ private slots:
     void fileFollowsTheLogAndFlushesOnceASecond();
     void onlyFilesOfEndedInstancesAreClaimed();
     void restoreIsOneUndoableOpen();
-    void discardRemovesTheFile();
+    void notNowKeepsAndDiscardRemovesTheFile();
     void damagedFileIsOfferedAndLoadsNothing();
 
 private:
@@ -81,7 +81,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     fs::path m_folder;
     QList<app::Question> m_questions;
-    QList<bool> m_answers;
+    QList<int> m_answers;
 };
 
 void TestRecovery::init()
@@ -101,7 +101,7 @@ app::Platform TestRecovery::platform()
     };
     platform.ask = [this](QWidget *, const app::Question &question) {
         m_questions.append(question);
-        return !m_answers.isEmpty() && m_answers.takeFirst();
+        return m_answers.isEmpty() ? question.escape : m_answers.takeFirst();
     };
     return platform;
 }
@@ -203,14 +203,15 @@ void TestRecovery::restoreIsOneUndoableOpen()
                                      fs::file_time_type::clock::now());
     app::TControl_Panel panel(platform());
     panel.openCommands(commands("click 10 10\n")); // what the command line opened
-    m_answers = {true};
+    m_answers = {0};
     {
         app::Recovery recovery(panel, platform(), m_folder);
         recovery.start();
         QCOMPARE(m_questions.size(), 1);
         QVERIFY2(m_questions[0].text.contains(QLatin1String("holds 3 points")), qPrintable(m_questions[0].text));
-        QCOMPARE(m_questions[0].first, QStringLiteral("Restore"));
-        QCOMPARE(m_questions[0].second, QStringLiteral("Discard"));
+        QCOMPARE(m_questions[0].answers,
+                 QStringList({QStringLiteral("&Restore"), QStringLiteral("&Not Now"), QStringLiteral("&Discard")}));
+        QCOMPARE(m_questions[0].escape, 1);
 
         model::CommandLog replayed;
         replayed.restart(left);
@@ -231,16 +232,27 @@ void TestRecovery::restoreIsOneUndoableOpen()
     QVERIFY(files(m_folder).empty());
 }
 
-// Two files left behind: each is asked about, the newest first.
-void TestRecovery::discardRemovesTheFile()
+// Two files left behind: each is asked about, the newest first. Not Now (Escape) leaves
+// them for the next start; Discard removes them.
+void TestRecovery::notNowKeepsAndDiscardRemovesTheFile()
 {
     fs::create_directories(m_folder);
     const fs::file_time_type now = fs::file_time_type::clock::now();
-    leftBehind(m_folder, "session-a.script", script::sessionText(commands("click 1 1\n")), now);
-    leftBehind(m_folder, "session-b.script", script::sessionText(commands("click 1 1\nclick 9 9\n")), now - 1h);
+    const fs::path a = leftBehind(m_folder, "session-a.script", script::sessionText(commands("click 1 1\n")), now);
+    const fs::path b =
+        leftBehind(m_folder, "session-b.script", script::sessionText(commands("click 1 1\nclick 9 9\n")), now - 1h);
     app::TControl_Panel panel(platform());
+    {
+        app::Recovery later(panel, platform(), m_folder);
+        later.start(); // no answers given: Escape's
+        QCOMPARE(m_questions.size(), 2);
+        QVERIFY(panel.log().commands().empty());
+    }
+    QCOMPARE(files(m_folder), std::vector<fs::path>({a, b}));
+    m_questions.clear();
+
     app::Recovery recovery(panel, platform(), m_folder);
-    m_answers = {false, false};
+    m_answers = {2, 2};
     recovery.start();
     QCOMPARE(m_questions.size(), 2);
     QVERIFY2(m_questions[0].text.contains(QLatin1String("holds 1 point.")), qPrintable(m_questions[0].text));
@@ -258,14 +270,15 @@ void TestRecovery::damagedFileIsOfferedAndLoadsNothing()
     app::TControl_Panel panel(platform());
     for (const bool keep : {true, false}) {
         app::Recovery recovery(panel, platform(), m_folder);
-        m_answers = {keep};
+        m_answers = {keep ? 0 : 1};
         recovery.start();
         QCOMPARE(m_questions.size(), 1);
         const app::Question question = m_questions.takeFirst();
         QVERIFY2(question.text.contains(QLatin1String("cannot be restored")), qPrintable(question.text));
         QVERIFY2(question.text.contains(QString::fromStdString(path.string())), qPrintable(question.text));
         QVERIFY2(question.text.contains(QLatin1String("line 4")), qPrintable(question.text));
-        QCOMPARE(question.first, QStringLiteral("Keep the File"));
+        QCOMPARE(question.answers, QStringList({QStringLiteral("&Keep the File"), QStringLiteral("&Discard")}));
+        QCOMPARE(question.escape, 0);
         QVERIFY(panel.log().commands().empty());
         QCOMPARE(fs::exists(path), keep);
         if (keep)

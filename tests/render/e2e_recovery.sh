@@ -8,13 +8,13 @@
 #   1. a session is played, the program killed with SIGKILL once its file holds every
 #      command, and started again: Return (Restore) gives back what splinepad-render
 #      draws of the same commands;
-#   2. killed again, started again: Escape (Discard) leaves the start-up surface, and
-#      the file is gone;
+#   2. killed again, started again: Escape (Not Now) leaves the start-up surface and the
+#      file; the next start offers it again and Alt+D (Discard) removes it;
 #   3. two instances at once: neither asks about the other's live file, each keeps its
 #      own commands, the one that ends by Ctrl+Q removes only its own file, and the
 #      other's, killed, is the one offered next;
-#   4. a damaged file: offered, Return keeps it and loads nothing; the next start offers
-#      it again and Escape removes it.
+#   4. a damaged file: offered, Return and Escape keep it and load nothing; the next
+#      start offers it again and Alt+D removes it.
 # Every ordinary end (Ctrl+Q) must end with status 0 and remove that run's file.
 #
 # Exit status: 0 pass, 1 fail, 77 skipped (the X tools are missing; never when CI=true).
@@ -147,10 +147,15 @@ expect_surface first "restored"
 old=$(file_holding "$first")
 [ "$(files_left)" = 1 ] && [ -n "$old" ] || fail "the restored session is not in one file: $(ls -a "$state")"
 
-# --- 2. Killed again, discarded ------------------------------------------------------
+# --- 2. Killed again, put off, then discarded ----------------------------------------
 kill_app
 start_app
 answer Escape
+expect_surface startup "put off"
+[ -e "$old" ] && [ "$(files_left)" = 2 ] || fail "Not Now did not keep $old: $(ls -a "$state")"
+exit_app
+start_app
+answer alt+d
 expect_surface startup "discarded"
 [ ! -e "$old" ] || fail "Discard left $old"
 [ "$(files_left)" = 1 ] || fail "Discard left files: $(ls -a "$state")"
@@ -181,13 +186,13 @@ exit_app
 damaged=$state/session-damaged.script
 printf '# splinepad session\nclick 100 100\nclick 200\n' >"$damaged"
 cp "$damaged" "$work/damaged.copy"
-for key in Return Escape; do
+for key in Return Escape alt+d; do
     start_app
     answer $key
     expect_surface startup "after the damaged file's question ($key)"
     exit_app
-    [ $key = Escape ] || cmp -s "$damaged" "$work/damaged.copy" || fail "Return did not keep the damaged file"
+    [ $key = alt+d ] || cmp -s "$damaged" "$work/damaged.copy" || fail "$key did not keep the damaged file"
 done
-[ ! -e "$damaged" ] || fail "Escape left the damaged file"
+[ ! -e "$damaged" ] || fail "Alt+D left the damaged file"
 [ "$(files_left)" = 0 ] || fail "files left at the end: $(ls -a "$state")"
 echo "PASS [recovery]"
