@@ -1,11 +1,16 @@
 // splinepad-fuzz-script: libFuzzer target for the script parser, the session-file reader
 // and the command runner that splinepad-render uses, on a fresh Session for every input.
 //
-// The input is read in one of two ways, chosen by its first byte:
+// The input is read in one of three ways, chosen by its first byte:
 //
 //  - a script (the first byte is printable ASCII, a tab, CR or LF): the whole input goes
 //    through parseScript, and through readSessionFile from a file, which must agree; if
 //    it parses, every command is run by CommandPlayer;
+//  - a session link's packed bytes (the first byte is 0xff): the bytes after it go to
+//    the links' raw inflate, which must stop at its limit and give text only when the
+//    stream is whole, and as a link's fragment (base64url, which must read back to the
+//    same bytes) to the link reader, which must agree with the inflate and the parser,
+//    and refuse in an Open's words; what opens is run;
 //  - a compact command stream (any other first byte): the bytes after it are decoded
 //    with FuzzedDataProvider straight into commands for the same CommandPlayer, so that
 //    random bytes become long runs of clicks, typed points, draws, clears and colour
@@ -28,6 +33,7 @@
 #include "script/script.h"
 #include "model/commandplayer.h"
 
+#include "script/linkdeflate.h"
 #include "script/sessionfile.h"
 
 #include "model/message.h"
@@ -306,12 +312,36 @@ std::vector<script::Command> parseChecked(const std::uint8_t *data, std::size_t 
 
 } // namespace
 
+// The commands of a link whose packed bytes are data, or none when it is refused (after
+// checking the refusal).
+std::vector<script::Command> openChecked(const std::uint8_t *data, std::size_t size)
+{
+    const std::string packed(reinterpret_cast<const char *>(data), size);
+    const std::string fragment = script::toBase64url(packed);
+    if (script::fromBase64url(fragment) != packed)
+        broken("base64url did not read back its bytes");
+    std::string text;
+    const script::Unpacked unpacked = script::inflateRaw(packed, text);
+    if (text.size() > script::MaxLinkTextBytes || (unpacked != script::Unpacked::Whole && !text.empty()))
+        broken("the inflate kept text past its limit or from a stream that is not whole");
+    std::string error;
+    const std::optional<std::vector<script::Command>> commands = script::readLink(script::linkAddress("https://example.org/p.html", packed), error);
+    const bool fits = std::string("s=1.").size() + fragment.size() <= script::MaxLinkFragmentBytes;
+    const bool parses = unpacked == script::Unpacked::Whole && script::parseScript(text).ok();
+    if (commands.has_value() != (fits && parses))
+        broken("a link opened other than its fragment's size, its inflate and its parse say:", error);
+    if (!commands && !error.starts_with("Cannot open the link: "))
+        broken("a link was refused in other words than an Open's:", error);
+    return commands.value_or(std::vector<script::Command>{});
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    const std::vector<script::Command> commands =
-        isScriptByte(data[0]) ? parseChecked(data, size) : decodeCompact(data + 1, size - 1);
+    const std::vector<script::Command> commands = isScriptByte(data[0]) ? parseChecked(data, size)
+                                                  : data[0] == 0xff ? openChecked(data + 1, size - 1)
+                                                                    : decodeCompact(data + 1, size - 1);
     Run first;
     for (const script::Command &c : commands)
         first.command(c);

@@ -32,6 +32,7 @@ packages=(
     libgmp-dev:arm64
     libgtest-dev:arm64
     libfmt-dev:arm64
+    zlib1g-dev:arm64
 )
 update=0
 if ! dpkg --print-foreign-architectures | grep -qx arm64; then

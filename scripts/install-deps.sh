@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build pkg-config
     qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxtst-dev fonts-dejavu-core
     libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
-    libfmt-dev libfast-float-dev nlohmann-json3-dev
+    libfmt-dev libfast-float-dev nlohmann-json3-dev zlib1g-dev
     clang libclang-rt-14-dev
     emscripten nodejs node-acorn chromium
     xvfb xauth xdotool x11-utils imagemagick

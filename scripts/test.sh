@@ -52,7 +52,8 @@ run_suite build
 # of command lines (statuses, stderr, stdout, files written) and its --overlays painted
 # where the native ones are over the same surface; then the inlining of the page's
 # modules into the one file, on small module trees, and web/'s import graph, which has
-# no cycle; the page's texts filled as the C++ catalog fills them; then the page in
+# no cycle; the page's texts filled as the C++ catalog fills them; session links made by
+# the desktop's codec opened in node and node's in the desktop, and bad links; then the page in
 # headless chromium, driven by real input, against the native renderer.
 echo "== web edition (build-web)"
 bash scripts/web.sh build
@@ -64,6 +65,7 @@ node web/tests/compare-overlays.mjs build/src/render/splinepad-render build-web/
     || failed=$((failed + 1))
 node web/tests/bundle-test.mjs || failed=$((failed + 1))
 node web/tests/texts-test.mjs build-web || failed=$((failed + 1))
+node web/tests/link-test.mjs build/tests/script/splinepad-linktool build-web || failed=$((failed + 1))
 node web/tests/browser-test.mjs build/src/render/splinepad-render build-web || failed=$((failed + 1))
 
 # The same suite on each other backend of the extended arithmetic (build-mpfr, then

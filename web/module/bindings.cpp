@@ -6,11 +6,38 @@
 #include "pagesession.h"
 #include "scriptrun.h"
 
+#include "script/link.h"
 #include "script/sessionfile.h"
 
 #include <emscripten/bind.h>
 
 #include <string>
+
+namespace {
+
+using emscripten::val;
+
+// The packed bytes of a link, { packed: Uint8Array }, or { error } in an Open's words.
+val linkPacked(const std::string &link)
+{
+    std::string error;
+    val v = val::object();
+    if (const std::optional<std::string> packed = script::linkPacked(link, error))
+        v.set("packed", val(emscripten::typed_memory_view(packed->size(), reinterpret_cast<const unsigned char *>(packed->data())))
+                            .call<val>("slice"));
+    else
+        v.set("error", error);
+    return v;
+}
+
+// The link to page for the deflated bytes (a Uint8Array).
+std::string linkAddress(const std::string &page, const val &deflated)
+{
+    const std::vector<unsigned char> bytes = emscripten::convertJSArrayToNumberVector<unsigned char>(deflated);
+    return script::linkAddress(page, std::string_view(reinterpret_cast<const char *>(bytes.data()), bytes.size()));
+}
+
+} // namespace
 
 EMSCRIPTEN_BINDINGS(splinepad)
 {
@@ -35,6 +62,7 @@ EMSCRIPTEN_BINDINGS(splinepad)
         .function("resume", &web::PageSession::resume)
         .function("fileBuffer", &web::PageSession::fileBuffer)
         .function("open", &web::PageSession::open)
+        .function("openLink", &web::PageSession::openLink)
         .function("rgb", &web::PageSession::rgb)
         .function("details", &web::PageSession::details)
         .function("formula", &web::PageSession::formula)
@@ -61,5 +89,11 @@ EMSCRIPTEN_BINDINGS(splinepad)
     emscripten::function("exploreJson", &web::exploreJson);
     emscripten::function("plotColor", &web::plotColor);
     emscripten::function("maxSessionFileBytes", +[] { return double(script::MaxSessionFileBytes); });
+    emscripten::function("linkPacked", &linkPacked);
+    emscripten::function("linkAddress", &linkAddress);
+    emscripten::function("isLink", +[](const std::string &text) { return script::isLink(text); });
+    emscripten::function("maxLinkTextBytes", +[] { return double(script::MaxLinkTextBytes); });
+    emscripten::function("linkWarnLength", +[] { return double(script::LinkWarnLength); });
+    emscripten::function("maxLinkFragmentBytes", +[] { return double(script::MaxLinkFragmentBytes); });
     emscripten::function("worldCoordinate", &web::worldCoordinate);
 }

@@ -1,5 +1,7 @@
 #include "pagesession.h"
 
+#include "script/link.h"
+
 #include "shapes.h"
 
 #include "model/splinedetails.h"
@@ -172,6 +174,20 @@ val PageSession::open(const std::string &name, double size)
     if (!commands)
         return message(model::writtenError(error));
     m_log.restart(*commands, name);
+    return val::null();
+}
+
+val PageSession::openLink(const std::string &unpacked)
+{
+    const script::Unpacked how = unpacked == "whole"    ? script::Unpacked::Whole
+                                 : unpacked == "tooLarge" ? script::Unpacked::TooLarge
+                                                          : script::Unpacked::Damaged;
+    std::string error;
+    const std::optional<std::vector<model::Command>> commands = script::readLinkText(how, m_file, error);
+    m_file.clear();
+    if (!commands)
+        return message(model::writtenError(error));
+    m_log.restart(*commands, "");
     return val::null();
 }
 

@@ -66,6 +66,10 @@ public:
     // when opened. A file larger than maxSessionFileBytes() is refused unread: pass an
     // empty buffer and its size.
     emscripten::val open(const std::string &name, double size);
+    // Opens a link's unpacked text, in fileBuffer(), as open() opens a file: unpacked
+    // is how the page's inflate went ("whole", "tooLarge" or "damaged", with an empty
+    // buffer for those two); the error message when it does not open, null when opened.
+    emscripten::val openLink(const std::string &unpacked);
 
     emscripten::val rgb();
 
