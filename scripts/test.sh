@@ -43,7 +43,9 @@ run_suite() {
     [ $((p + f + s)) -gt 0 ] || failed=$((failed + 1))
 }
 
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+# The benchmarks are built with it (bench/, so that a change that breaks them shows here),
+# but never run: they measure speed, which no test asserts.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPLINEPAD_BENCHMARKS=ON >/dev/null
 cmake --build build -j "$jobs"
 run_suite build
 
