@@ -14,8 +14,13 @@ if ! command -v em++ >/dev/null || ! command -v node >/dev/null; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=900 install -y -qq emscripten nodejs
 fi
 mkdir -p build-wasm
-sources=(bench/drawarithmetic.cpp src/core/fault.cpp src/core/real48.cpp src/core/sampling.cpp src/core/spline.cpp
-         src/core/splinedraw.cpp)
+# The core whole and the catalog it takes its texts from (its only library), by the globs
+# web/CMakeLists.txt builds them with, so that no file the core gains is left out; the
+# MPFR backend's file is not for these builds.
+sources=(bench/drawarithmetic.cpp)
+for source in src/texts/*.cpp src/core/*.cpp; do
+    [ "$source" = src/core/extendedmpfr.cpp ] || sources+=("$source")
+done
 flags=(-std=c++20 -O2 -Isrc)
 
 for core in x87 soft; do
