@@ -372,7 +372,9 @@ private:
     void overlays()
     {
         static const char *const lists[] = {"exact", "polynomial", "linear", "exact,polynomial,linear",
-                                            "linear,exact", "exact,exact", "", ",", "Exact"};
+                                            "linear,exact", "exact,exact", "", ",", "Exact", "pchip", "makima",
+                                            "makima,pchip,not-a-knot", "pchip,pchip",
+                                            "exact,polynomial,linear,not-a-knot,clamped,periodic,pchip,makima"};
         m_args.list << QStringLiteral("--overlays") << listedOrFuzzed(lists);
     }
 

@@ -144,8 +144,28 @@ std::string formulaHtml(const SplineReport &report)
                              : element("p", escapeHtml(formula.problem())));
 }
 
-// The not-a-knot, clamped and periodic splines on the same nodes, each with how far it
-// strays from the exact natural spline, or why there is none.
+// A curve beside the natural spline: its title and what it is, then how far it strays
+// from the exact natural spline and its pieces, or why there is none.
+struct ComparedRow
+{
+    std::string title;
+    std::string meaning;
+    const SplineReport::EndSpline &spline;
+};
+
+std::string comparedHtml(const ComparedRow &r)
+{
+    std::string html = element("h4", r.title) + element("p", r.meaning);
+    if (r.spline.failure != core::EndFailure::None)
+        return html + element("p", tr(Id::DetailsEndConditionMissing,
+                                      {{"why", escapeHtml(tr(core::endFailureReason(r.spline.failure)))}}));
+    if (r.spline.maxPixelDistance)
+        html += element("p", tr(Id::DetailsEndConditionDistance, {{"distance", shortNumber(*r.spline.maxPixelDistance)},
+                                                                 {"x", stored(r.spline.distanceAt)}}));
+    return html + piecesHtml(r.spline.pieces);
+}
+
+// The not-a-knot, clamped and periodic splines on the same nodes.
 std::string endConditionsHtml(const SplineReport::Draw &d)
 {
     std::string html = element("h3", tr(Id::DetailsEndConditionsHeading));
@@ -153,30 +173,31 @@ std::string endConditionsHtml(const SplineReport::Draw &d)
         return html + element("p", tr(Id::DetailsEndConditionsNone));
     const SplineReport::EndConditions &e = *d.endConditions;
     html += element("p", tr(Id::DetailsEndConditionsIntro));
-    const struct
-    {
-        std::string title;
-        std::string meaning;
-        const SplineReport::EndSpline &spline;
-    } rows[] = {
+    const ComparedRow rows[] = {
         {tr(Id::DetailsNotAKnot), tr(Id::DetailsNotAKnotMeaning), e.notAKnot},
         {tr(Id::DetailsClamped),
          tr(Id::DetailsClampedMeaning, {{"left", numberText(e.slopes.left)}, {"right", numberText(e.slopes.right)}}),
          e.clamped},
         {tr(Id::DetailsPeriodic), tr(Id::DetailsPeriodicMeaning), e.periodic},
     };
-    for (const auto &r : rows) {
-        html += element("h4", r.title) + element("p", r.meaning);
-        if (r.spline.failure != core::EndFailure::None) {
-            html += element("p", tr(Id::DetailsEndConditionMissing,
-                                    {{"why", escapeHtml(tr(core::endFailureReason(r.spline.failure)))}}));
-            continue;
-        }
-        if (r.spline.maxPixelDistance)
-            html += element("p", tr(Id::DetailsEndConditionDistance, {{"distance", shortNumber(*r.spline.maxPixelDistance)},
-                                                                     {"x", stored(r.spline.distanceAt)}}));
-        html += piecesHtml(r.spline.pieces);
-    }
+    for (const ComparedRow &r : rows)
+        html += comparedHtml(r);
+    return html;
+}
+
+// PCHIP and the modified Akima cubic on the same nodes.
+std::string interpolantsHtml(const SplineReport::Draw &d)
+{
+    std::string html = element("h3", tr(Id::DetailsInterpolantsHeading));
+    if (!d.interpolants)
+        return html + element("p", tr(Id::DetailsEndConditionsNone));
+    html += element("p", tr(Id::DetailsInterpolantsIntro));
+    const ComparedRow rows[] = {
+        {tr(Id::DetailsPchip), tr(Id::DetailsPchipMeaning), d.interpolants->pchip},
+        {tr(Id::DetailsMakima), tr(Id::DetailsMakimaMeaning), d.interpolants->makima},
+    };
+    for (const ComparedRow &r : rows)
+        html += comparedHtml(r);
     return html;
 }
 
@@ -323,7 +344,7 @@ SplineDetails SplineDetails::of(const SplineReport &report)
     details.numbersHtml += nodesHtml(d);
     details.numbersHtml += element("h3", tr(d.fault ? Id::DetailsPiecesBeforeFaultHeading : Id::DetailsPiecesHeading))
                          + element("p", tr(Id::DetailsPiecesForm)) + piecesHtml(d.pieces);
-    details.numbersHtml += formulaHtml(report) + endConditionsHtml(d);
+    details.numbersHtml += formulaHtml(report) + endConditionsHtml(d) + interpolantsHtml(d);
     return details;
 }
 

@@ -144,8 +144,33 @@ std::pair<double, double> largestDifference(const std::vector<core::PowerPiece<E
     return {worst, at};
 }
 
-// The other end conditions on the stored nodes, each against the exact natural spline
+// A curve on the stored nodes for the report, set against the exact natural spline
 // (exact, empty when there is none).
+SplineReport::EndSpline compared(const std::vector<core::PowerPiece<Extended>> &pieces, core::EndFailure failure,
+                                 const SplineReport::Draw &d, const std::vector<core::PowerPiece<Extended>> &exact,
+                                 double pixelsPerUnit)
+{
+    SplineReport::EndSpline out;
+    out.failure = failure;
+    for (size_t i = 0; i < pieces.size() && out.failure == core::EndFailure::None; ++i) {
+        if (const std::optional<SplineReport::Piece> piece = reportPiece(pieces[i], d.nodes[i], d.nodes[i + 1]))
+            out.pieces.push_back(*piece);
+        else
+            out.failure = core::EndFailure::OutOfRange;
+    }
+    if (out.failure != core::EndFailure::None) {
+        out.pieces.clear();
+        return out;
+    }
+    if (!exact.empty()) {
+        const auto [worst, at] = largestDifference(pieces, exact);
+        out.maxPixelDistance = worst * pixelsPerUnit;
+        out.distanceAt = at;
+    }
+    return out;
+}
+
+// The other end conditions on the stored nodes.
 SplineReport::EndConditions endConditions(const SplineReport::Draw &d, const std::vector<Extended> &x,
                                           const std::vector<Extended> &y,
                                           const std::vector<core::PowerPiece<Extended>> &exact,
@@ -153,30 +178,27 @@ SplineReport::EndConditions endConditions(const SplineReport::Draw &d, const std
 {
     SplineReport::EndConditions ends;
     ends.slopes = slopes;
-    auto one = [&](core::EndCondition condition, SplineReport::EndSpline &out) {
+    auto one = [&](core::EndCondition condition) {
         const core::EndSpline<Extended> s =
             core::endSpline(condition, x, y, Extended(slopes.left), Extended(slopes.right));
-        out.failure = s.failure;
-        for (size_t i = 0; i < s.pieces.size() && out.failure == core::EndFailure::None; ++i) {
-            if (const std::optional<SplineReport::Piece> piece = reportPiece(s.pieces[i], d.nodes[i], d.nodes[i + 1]))
-                out.pieces.push_back(*piece);
-            else
-                out.failure = core::EndFailure::OutOfRange;
-        }
-        if (out.failure != core::EndFailure::None) {
-            out.pieces.clear();
-            return;
-        }
-        if (!exact.empty()) {
-            const auto [worst, at] = largestDifference(s.pieces, exact);
-            out.maxPixelDistance = worst * pixelsPerUnit;
-            out.distanceAt = at;
-        }
+        return compared(s.pieces, s.failure, d, exact, pixelsPerUnit);
     };
-    one(core::EndCondition::NotAKnot, ends.notAKnot);
-    one(core::EndCondition::Clamped, ends.clamped);
-    one(core::EndCondition::Periodic, ends.periodic);
+    ends.notAKnot = one(core::EndCondition::NotAKnot);
+    ends.clamped = one(core::EndCondition::Clamped);
+    ends.periodic = one(core::EndCondition::Periodic);
     return ends;
+}
+
+// The monotone interpolants on the stored nodes.
+SplineReport::Interpolants interpolants(const SplineReport::Draw &d, const std::vector<Extended> &x,
+                                        const std::vector<Extended> &y,
+                                        const std::vector<core::PowerPiece<Extended>> &exact, double pixelsPerUnit)
+{
+    auto one = [&](core::Interpolant kind) {
+        const core::HermiteSpline<Extended> s = core::hermiteSpline(kind, x, y);
+        return compared(s.pieces, s.failure, d, exact, pixelsPerUnit);
+    };
+    return {one(core::Interpolant::Pchip), one(core::Interpolant::Makima)};
 }
 
 // The Draw again, up to its pixels: the same routine on a spline of its own, with the
@@ -364,10 +386,12 @@ SplineReport SplineReport::build(const Session &session, const core::EndSlopes &
 
     const Widened w = widened(replayed.spline, n);
     const std::vector<core::PowerPiece<Extended>> exactPieces = solveExactly(d, w);
-    // The other end conditions need the stored x to increase (which the points' may
+    // The other end conditions and the interpolants need the stored x to increase (which the points' may
     // while two of them round to one Real48).
-    if (strictlyIncreasing(w.x))
+    if (strictlyIncreasing(w.x)) {
         d.endConditions = endConditions(d, w.x, w.y, exactPieces, slopes, view.KY);
+        d.interpolants = interpolants(d, w.x, w.y, exactPieces, view.KY);
+    }
     d.pieces = storedPieces(d, w);
 
     if (d.fault)

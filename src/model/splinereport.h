@@ -2,6 +2,7 @@
 
 #include "core/curve.h"
 #include "core/endconditions.h"
+#include "core/monotone.h"
 
 #include <optional>
 #include <string>
@@ -44,8 +45,9 @@ struct SplineReport
         std::string why; // the cause in the user's terms, one or two sentences
     };
 
-    // A cubic spline with another end condition on the Draw's stored nodes, solved in
-    // Extended (core/endconditions.h), set beside the exact natural spline.
+    // A curve other than the natural spline on the Draw's stored nodes, computed in
+    // Extended (a spline with another end condition, core/endconditions.h, or a monotone
+    // interpolant, core/monotone.h), set beside the exact natural spline.
     struct EndSpline
     {
         std::vector<Piece> pieces; // on the natural pieces' intervals; empty when there is none
@@ -62,6 +64,12 @@ struct SplineReport
         EndSpline notAKnot;
         EndSpline clamped;
         EndSpline periodic;
+    };
+
+    struct Interpolants
+    {
+        EndSpline pchip;
+        EndSpline makima;
     };
 
     struct Draw
@@ -87,6 +95,9 @@ struct SplineReport
         std::string verdict; // one sentence: were 100 sweeps enough, to the pixel?
         // The other end conditions; unset when the stored x do not strictly increase.
         std::optional<EndConditions> endConditions;
+        // The monotone interpolants; unset, as the end conditions, when the stored x do
+        // not strictly increase.
+        std::optional<Interpolants> interpolants;
     };
 
     std::vector<core::TPoint3D> points; // the whole point list

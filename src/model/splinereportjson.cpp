@@ -57,7 +57,7 @@ Json json(const std::vector<SplineReport::Piece> &pieces)
     return a;
 }
 
-// An end condition's member: null when it gives no spline.
+// An end condition's or an interpolant's member: null when it gives no curve.
 Json json(const SplineReport::EndSpline &s, Json members = Json::object())
 {
     if (s.failure != core::EndFailure::None)
@@ -185,6 +185,10 @@ std::string SplineReport::toJson() const
     } else {
         o["end_conditions"] = nullptr;
     }
+    if (d.interpolants)
+        o["interpolants"] = Json{{"pchip", json(d.interpolants->pchip)}, {"makima", json(d.interpolants->makima)}};
+    else
+        o["interpolants"] = nullptr;
     o["samples"] = d.samples;
     if (d.fault) {
         const Fault &f = *d.fault;

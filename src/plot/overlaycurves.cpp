@@ -2,6 +2,7 @@
 
 #include "core/directspline.h"
 #include "core/endconditions.h"
+#include "core/monotone.h"
 #include "core/newtonpolynomial.h"
 
 #include <algorithm>
@@ -45,6 +46,14 @@ Polyline sampledPiece(const Viewport &view, const core::PowerPiece<double> &piec
     return sampled(view, piece.from, piece.to, [&](double t) { return piece.value(t); });
 }
 
+std::vector<Polyline> sampledPieces(const Viewport &view, const std::vector<core::PowerPiece<double>> &pieces)
+{
+    std::vector<Polyline> lines;
+    for (const core::PowerPiece<double> &piece : pieces)
+        lines.push_back(sampledPiece(view, piece));
+    return lines;
+}
+
 } // namespace
 
 PixelPointF toPixelF(const Viewport &view, double x, double y)
@@ -78,10 +87,16 @@ std::vector<Polyline> OverlayCurves::endCondition(const Viewport &view, const st
     const auto [x, y] = coordinates(points);
     const core::EndSpline<double> s = core::endSpline(condition, x, y, slopes.left, slopes.right);
     failure = s.failure;
-    std::vector<Polyline> pieces;
-    for (const core::PowerPiece<double> &piece : s.pieces)
-        pieces.push_back(sampledPiece(view, piece));
-    return pieces;
+    return sampledPieces(view, s.pieces);
+}
+
+std::vector<Polyline> OverlayCurves::hermite(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                                             core::Interpolant kind, core::EndFailure &failure)
+{
+    const auto [x, y] = coordinates(points);
+    const core::HermiteSpline<double> s = core::hermiteSpline(kind, x, y);
+    failure = s.failure;
+    return sampledPieces(view, s.pieces);
 }
 
 std::optional<Polyline> OverlayCurves::polynomial(const Viewport &view, const std::vector<core::TPoint3D> &points,

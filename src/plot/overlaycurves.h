@@ -4,6 +4,7 @@
 
 #include "core/curve.h"
 #include "core/endconditions.h"
+#include "core/monotone.h"
 
 #include <optional>
 #include <vector>
@@ -40,6 +41,10 @@ struct OverlayCurves
     static std::vector<Polyline> endCondition(const Viewport &view, const std::vector<core::TPoint3D> &points,
                                               core::EndCondition condition, const core::EndSlopes &slopes,
                                               core::EndFailure &failure);
+    // The monotone interpolant of the kind, one polyline a piece; none, and failure set
+    // to why, unless x strictly increases along the points.
+    static std::vector<Polyline> hermite(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                                         core::Interpolant kind, core::EndFailure &failure);
     // The interpolating polynomial from the least x to the greatest, and its degree;
     // nullopt for fewer than two points or points sharing x.
     static std::optional<Polyline> polynomial(const Viewport &view, const std::vector<core::TPoint3D> &points,

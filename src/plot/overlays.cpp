@@ -48,16 +48,30 @@ OverlayShape brokenLineShape(const Viewport &view, const std::vector<core::TPoin
 
 namespace {
 
-// An end condition's curve with its legend, or none with the legend that says why.
+// A curve's pieces with its legend, or none with the legend that says why.
+OverlayShape piecewiseShape(std::vector<Polyline> pieces, core::EndFailure failure, const OverlaySettings &settings,
+                            Id none, std::string shown)
+{
+    if (failure == core::EndFailure::None)
+        return {std::move(pieces), std::move(shown)};
+    return {{}, legend(settings, none, {{"why", legend(settings, core::endFailureReason(failure))}})};
+}
+
 OverlayShape endConditionShape(const Viewport &view, const std::vector<core::TPoint3D> &points,
                                core::EndCondition condition, const core::EndSlopes &slopes,
                                const OverlaySettings &settings, Id none, std::string shown)
 {
     core::EndFailure failure = core::EndFailure::None;
     std::vector<Polyline> pieces = OverlayCurves::endCondition(view, points, condition, slopes, failure);
-    if (failure == core::EndFailure::None)
-        return {std::move(pieces), std::move(shown)};
-    return {{}, legend(settings, none, {{"why", legend(settings, core::endFailureReason(failure))}})};
+    return piecewiseShape(std::move(pieces), failure, settings, none, std::move(shown));
+}
+
+OverlayShape hermiteShape(const Viewport &view, const std::vector<core::TPoint3D> &points, core::Interpolant kind,
+                          const OverlaySettings &settings, Id none, Id shown)
+{
+    core::EndFailure failure = core::EndFailure::None;
+    std::vector<Polyline> pieces = OverlayCurves::hermite(view, points, kind, failure);
+    return piecewiseShape(std::move(pieces), failure, settings, none, legend(settings, shown));
 }
 
 // A slope for the legend, in six significant digits (−0 as 0: the same slope).
@@ -91,6 +105,16 @@ OverlayShape periodicShape(const Viewport &view, const std::vector<core::TPoint3
 {
     return endConditionShape(view, points, core::EndCondition::Periodic, {}, settings, Id::LegendPeriodicNone,
                              legend(settings, Id::LegendPeriodic));
+}
+
+OverlayShape pchipShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &settings)
+{
+    return hermiteShape(view, points, core::Interpolant::Pchip, settings, Id::LegendPchipNone, Id::LegendPchip);
+}
+
+OverlayShape makimaShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &settings)
+{
+    return hermiteShape(view, points, core::Interpolant::Makima, settings, Id::LegendMakimaNone, Id::LegendMakima);
 }
 
 OverlayShapes overlayShapes(const Viewport &view, const std::vector<core::TPoint3D> &points, Overlays which)

@@ -69,6 +69,8 @@ OverlayShape notAKnotShape(const Viewport &view, const std::vector<core::TPoint3
 OverlayShape clampedShape(const Viewport &view, const std::vector<core::TPoint3D> &points,
                           const OverlaySettings &settings);
 OverlayShape periodicShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &);
+OverlayShape pchipShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &);
+OverlayShape makimaShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &);
 
 // Painted from the last row to the first, so that the first row lies on top.
 inline constexpr Overlay OverlayTable[] = {
@@ -84,6 +86,10 @@ inline constexpr Overlay OverlayTable[] = {
      {{30, 90, 220}, 1.5, OverlayPen::Dash::DashDotted}, clampedShape},
     {"periodic", texts::Id::OverlayPeriodicHelp, texts::Id::OverlayPeriodicLabel,
      {{150, 70, 200}, 1.0, OverlayPen::Dash::Solid}, periodicShape},
+    {"pchip", texts::Id::OverlayPchipHelp, texts::Id::OverlayPchipLabel,
+     {{0, 150, 170}, 1.5, OverlayPen::Dash::Solid}, pchipShape},
+    {"makima", texts::Id::OverlayMakimaHelp, texts::Id::OverlayMakimaLabel,
+     {{150, 100, 20}, 1.5, OverlayPen::Dash::Dashed}, makimaShape},
 };
 inline constexpr std::size_t OverlayCount = std::size(OverlayTable);
 

@@ -322,9 +322,9 @@ TEST_P(JsonReadsBack, ToTheBit)
     ASSERT_TRUE(r.draw);
     const SplineReport::Draw &d = *r.draw;
     const Json &o = root["draw"];
-    ASSERT_EQ(keys(o), (std::vector<std::string>{"end_conditions", "exact_moments", "fault", "max_moment_error",
-                                                 "moments", "nodes", "pieces", "point_count", "samples",
-                                                 "sweep_changes", "widths"}));
+    ASSERT_EQ(keys(o), (std::vector<std::string>{"end_conditions", "exact_moments", "fault", "interpolants",
+                                                 "max_moment_error", "moments", "nodes", "pieces", "point_count",
+                                                 "samples", "sweep_changes", "widths"}));
     EXPECT_EQ(intOr(o, "point_count", -1), d.pointCount);
     EXPECT_EQ(intOr(o, "samples", -1), d.samples);
     EXPECT_TRUE(samePairs(o["nodes"], d.nodes));
@@ -366,6 +366,19 @@ TEST_P(JsonReadsBack, ToTheBit)
         }
         EXPECT_TRUE(sameList(ends["clamped"]["slopes"], {e.slopes.left, e.slopes.right}));
     }
+    EXPECT_EQ(o["interpolants"].is_null(), !d.interpolants);
+    if (d.interpolants) {
+        const Json &curves = o["interpolants"];
+        ASSERT_EQ(keys(curves), (std::vector<std::string>{"makima", "pchip"}));
+        const std::pair<const char *, const SplineReport::EndSpline *> members[] = {
+            {"pchip", &d.interpolants->pchip}, {"makima", &d.interpolants->makima}};
+        for (const auto &[key, curve] : members) {
+            SCOPED_TRACE(key);
+            ASSERT_EQ(curves[key].is_null(), curve->pieces.empty());
+            if (!curves[key].is_null())
+                samePieces(curves[key]["pieces"], curve->pieces);
+        }
+    }
     EXPECT_EQ(o["fault"].is_null(), !d.fault);
     if (d.fault) {
         const Json &f = o["fault"];
@@ -385,8 +398,8 @@ INSTANTIATE_TEST_SUITE_P(SplineReport, JsonReadsBack,
                                          ClickSet{"faultInASample", Faults[3].clicks}),
                          caseName);
 
-// The other end conditions on the stored nodes, each with its largest distance from the
-// exact natural spline: checked against the difference sampled densely, apart from the
+// The other end conditions and the monotone cubics on the stored nodes, each with its
+// largest distance from the exact natural spline: checked against the difference sampled densely, apart from the
 // extremum the report solves for. Clamped with the natural spline's own end slopes is the
 // natural spline.
 struct EndConditionsCase
@@ -427,7 +440,11 @@ TEST_P(EndConditions, AgainstTheExactNaturalSpline)
                            (d.nodes[i + 1].y - d.nodes[i].y) / h - h * (2 * m0 + m1) / 6, m0 / 2, (m1 - m0) / (6 * h)});
     }
     const double ky = s.Draw2D().viewport().KY;
-    for (const SplineReport::EndSpline *end : {&e.notAKnot, &e.clamped, &e.periodic}) {
+    ASSERT_TRUE(d.interpolants);
+    EXPECT_EQ(d.interpolants->pchip.failure, core::EndFailure::None);
+    EXPECT_EQ(d.interpolants->makima.failure, core::EndFailure::None);
+    for (const SplineReport::EndSpline *end :
+         {&e.notAKnot, &e.clamped, &e.periodic, &d.interpolants->pchip, &d.interpolants->makima}) {
         if (end->pieces.empty())
             continue;
         double worst = 0;
@@ -436,7 +453,10 @@ TEST_P(EndConditions, AgainstTheExactNaturalSpline)
                 const double t = natural[i].from + (natural[i].to - natural[i].from) * k / 1000;
                 worst = std::max(worst, std::fabs(value(end->pieces, i, t) - value(natural, i, t)) * ky);
             }
-        EXPECT_GT(worst, 0.01);
+        // On the level arch makima's slopes are the natural spline's own, 1.5·δ_0, 0 and
+        // 1.5·δ_1: the same curve.
+        if (end != &d.interpolants->makima || c.name != "archEndsLevel")
+            EXPECT_GT(worst, 0.01);
         // The sampled maximum falls short of the true one by at most the slope of the
         // difference times half a step, far less than a thousandth of it here.
         EXPECT_GE(*end->maxPixelDistance, worst - 1e-9);

@@ -80,6 +80,20 @@ SPLINEPAD_TEXT(DetailsPeriodicMeaning, "s′ and s″ agree at both ends, for y<
 SPLINEPAD_TEXT(DetailsEndConditionMissing, "<b>None:</b> {why}.")
 SPLINEPAD_TEXT(DetailsEndConditionDistance,
                "Largest distance from the exact natural spline: {distance} pixels, at x = {x}.")
+SPLINEPAD_TEXT(DetailsInterpolantsHeading, "Monotone cubics")
+SPLINEPAD_TEXT(DetailsInterpolantsIntro,
+               "Piecewise cubics through the same nodes with slopes chosen at each node so as not to overshoot "
+               "the data, computed in extended precision: s′ is continuous, s″ is not. Set against the exact "
+               "natural spline.")
+SPLINEPAD_TEXT(DetailsPchip, "PCHIP (Fritsch–Carlson)")
+SPLINEPAD_TEXT(DetailsPchipMeaning,
+               "The slope at a node is the weighted harmonic mean of the secants on either side, and 0 where "
+               "they differ in sign or one is 0: the curve rises and falls where the data do, with no new "
+               "extremum.")
+SPLINEPAD_TEXT(DetailsMakima, "Modified Akima (makima)")
+SPLINEPAD_TEXT(DetailsMakimaMeaning,
+               "The slope at a node weighs the secants on either side by how much the secants beyond them "
+               "change: a flat run stays flat, and a lone outlier moves the curve only near it.")
 SPLINEPAD_TEXT(DetailsScriptHeading, "Script")
 SPLINEPAD_TEXT(DetailsScriptNote,
                "The session's script: splinepad-render reads it and draws the same spline, for these numbers "
