@@ -455,8 +455,9 @@ TEST_P(EndConditions, AgainstTheExactNaturalSpline)
             }
         // On the level arch makima's slopes are the natural spline's own, 1.5·δ_0, 0 and
         // 1.5·δ_1: the same curve.
-        if (end != &d.interpolants->makima || c.name != "archEndsLevel")
+        if (end != &d.interpolants->makima || c.name != "archEndsLevel") {
             EXPECT_GT(worst, 0.01);
+        }
         // The sampled maximum falls short of the true one by at most the slope of the
         // difference times half a step, far less than a thousandth of it here.
         EXPECT_GE(*end->maxPixelDistance, worst - 1e-9);
