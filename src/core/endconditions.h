@@ -173,6 +173,43 @@ private:
 
 namespace detail {
 
+// Whether a curve can go through the nodes at all: two of them at least, x strictly
+// increasing.
+template<typename Real>
+EndFailure nodesFailure(const std::vector<Real> &x, const std::vector<Real> &y)
+{
+    const std::size_t n = x.size() - 1;
+    if (x.size() < 2 || y.size() != x.size())
+        return EndFailure::TooFewPoints;
+    for (std::size_t i = 0; i < n; ++i)
+        if (!(x[i] < x[i + 1]))
+            return EndFailure::NotIncreasing;
+    return EndFailure::None;
+}
+
+// The widths h_i and secants δ_i of the nodes; false when one is not finite.
+template<typename Real>
+bool widthsAndSecants(const std::vector<Real> &x, const std::vector<Real> &y, std::vector<Real> &h,
+                      std::vector<Real> &delta)
+{
+    const std::size_t n = x.size() - 1;
+    h.assign(n, Real(0));
+    delta.assign(n, Real(0));
+    for (std::size_t i = 0; i < n; ++i) {
+        h[i] = x[i + 1] - x[i];
+        delta[i] = (y[i + 1] - y[i]) / h[i];
+        if (!isFinite(h[i]) || !isFinite(delta[i]))
+            return false;
+    }
+    return true;
+}
+
+template<typename Real>
+bool finitePiece(const PowerPiece<Real> &p)
+{
+    return isFinite(*p.b) && isFinite(*p.d) && isFinite(p.c);
+}
+
 // Not-a-knot where a width is far below its outer neighbour's, h_1 ≪ h_0 or
 // h_(n−2) ≪ h_(n−1). The end row h_1·M_0 − (h_0 + h_1)·M_1 + h_0·M_2 = 0 says that the
 // first two pieces share s‴: (M_1 − M_0)/h_0 = (M_2 − M_1)/h_1. In moments its content
@@ -356,28 +393,18 @@ EndSpline<Real> endSpline(EndCondition condition, const std::vector<Real> &x, co
                           Real left = Real(0), Real right = Real(0))
 {
     EndSpline<Real> s;
-    const int n = int(x.size()) - 1;
-    if (n < 1 || y.size() != x.size()) {
-        s.failure = EndFailure::TooFewPoints;
+    s.failure = detail::nodesFailure(x, y);
+    if (s.failure != EndFailure::None)
         return s;
-    }
-    for (int i = 0; i < n; ++i)
-        if (!(x[i] < x[i + 1])) {
-            s.failure = EndFailure::NotIncreasing;
-            return s;
-        }
+    const int n = int(x.size()) - 1;
     if (condition == EndCondition::Periodic && !(y[0] == y[n])) {
         s.failure = EndFailure::EndsDiffer;
         return s;
     }
-    std::vector<Real> h(n), delta(n);
-    for (int i = 0; i < n; ++i) {
-        h[i] = x[i + 1] - x[i];
-        delta[i] = (y[i + 1] - y[i]) / h[i];
-        if (!isFinite(h[i]) || !isFinite(delta[i])) {
-            s.failure = EndFailure::OutOfRange;
-            return s;
-        }
+    std::vector<Real> h, delta;
+    if (!detail::widthsAndSecants(x, y, h, delta)) {
+        s.failure = EndFailure::OutOfRange;
+        return s;
     }
     std::optional<std::vector<Real>> M;
     switch (condition) {
@@ -395,7 +422,7 @@ EndSpline<Real> endSpline(EndCondition condition, const std::vector<Real> &x, co
     }
     for (int i = 1; i <= n; ++i) {
         PowerPiece<Real> p = powerPiece(x, y, h, *M, i);
-        if (!isFinite(*p.b) || !isFinite(*p.d) || !isFinite(p.c)) {
+        if (!detail::finitePiece(p)) {
             s.failure = EndFailure::OutOfRange;
             s.pieces.clear();
             return s;

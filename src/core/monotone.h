@@ -156,29 +156,19 @@ template<typename Real>
 HermiteSpline<Real> hermiteSpline(Interpolant kind, const std::vector<Real> &x, const std::vector<Real> &y)
 {
     HermiteSpline<Real> s;
-    const int n = int(x.size()) - 1;
-    if (n < 1 || y.size() != x.size()) {
-        s.failure = EndFailure::TooFewPoints;
+    s.failure = detail::nodesFailure(x, y);
+    if (s.failure != EndFailure::None)
         return s;
-    }
-    for (int i = 0; i < n; ++i)
-        if (!(x[i] < x[i + 1])) {
-            s.failure = EndFailure::NotIncreasing;
-            return s;
-        }
-    std::vector<Real> h(n), delta(n);
-    for (int i = 0; i < n; ++i) {
-        h[i] = x[i + 1] - x[i];
-        delta[i] = (y[i + 1] - y[i]) / h[i];
-        if (!isFinite(h[i]) || !isFinite(delta[i])) {
-            s.failure = EndFailure::OutOfRange;
-            return s;
-        }
+    const int n = int(x.size()) - 1;
+    std::vector<Real> h, delta;
+    if (!detail::widthsAndSecants(x, y, h, delta)) {
+        s.failure = EndFailure::OutOfRange;
+        return s;
     }
     std::vector<Real> m = kind == Interpolant::Pchip ? detail::pchipSlopes(h, delta) : detail::makimaSlopes(delta);
     for (int i = 1; i <= n; ++i) {
         PowerPiece<Real> p = hermitePiece(x, y, h, delta, m, i);
-        if (!isFinite(*p.b) || !isFinite(*p.d) || !isFinite(p.c) || !isFinite(m[i])) {
+        if (!detail::finitePiece(p) || !isFinite(m[i])) {
             s.failure = EndFailure::OutOfRange;
             s.pieces.clear();
             return s;
