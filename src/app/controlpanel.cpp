@@ -5,6 +5,7 @@
 #include "filedrop.h"
 #include "helptext.h"
 #include "keys.h"
+#include "lessonnote.h"
 #include "panelmenu.h"
 #include "splinedetails.h"
 #include "uitext.h"
@@ -12,6 +13,7 @@
 #include "model/command.h"
 #include "plot/canvas.h"
 #include "qtplot/surfaceimage.h"
+#include "script/examples.h"
 #include "ui/commands.h"
 #include "ui/form.h"
 #include "ui/mousebutton.h"
@@ -22,6 +24,7 @@
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPixmap>
 #include <QPushButton>
@@ -121,6 +124,8 @@ Slot slotOf(ui::CommandId id)
         return &TControl_Panel::showDetails;
     case ui::CommandId::ShowPanel:
         return &TControl_Panel::showPanel;
+    case ui::CommandId::Examples:
+        return nullptr; // a submenu, an entry an example
     }
     return nullptr;
 }
@@ -201,6 +206,18 @@ void TControl_Panel::createKeys()
     PanelMenu::install(this);
     for (const ui::Command *c : ui::commandsAt(ui::Place::Menu)) {
         QAction *action = PanelMenu::add(this, uiText(c->label), keys::of(*c));
+        if (c->id == ui::CommandId::Examples) {
+            auto *examples = new QMenu(this); // a window of its own
+            examples->setObjectName(QStringLiteral("examplesMenu"));
+            for (int i = 0; i < int(script::examples().size()); ++i) {
+                const script::Example &example = script::examples()[std::size_t(i)];
+                QAction *entry = examples->addAction(
+                    QString::fromStdString(script::exampleText(example, script::ExampleText::Title)));
+                connect(entry, &QAction::triggered, this, [this, i] { openExample(i); });
+            }
+            action->setMenu(examples);
+            continue;
+        }
         connect(action, &QAction::triggered, this, slotOf(c->id));
         m_draw2D->addAction(action);
         if (c->id == ui::CommandId::Undo)
@@ -305,6 +322,7 @@ void TControl_Panel::Cubic_Spline()
 
 void TControl_Panel::ClearImage()
 {
+    endLesson();
     const model::Outcome outcome = run(command(model::Command::Kind::Clear));
     refresh();
     report(outcome, this);
@@ -347,6 +365,9 @@ void TControl_Panel::undo()
 {
     if (!m_log.canUndo())
         return;
+    // At the example's start, Undo takes back its Open.
+    if (m_log.commands().size() == m_lessonCommands)
+        endLesson();
     m_log.undo();
     refresh();
 }
@@ -375,14 +396,40 @@ bool TControl_Panel::openFile(const QString &path)
 {
     if (!m_files.openFile(path))
         return false;
+    endLesson();
     refresh();
     return true;
 }
 
 void TControl_Panel::openCommands(const std::vector<model::Command> &commands)
 {
+    endLesson();
     m_log.restart(commands);
     refresh();
+}
+
+void TControl_Panel::openExample(int index)
+{
+    const script::Example &example = script::examples().at(std::size_t(index));
+    openCommands(example.commands);
+    if (example.overlays.any() || m_details) {
+        showDetails();
+        m_details->setOverlays(example.overlays);
+    }
+    if (!m_lesson)
+        m_lesson = new LessonNote(this);
+    m_lesson->showNote(QString::fromStdString(script::exampleText(example, script::ExampleText::Title)),
+                       QString::fromStdString(script::exampleText(example, script::ExampleText::Notice)),
+                       m_draw2D.get());
+    m_lessonCommands = example.commands.size();
+    report(script::lastDrawMessage(example.commands), this);
+}
+
+void TControl_Panel::endLesson()
+{
+    if (m_lesson)
+        m_lesson->hide();
+    m_lessonCommands = 0;
 }
 
 void TControl_Panel::saveSession()

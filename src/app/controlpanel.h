@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace app {
 
+class LessonNote;
 class SplineDetails;
 class TDraw2D;
 
@@ -30,7 +31,7 @@ class TDraw2D;
 //
 // The context menu (a right-click on the panel) and the keys (see keys.h, in both
 // windows) give the rest: Open, Save, Save As, Export, Copy, Undo, Redo, Enter Point,
-// Help. The file commands are FileActions' (fileactions.h), the help page helpText's
+// Help, and the Examples submenu. The file commands are FileActions' (fileactions.h), the help page helpText's
 // (helptext.h); the panel wires them up and brings the views up to date. Opening a file
 // (from the menu, the command line or a drop on either window) replays it quietly from a
 // fresh start-up; a file that cannot be opened is reported and leaves the session as it
@@ -59,6 +60,8 @@ public:
     QString sessionPath() const;
     // The Details window, or nullptr before it was first asked for.
     SplineDetails *details() const { return m_details; }
+    // The open example's note, or nullptr before the first example was opened.
+    LessonNote *lessonNote() const { return m_lesson; }
 
 public slots:
     void Cubic_Spline();
@@ -74,6 +77,10 @@ public slots:
     bool openFile(const QString &path);
     // Opens these commands as Open opens a file, but with no file: Save asks for one.
     void openCommands(const std::vector<model::Command> &commands);
+    // Opens example `index` of script::examples() as Open opens a file (no file: Save
+    // asks), shows its overlays and slopes in the Details window and its note beside the
+    // surface, and says what its last Draw says.
+    void openExample(int index);
     void saveSession();
     void saveSessionAs();
     void exportImage();
@@ -102,6 +109,8 @@ private:
     model::Outcome run(const model::Command &command);
     void refresh(bool repaintSurface = true);
     void report(const model::Outcome &outcome, QWidget *parent);
+    // The example's session is over: its note goes.
+    void endLesson();
 
     const Platform m_platform;
     // The drawing window reads the session from the log on every paint: the log is
@@ -121,6 +130,8 @@ private:
     QPushButton *Button4 = nullptr; // Curve Color
 
     SplineDetails *m_details = nullptr; // a window of its own, owned as the panel's child
+    LessonNote *m_lesson = nullptr; // likewise, made by the first example opened
+    std::size_t m_lessonCommands = 0; // the open example's, while its note shows
     QAction *m_undo = nullptr;
     QAction *m_redo = nullptr;
 };

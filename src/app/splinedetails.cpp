@@ -28,6 +28,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -196,6 +197,23 @@ plot::Overlays SplineDetails::checkedOverlays() const
         which.shown[row] = m_overlays[row]->isChecked();
     which.settings.slopes = m_slopes;
     return which;
+}
+
+void SplineDetails::setOverlays(const plot::Overlays &which)
+{
+    for (std::size_t row = 0; row < plot::OverlayCount; ++row) {
+        const QSignalBlocker quiet(m_overlays[row]);
+        m_overlays[row]->setChecked(which.shown[row]);
+    }
+    m_slopes = which.settings.slopes;
+    const double values[2] = {m_slopes.left, m_slopes.right};
+    for (int end = 0; end < 2; ++end) {
+        m_slopeFields[end]->setText(QString::fromStdString(model::numberText(values[end])));
+        m_slopeFields[end]->setStyleSheet(QString());
+    }
+    m_explore->setOverlays(checkedOverlays());
+    emit overlaysChanged(overlays());
+    refresh();
 }
 
 void SplineDetails::readSlopes()

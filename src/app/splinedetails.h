@@ -54,6 +54,9 @@ public:
     core::EndSlopes slopes() const { return m_slopes; }
     ExplorePanel *explore() const { return m_explore; }
 
+    // The check boxes and the slope fields set to these (an example's), at once.
+    void setOverlays(const plot::Overlays &which);
+
 public slots:
     // Rebuilds from the session, if the window is visible.
     void refresh();

@@ -2,7 +2,6 @@
 
 #include "model/numbertext.h"
 
-#include <cmath>
 
 namespace cli {
 namespace {
@@ -24,18 +23,7 @@ bool endsWithIgnoringCase(std::string_view text, std::string_view lowerSuffix)
 
 std::optional<core::EndSlopes> slopesValue(std::string_view text)
 {
-    const std::size_t comma = text.find(',');
-    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
-        return std::nullopt;
-    double values[2];
-    const std::string_view words[2] = {text.substr(0, comma), text.substr(comma + 1)};
-    for (int k = 0; k < 2; ++k) {
-        const model::NumberRead read = model::readNumber(words[k]);
-        if (read.status != model::NumberRead::Status::Ok || !std::isfinite(read.value))
-            return std::nullopt;
-        values[k] = read.value;
-    }
-    return core::EndSlopes{values[0], values[1]};
+    return model::readSlopes(text);
 }
 
 std::optional<model::SplineFormula::Format> formulaFormat(std::string_view path)

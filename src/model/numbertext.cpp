@@ -51,4 +51,20 @@ NumberRead readNumber(std::string_view text)
     return read;
 }
 
+std::optional<core::EndSlopes> readSlopes(std::string_view text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos || text.find(',', comma + 1) != std::string_view::npos)
+        return std::nullopt;
+    double values[2];
+    const std::string_view words[2] = {text.substr(0, comma), text.substr(comma + 1)};
+    for (int k = 0; k < 2; ++k) {
+        const NumberRead read = readNumber(words[k]);
+        if (read.status != NumberRead::Status::Ok || !std::isfinite(read.value))
+            return std::nullopt;
+        values[k] = read.value;
+    }
+    return core::EndSlopes{values[0], values[1]};
+}
+
 } // namespace model

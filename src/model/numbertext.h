@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/endconditions.h"
+
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +38,9 @@ struct NumberRead
     double value = 0.0;
 };
 NumberRead readNumber(std::string_view text);
+
+// The clamped spline's end slopes as "A,B" (splinepad-render's --slopes, an example's
+// slopes): two finite numbers read as readNumber reads them; nullopt for anything else.
+std::optional<core::EndSlopes> readSlopes(std::string_view text);
 
 } // namespace model

@@ -19,13 +19,14 @@ namespace ui {
 enum class CommandId : std::uint8_t {
     Draw, Clear, CurveColor, Exit,
     Open, Save, SaveAs, Export, Copy, Undo, Redo, EnterPoint, Help, Details,
-    ShowPanel,
+    ShowPanel, Examples,
 };
 
 // Where the desktop offers a command.
 enum class Place : std::uint8_t {
     Button, // a button of the Control Panel (the form places it)
     Menu, // an entry of the Control Panel's context menu, whose actions both windows take
+          // (Examples: a submenu of the examples, script/examples.h)
     Drawing, // the drawing window's own, the way back to a closed Control Panel
 };
 

@@ -8,6 +8,7 @@
 #include "app/explorepanel.h"
 #include "app/exploreplot.h"
 #include "app/keys.h"
+#include "app/lessonnote.h"
 #include "app/pointdialog.h"
 #include "app/splinedetails.h"
 #include "app/surfacescaling.h"
@@ -17,6 +18,7 @@
 #include "model/message.h"
 #include "model/splineformula.h"
 #include "model/splinereport.h"
+#include "script/examples.h"
 #include "script/sessionfile.h"
 
 #include <QAction>
@@ -27,6 +29,7 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointingDevice>
@@ -116,6 +119,8 @@ private slots:
     void badFilesLeaveTheSession();
     void saveFailureIsReported();
     void exportEqualsRenderer();
+    void examplesOpenAsTheRendererDraws();
+    void exampleNoteGoesWithItsSession();
     void enterPoint();
     void keyboard();
     void keyTableReadsAsQtWritesIt();
@@ -250,8 +255,10 @@ void TestApp::startUp()
     QCOMPARE(button("Button1")->text(), QStringLiteral("Clear"));
     QCOMPARE(button("Button3")->text(), QStringLiteral("Exit"));
     QCOMPARE(button("Button4")->text(), QStringLiteral("Curve Color"));
-    // Controls widened for their text must neither overlap nor leave the panel.
-    const QList<QWidget *> controls = m_panel->findChildren<QWidget *>();
+    // Controls widened for their text must neither overlap nor leave the panel (its
+    // child windows, such as the Examples submenu, are not controls).
+    QList<QWidget *> controls = m_panel->findChildren<QWidget *>();
+    controls.removeIf([](const QWidget *w) { return w->isWindow(); });
     for (const QWidget *a : controls) {
         QVERIFY2(m_panel->rect().contains(a->geometry()), qPrintable(a->objectName()));
         for (const QWidget *b : controls)
@@ -914,6 +921,92 @@ void TestApp::exportEqualsRenderer()
 
     key(m_panel.get(), app::keys::Copy);
     QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888), expected);
+}
+
+// The panel's Examples submenu, an entry an example in the reader's order.
+static QList<QAction *> exampleEntries(const TControl_Panel &panel)
+{
+    for (QAction *a : panel.actions())
+        if (a->text() == QLatin1String("E&xamples") && a->menu())
+            return a->menu()->actions();
+    return {};
+}
+
+// Each example from the menu is one Open: the renderer's pixels of its script, its last
+// Draw's message (the fault and the hint are lessons), its overlays and slopes checked
+// in the Details window, its note beside the surface; one Undo takes it all back.
+void TestApp::examplesOpenAsTheRendererDraws()
+{
+    const QList<QAction *> entries = exampleEntries(*m_panel);
+    QCOMPARE(entries.size(), int(script::examples().size()));
+    QTemporaryDir dir;
+    for (int i = 0; i < entries.size(); ++i) {
+        const script::Example &example = script::examples()[std::size_t(i)];
+        const QString name = QString::fromStdString(example.name);
+        QCOMPARE(entries[i]->text().toStdString(), script::exampleText(example, script::ExampleText::Title));
+        m_messages.clear();
+        entries[i]->trigger();
+
+        const QString rendered = dir.filePath(name + QStringLiteral(".png"));
+        QProcess renderer;
+        renderer.start(QStringLiteral(SPLINEPAD_RENDER_PATH),
+                       {QStringLiteral(SPLINEPAD_SOURCE_DIR "/examples/") + name + QStringLiteral(".script"),
+                        QStringLiteral("-o"), rendered});
+        QVERIFY(renderer.waitForFinished(30'000));
+        QCOMPARE(renderer.exitCode(), 0);
+        const QByteArray said = renderer.readAllStandardError();
+        const QImage expected = QImage(rendered, "PNG").convertToFormat(QImage::Format_RGB888);
+        QVERIFY(!expected.isNull());
+        QVERIFY2(surface().convertToFormat(QImage::Format_RGB888) == expected, qPrintable(name));
+
+        // The renderer says the same message on its standard error, one a line.
+        QCOMPARE(m_messages.size(), said.isEmpty() ? 0 : 1);
+        if (!said.isEmpty())
+            QCOMPARE(m_messages[0].text + "\n", said.toStdString());
+        QCOMPARE(m_messages.isEmpty(), example.name != "fault" && example.name != "outoforder");
+
+        QVERIFY(m_panel->lessonNote() && m_panel->lessonNote()->isVisible());
+        QCOMPARE(m_panel->lessonNote()->text().toStdString(), script::exampleText(example, script::ExampleText::Notice));
+        QVERIFY(m_panel->details());
+        QCOMPARE(m_panel->details()->overlays().shown, example.overlays.shown);
+        QCOMPARE(m_panel->details()->slopes(), example.overlays.settings.slopes);
+        QVERIFY(m_panel->sessionPath().isEmpty()); // Save asks where
+    }
+
+    // Each Open is one step back to the example before it, and the first to start-up.
+    for (int i = entries.size() - 1; i > 0; --i) {
+        key(m_panel.get(), app::keys::Undo);
+        QCOMPARE(script::writeScript(m_panel->log().commands()),
+                 script::writeScript(script::examples()[std::size_t(i - 1)].commands));
+    }
+    key(m_panel.get(), app::keys::Undo);
+    QVERIFY(m_panel->log().commands().empty());
+    QVERIFY(!m_panel->log().canUndo());
+}
+
+// The note stays while the example's session goes on, and goes at Clear, at an Open,
+// and at the Undo that takes back the example's Open.
+void TestApp::exampleNoteGoesWithItsSession()
+{
+    const QList<QAction *> entries = exampleEntries(*m_panel);
+    QVERIFY(!entries.isEmpty());
+    const auto noteShown = [this] { return m_panel->lessonNote() && m_panel->lessonNote()->isVisible(); };
+
+    entries[0]->trigger();
+    press(QPoint(20, 20));
+    QVERIFY(noteShown());
+    key(m_panel.get(), app::keys::Undo); // the click
+    QVERIFY(noteShown());
+    key(m_panel.get(), app::keys::Undo); // the Open
+    QVERIFY(!noteShown());
+
+    entries[0]->trigger();
+    QTest::mouseClick(button("Button1"), Qt::LeftButton);
+    QVERIFY(!noteShown());
+
+    entries[0]->trigger();
+    m_panel->openCommands({});
+    QVERIFY(!noteShown());
 }
 
 // The point dialog's answer is a point command, kept with the very doubles typed; a

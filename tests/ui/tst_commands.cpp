@@ -10,12 +10,13 @@
 
 namespace {
 
-// No key serves two commands, and no two entries of the menu share a mnemonic.
+// No key serves two commands, and no two entries of the menu share a mnemonic. Every
+// command has a key but Examples, a submenu whose entries are the examples.
 TEST(Commands, KeysAndMnemonicsAreUnique)
 {
     std::map<std::string_view, std::string_view> commandOf;
     for (const ui::Command &c : ui::commands()) {
-        EXPECT_FALSE(c.keys[0].empty()) << c.name;
+        EXPECT_EQ(c.keys[0].empty(), c.id == ui::CommandId::Examples) << c.name;
         for (const std::string_view key : c.keys) {
             if (key.empty())
                 continue;
