@@ -17,10 +17,11 @@ import { renderPanel } from './page/panel.mjs';
 import { renderOverlays } from './page/overlays.mjs';
 import { renderDetails } from './page/details.mjs';
 import { renderExplore } from './page/explore.mjs';
+import { renderLesson } from './page/lesson.mjs';
 import { renderStorage, resumeKept } from './page/storage.mjs';
 
 for (const [id, name] of [['draw', 'draw'], ['clear', 'clear'], ['exit', 'exit'], ['curve-color', 'curveColor'],
-                          ['undo', 'undo'], ['redo', 'redo'], ['save', 'save'], ['open', 'open'],
+                          ['undo', 'undo'], ['redo', 'redo'], ['save', 'save'], ['open', 'open'], ['examples', 'examples'],
                           ['export', 'export'], ['copy', 'copy'], ['enter-point', 'enterPoint'], ['help', 'help'],
                           ['details-toggle', 'details'], ['new-session', 'newSession'], ['start-new', 'newSession'],
                           ['back', 'back']]) {
@@ -38,7 +39,7 @@ document.addEventListener('keydown', (event) => {
 
 // Start-up: the kept session of this tab, if any, in every view. The Details panel shows
 // (or hides) itself before Explore, inside it, takes its size.
-start([renderSurface, renderPanel, renderOverlays, renderDetails, renderExplore, renderStorage], resumeKept);
+start([renderSurface, renderPanel, renderOverlays, renderDetails, renderExplore, renderLesson, renderStorage], resumeKept);
 document.body.dataset.ready = 'true';
 // Both windows are on the screen at the next frame: a mark for bench/web-bench.mjs.
 requestAnimationFrame(() => performance.mark('splinepad-painted'));

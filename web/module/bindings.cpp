@@ -63,6 +63,7 @@ EMSCRIPTEN_BINDINGS(splinepad)
         .function("fileBuffer", &web::PageSession::fileBuffer)
         .function("open", &web::PageSession::open)
         .function("openLink", &web::PageSession::openLink)
+        .function("openExample", &web::PageSession::openExample)
         .function("rgb", &web::PageSession::rgb)
         .function("details", &web::PageSession::details)
         .function("formula", &web::PageSession::formula)
@@ -86,6 +87,7 @@ EMSCRIPTEN_BINDINGS(splinepad)
     emscripten::function("formJson", &web::formJson);
     emscripten::function("commandsJson", &web::commandsJson);
     emscripten::function("helpJson", &web::helpJson);
+    emscripten::function("examplesJson", &web::examplesJson);
     emscripten::function("exploreJson", &web::exploreJson);
     emscripten::function("plotColor", &web::plotColor);
     emscripten::function("maxSessionFileBytes", +[] { return double(script::MaxSessionFileBytes); });

@@ -4,6 +4,7 @@
 #include "model/session.h"
 #include "model/splinedetails.h"
 #include "plot/overlays.h"
+#include "script/examples.h"
 #include "script/sessionfile.h"
 #include "texts/catalog.h"
 #include "ui/commands.h"
@@ -120,6 +121,22 @@ std::string commandsJson()
                             {"keys", keys}});
     }
     return commands.dump();
+}
+
+std::string examplesJson()
+{
+    nlohmann::json examples = nlohmann::json::array();
+    for (const script::Example &e : script::examples()) {
+        int shown = 0;
+        for (std::size_t row = 0; row < e.overlays.shown.size(); ++row)
+            shown |= e.overlays.shown[row] ? 1 << row : 0;
+        examples.push_back({{"name", e.name},
+                            {"title", script::exampleText(e, script::ExampleText::Title)},
+                            {"notice", script::exampleText(e, script::ExampleText::Notice)},
+                            {"shown", shown},
+                            {"slopes", {e.overlays.settings.slopes.left, e.overlays.settings.slopes.right}}});
+    }
+    return examples.dump();
 }
 
 std::string helpJson()

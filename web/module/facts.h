@@ -50,6 +50,10 @@ std::string legendStyleJson();
 // { value } or { why } (what is wrong with it).
 emscripten::val worldCoordinate(const std::string &text);
 
+// The examples (script/examples.h) in the menu's order, as JSON: [{ name, title, notice,
+// shown (bit i for row i of the overlay table), slopes: [A, B] }, ...].
+std::string examplesJson();
+
 // The clamped spline's end slopes as --slopes reads them from "A,B": [A, B], or null.
 emscripten::val slopesValue(const std::string &text);
 

@@ -1,5 +1,6 @@
 #include "pagesession.h"
 
+#include "script/examples.h"
 #include "script/link.h"
 
 #include "shapes.h"
@@ -189,6 +190,17 @@ val PageSession::openLink(const std::string &unpacked)
         return message(model::writtenError(error));
     m_log.restart(*commands, "");
     return val::null();
+}
+
+val PageSession::openExample(int index)
+{
+    const std::vector<script::Example> &all = script::examples();
+    if (index < 0 || std::size_t(index) >= all.size())
+        return val::null();
+    const script::Example &example = all[std::size_t(index)];
+    m_log.restart(example.commands);
+    const model::Outcome said = script::lastDrawMessage(example.commands);
+    return said ? message(*said) : val::null();
 }
 
 val PageSession::rgb()

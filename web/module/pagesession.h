@@ -71,6 +71,11 @@ public:
     // buffer for those two); the error message when it does not open, null when opened.
     emscripten::val openLink(const std::string &unpacked);
 
+    // Opens example index of script::examples() as open() opens a file, but with no
+    // file (Save names it session.script); what its last Draw says (the fault or the hint
+    // that is its lesson), or null.
+    emscripten::val openExample(int index);
+
     emscripten::val rgb();
 
     // What the Spline Details panel shows (model::SplineDetails), with the clamped

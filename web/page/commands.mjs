@@ -2,14 +2,14 @@
 // which are buttons only): what each runs. The buttons and the keys run them through
 // run(); each changes the page only through the controller.
 import { $ } from './module.mjs';
-import { command, newSession, setEnded, showDetails, state } from './controller.mjs';
+import { atLessonStart, command, newSession, setEnded, showDetails, showExamples, state } from './controller.mjs';
 import { askColor, askNewSession, askPoint } from './dialogs.mjs';
 import { chooseFile, copyImage, exportImage, save } from './fileactions.mjs';
 import { showHelp } from './keys.mjs';
 
 const Commands = {
     draw: () => command((session) => session.draw(), { faultRepaints: false }),
-    clear: () => command((session) => session.clear()),
+    clear: () => command((session) => session.clear(), { endsLesson: true }),
     async curveColor() {
         const rgb = await askColor(state.session.curveColor());
         command((session) => (rgb === null ? session.colorCancel() : session.color(...rgb)));
@@ -24,7 +24,7 @@ const Commands = {
         $('draw').focus();
     },
     undo() {
-        if (state.session.canUndo()) command((session) => session.undo());
+        if (state.session.canUndo()) command((session) => session.undo(), { endsLesson: atLessonStart() });
     },
     redo() {
         if (state.session.canRedo()) command((session) => session.redo());
@@ -37,6 +37,7 @@ const Commands = {
         if (await askNewSession()) newSession();
     },
     open: chooseFile,
+    examples: () => showExamples(!state.examplesOpen),
     save,
     export: exportImage,
     copy: copyImage,

@@ -10,6 +10,8 @@
 //   start     the page starting, with the session kept in this tab
 //   overlays, slopes, details, ended   the settings of the same names
 //   explore   Explore's copy of the points moved
+//   lesson    an example opened, or its session over (its note shows or goes)
+//   examples  the list of examples shown or hidden
 import { module } from './module.mjs';
 import { say } from './messages.mjs';
 
@@ -19,6 +21,10 @@ const current = {
     slopes: [0, 0], // the clamped spline's end slopes, s′(x₀) and s′(xₙ)
     detailsOpen: false, // the Spline Details panel
     ended: false, // after Exit, until Back or New session
+    // The open example, { title, notice, commands }, until its session is over: the next
+    // Open, Clear, New session or the Undo of its Open; else null.
+    lesson: null,
+    examplesOpen: false, // the list of examples
 };
 // The state as the views see it: read only. New session replaces the session object:
 // read state.session at each use rather than keeping it.
@@ -28,6 +34,8 @@ export const state = Object.freeze({
     get slopes() { return current.slopes; },
     get detailsOpen() { return current.detailsOpen; },
     get ended() { return current.ended; },
+    get lesson() { return current.lesson; },
+    get examplesOpen() { return current.examplesOpen; },
 });
 
 let views = [];
@@ -46,11 +54,37 @@ export function start(pageViews, resume) {
 // Runs one command of the session, run(session), which returns the one message the
 // desktop would show, or null; then renders, then says the message. A Draw that a fault
 // interrupts (faultRepaints false) leaves the surface as it is shown: what the Draw wrote
-// shows with the next repaint, as on the desktop.
-export function command(run, { faultRepaints = true } = {}) {
+// shows with the next repaint, as on the desktop. A command that ends an example's
+// session (endsLesson: an Open, Clear, the Undo of the example's Open) takes its note
+// away.
+export function command(run, { faultRepaints = true, endsLesson = false } = {}) {
+    const ending = endsLesson && current.lesson !== null;
     const outcome = run(current.session) ?? null;
-    update({ session: true, surface: faultRepaints || outcome === null || outcome.kind !== 'error' });
+    if (ending) current.lesson = null;
+    update({ session: true, surface: faultRepaints || outcome === null || outcome.kind !== 'error', lesson: ending });
     if (outcome !== null) say(outcome);
+}
+
+// Whether Undo now takes back the open example's Open.
+export const atLessonStart = () => current.lesson !== null && current.session.commandCount() === current.lesson.commands;
+
+// Example index of the module's examples (examples), opened as an Open, with its
+// overlays and slopes; then what its last Draw says, since the fault or the hint is its
+// lesson.
+export function openExample(examples, index) {
+    const example = examples[index];
+    const outcome = current.session.openExample(index) ?? null;
+    current.lesson = { title: example.title, notice: example.notice, commands: current.session.commandCount() };
+    current.shown = example.shown;
+    current.slopes = [...example.slopes];
+    current.examplesOpen = false;
+    update({ session: true, surface: true, overlays: true, slopes: true, lesson: true, examples: true });
+    if (outcome !== null) say(outcome);
+}
+
+export function showExamples(open) {
+    current.examplesOpen = open;
+    update({ examples: true });
 }
 
 // A fresh session in place of this one, whose points and history are discarded; the
@@ -59,7 +93,8 @@ export function newSession() {
     current.session.delete();
     current.session = new module.PageSession();
     current.ended = false;
-    update({ session: true, surface: true, ended: true });
+    current.lesson = null;
+    update({ session: true, surface: true, ended: true, lesson: true });
 }
 
 export function showOverlay(row, shown) {

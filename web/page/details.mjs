@@ -13,6 +13,12 @@ export function renderDetails(change) {
         $('details-toggle').setAttribute('aria-expanded', String(state.detailsOpen));
     }
     if (change.overlays) overlayTable.forEach((row, i) => { $(`overlay-${row.name}`).checked = (state.shown >> i) & 1; });
+    // An example sets the slopes; else the fields are as typed.
+    if (change.lesson && state.lesson !== null) {
+        $('slope-left').value = String(state.slopes[0]);
+        $('slope-right').value = String(state.slopes[1]);
+        $('slopes-problem').textContent = '';
+    }
     if (state.detailsOpen && (change.session || change.slopes || change.details)) fillDetails();
 }
 

@@ -154,5 +154,5 @@ $('explore-reset').addEventListener('click', () => {
 // Apply opens the moved points as a script, as Open opens a file: one undoable step.
 $('explore-apply').addEventListener('click', () => {
     heldHandle = focusedHandle = null;
-    command((session) => session.exploreApply());
+    command((session) => session.exploreApply(), { endsLesson: true });
 });

@@ -23,7 +23,7 @@ async function openFile(file) {
     command((session) => {
         module.HEAPU8.set(bytes, session.fileBuffer(bytes.length));
         return session.open(file.name, file.size);
-    });
+    }, { endsLesson: true });
 }
 export const chooseFile = () => $('file').click();
 const surfacePng = () => new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));

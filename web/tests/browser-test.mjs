@@ -191,6 +191,39 @@ try {
         check(pixels === 0, `hidpi.script at scale 2: the canvas equals the native PNG (${pixels} pixels differ)`);
         await page.send('Target.closeTarget', { targetId: page.targetId });
     }
+    // Each example from the Examples list opens as one Open: the native renderer's pixels
+    // and messages for its script (the fault and the hint are lessons), its note beside
+    // the surface; Undo takes the Open back and its note with it, and Clear ends the next.
+    {
+        const page = await browser.newPage();
+        await page.goto(pageUrl);
+        const names = JSON.parse(await page.evaluate(
+            "JSON.stringify([...document.querySelectorAll('#examples-list button')].map((b) => b.dataset.example))"));
+        check(names.length >= 7, `the Examples list has the examples (${names.join(' ')})`);
+        for (const name of names) {
+            const text = fs.readFileSync(path.join(root, 'examples', `${name}.script`), 'utf8');
+            const expected = renderNative(text);
+            await page.clickElement('#examples');
+            await page.clickElement(`#examples-list button[data-example="${name}"]`);
+            const messages = [];
+            let said;
+            while ((said = await takeMessage(page)) !== null) messages.push(said);
+            check(JSON.stringify(messages) === JSON.stringify(expected.messages), `example ${name}: the messages ${JSON.stringify(messages)}`);
+            const pixels = differing(await canvasPixels(page), expected.pixels);
+            const note = await page.evaluate("document.getElementById('lesson-window').hidden ? '' : document.getElementById('lesson-text').textContent");
+            check(pixels === 0 && note.length > 0, `example ${name}: the canvas equals the native PNG (${pixels} pixels differ), its note shown`);
+        }
+        await page.clickElement('#undo');
+        const back = await page.evaluate("document.getElementById('lesson-window').hidden");
+        const previous = differing(await canvasPixels(page), renderNative(fs.readFileSync(path.join(root, 'examples', `${names.at(-2)}.script`), 'utf8')).pixels);
+        check(back && previous === 0, `Undo takes back an example's Open and its note (${previous} pixels differ from the example before)`);
+        await page.clickElement('#examples');
+        await page.clickElement(`#examples-list button[data-example="${names[0]}"]`);
+        while (await takeMessage(page) !== null);
+        await page.clickElement('#clear');
+        check(await page.evaluate("document.getElementById('lesson-window').hidden"), 'Clear ends the example and its note');
+        await page.send('Target.closeTarget', { targetId: page.targetId });
+    }
     check(requests.every((url) => /^(file|data|blob):/.test(url)),
           `the one-file page asked nothing of the network (${requests.filter((u) => !/^(file|data|blob):/.test(u)).join(' ') || 'no request'})`);
 
