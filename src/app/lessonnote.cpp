@@ -1,12 +1,14 @@
 #include "lessonnote.h"
 
+#include <algorithm>
+
 #include <QLabel>
+#include <QScreen>
 #include <QVBoxLayout>
 
 namespace app {
 namespace {
 
-constexpr int NoteWidth = 280; // about 45 characters a line in the default font
 constexpr int Gap = 8; // from the drawing window's frame
 
 } // namespace
@@ -20,16 +22,22 @@ LessonNote::LessonNote(QWidget *parent) : QWidget(parent, Qt::Tool)
     m_text->setTextInteractionFlags(Qt::TextSelectableByMouse);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_text);
-    setFixedWidth(NoteWidth);
 }
 
 void LessonNote::showNote(const QString &title, const QString &text, const QWidget *beside)
 {
     setWindowTitle(title);
     m_text->setText(text);
-    adjustSize();
     const QRect frame = beside->frameGeometry();
-    move(frame.right() + 1 + Gap, frame.top());
+    // As wide as the surface, as high as the wrapped text needs at that width.
+    setFixedWidth(beside->width());
+    const int height = heightForWidth(beside->width());
+    setFixedHeight(height > 0 ? height : sizeHint().height());
+    QPoint at(frame.left(), frame.bottom() + 1 + Gap);
+    // Kept on the screen, over the surface's foot if the screen is that short.
+    if (const QScreen *screen = beside->screen())
+        at.setY(std::min(at.y(), screen->availableGeometry().bottom() - frameGeometry().height() + 1));
+    move(at);
     show();
 }
 
