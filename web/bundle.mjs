@@ -2,6 +2,7 @@
 // files for a static host) and BUILD-DIR/splinepad.html (the same page as one file, its
 // style, module and scripts inline, which works opened from disk with no network).
 import fs from 'node:fs';
+import { createRequire } from 'node:module';
 import path from 'node:path';
 import { inlineScript, moduleOrder } from './inlinemodules.mjs';
 
@@ -22,6 +23,18 @@ const files = {
     'page.css': read(source, 'page.css'),
     'splinepad-module.js': read(build, 'splinepad-module.js'),
 };
+
+// The title in the file itself, in English from the built module's catalog, so that the
+// document has one before any script runs; module.mjs fills it again with the rest.
+const title = /(<title data-text="(\w+)">)<\/title>/;
+const titleKey = title.exec(files['index.html'])?.[2];
+if (titleKey !== undefined) {
+    const createSplinepad = createRequire(import.meta.url)(path.resolve(build, 'splinepad-module.js'));
+    const text = JSON.parse((await createSplinepad()).catalogJson())[titleKey];
+    if (typeof text !== 'string') throw new Error(`index.html's title: the catalog has no text ${titleKey}`);
+    const escaped = text.replaceAll('&', '&amp;').replaceAll('<', '&lt;');
+    files['index.html'] = files['index.html'].replace(title, (_, open) => `${open}${escaped}</title>`);
+}
 // The page's modules, page.mjs and those it imports, in the order they run.
 const modules = moduleOrder(path.join(source, 'page.mjs'));
 for (const m of modules) files[path.relative(source, m.file)] = read(source, path.relative(source, m.file));

@@ -1,6 +1,6 @@
 // The page in headless chromium against the native renderer:
 //   node web/tests/browser-test.mjs NATIVE-RENDERER BUILD-WEB-DIR
-// For every script in tests/data, real mouse presses set its points on the canvas of the
+// First, the title written into both files is the catalog's. For every script in tests/data, real mouse presses set its points on the canvas of the
 // one-file page opened from disk and press its buttons (the colour and point dialogs
 // answered, every message box read and closed with OK): the messages must be the native
 // renderer's, in its order, the canvas its PNG, pixel for pixel, and the Spline Details
@@ -161,6 +161,21 @@ browser.listeners.push((m) => {
     if (m.method === 'Network.requestWillBeSent') requests.push(m.params.request.url);
 });
 try {
+    // The title is in the files as written, so the document has it before any script runs:
+    // the catalog's, which the page keeps once its module has loaded.
+    {
+        const page = await browser.newPage();
+        await page.goto(pageUrl);
+        const [loaded, catalogTitle] = await page.evaluate(
+            '(async () => [document.title, JSON.parse((await createSplinepad()).catalogJson()).PageTitle])()');
+        const written = ['splinepad.html', path.join('site', 'index.html')].map((f) => {
+            const title = /<title\b[^>]*>([^<]*)<\/title>/.exec(fs.readFileSync(path.join(buildDir, f), 'utf8'))?.[1];
+            return title?.replaceAll('&lt;', '<').replaceAll('&amp;', '&');
+        });
+        check(catalogTitle.length > 0 && written.every((title) => title === catalogTitle) && loaded === catalogTitle,
+              `the title is the catalog's ${JSON.stringify(catalogTitle)} in both files (${JSON.stringify(written)}) and once loaded (${JSON.stringify(loaded)})`);
+        await page.send('Target.closeTarget', { targetId: page.targetId });
+    }
     for (const name of fs.readdirSync(dataDir).filter((f) => f.endsWith('.script')).sort()) {
         const text = fs.readFileSync(path.join(dataDir, name), 'utf8');
         const expected = renderNative(text);

@@ -1,6 +1,7 @@
 // The one-file page's inlining (web/inlinemodules.mjs, web/bundle.mjs) on small module
 // trees: the inline script runs its modules in the order the browser runs them (a
-// cycle included), and whatever cannot be inlined stops the bundle with its reason.
+// cycle included), whatever cannot be inlined stops the bundle with its reason, and the
+// title is written in from the module's catalog.
 // Then web/'s own modules: no module imports itself through others (a cycle makes the
 // order modules run in, and so which names are set yet, depend on where one starts).
 //
@@ -103,6 +104,27 @@ for (const [what, changes, why] of bundles) {
               `bundled: ${what}, one file and the site's modules`);
     } else {
         check(run.status !== 0 && why.test(run.stderr), `refused by the bundle: ${what} (${run.stderr.split('\n').find((l) => l.startsWith('Error:')) ?? run.stderr})`);
+    }
+}
+
+// The title is written into both files from the module's catalog, escaped, so that the
+// page has it before any script runs; a title the catalog has no text for stops the bundle.
+const titled = {
+    ...page,
+    'web/index.html': page['web/index.html'].replace('<head>', '<head><title data-text="PageTitle"></title>'),
+    'build/splinepad-module.js': "module.exports = async () => ({ catalogJson: () => '{\"PageTitle\":\"a <b> & c\"}' });\n",
+};
+for (const [what, changes, title] of [
+    ['a title from the catalog', {}, '<title data-text="PageTitle">a &lt;b> &amp; c</title>'],
+    ['a title the catalog lacks', { 'web/index.html': titled['web/index.html'].replace('PageTitle', 'NoSuchTitle') }, null],
+]) {
+    const dir = tree({ ...titled, ...changes });
+    const run = spawnSync(process.execPath, [path.join(web, 'bundle.mjs'), path.join(dir, 'web'), path.join(dir, 'build')], { encoding: 'utf8' });
+    if (title !== null) {
+        const files = ['splinepad.html', 'site/index.html'].map((f) => fs.readFileSync(path.join(dir, 'build', f), 'utf8'));
+        check(run.status === 0 && files.every((html) => html.includes(title)), `bundled: ${what}, in the one file and the site's page`);
+    } else {
+        check(run.status !== 0 && /the catalog has no text NoSuchTitle/.test(run.stderr), `refused by the bundle: ${what}`);
     }
 }
 
