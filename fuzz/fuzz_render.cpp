@@ -46,6 +46,8 @@
 #include "core/fault.h"
 #include "model/message.h"
 
+#include "scratch.h"
+
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QDir>
@@ -490,7 +492,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    QTemporaryDir temporary;
+    QTemporaryDir temporary(scratchTemplate("splinepad-fuzz-render"));
     if (!temporary.isValid())
         broken("cannot make a temporary folder");
     const QString folder = temporary.path();

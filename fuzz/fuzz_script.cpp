@@ -1,5 +1,6 @@
 // splinepad-fuzz-script: libFuzzer target for the script parser, the session-file reader
-// and the command runner that splinepad-render uses, on a fresh Session for every input.
+// and the command runner that splinepad-render uses, on a session in its start-up state
+// for every run of an input.
 //
 // The input is read in one of three ways, chosen by its first byte:
 //
@@ -24,11 +25,13 @@
 //    stop as an error, or one of the information texts as information;
 //  - the surface stays 500 × 500, Format_BGR888, and right after a Clear it is the
 //    start-up surface, pixel for pixel.
-// And for the whole input: run a second time on a fresh Session it gives the same
-// messages and the same surface (nothing depends on memory left from earlier inputs).
+// And for the whole input: run a second time, on another session restored to start-up, it
+// gives the same messages and the same surface (nothing depends on memory left from
+// earlier inputs).
 // A refused script must keep no commands and name a line within the text, saying what
 // is wrong in printable ASCII. That the run ends is checked by libFuzzer's -timeout.
-// Past 8 Clears and 64 Draws in one input, further ones are skipped (see MaxClears).
+// An input's Clears past the eighth, and its Draws once 408 points have been drawn, are
+// skipped (see MaxClears).
 // SPLINEPAD_FUZZ_TRACE=1 in the environment prints every message.
 #include "script/script.h"
 #include "model/commandplayer.h"
@@ -38,6 +41,9 @@
 
 #include "model/message.h"
 #include "model/session.h"
+#include "model/sessionstate.h"
+
+#include "scratch.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 
@@ -110,31 +116,57 @@ void checkSession(const model::Session &session)
 // reaches.
 const bool traceMessages = qEnvironmentVariableIsSet("SPLINEPAD_FUZZ_TRACE");
 
-// Clear repaints all 250 000 pixels and Draw runs 4 900 moment updates, each costly under
-// the sanitizers; past these many per input they add time and no new state, so further
-// ones are skipped.
+// Clear repaints all 250 000 pixels, and a Draw of n points runs 100 sweeps of n − 2
+// moment updates (4 900 at 51 points), each costly under the sanitizers; past these
+// bounds an input's further ones add time and no new state, so they are skipped: Clears
+// past MaxClears, and Draws that would compute a curve once the input's Draws have taken
+// MaxDrawnPoints points in all (eight of 51 points, or many smaller ones). A Draw the
+// model refuses (fewer than 2 points or more than 51) computes nothing and always runs.
 constexpr int MaxClears = 8;
-constexpr int MaxDraws = 64;
+constexpr int MaxDrawnPoints = 8 * core::NaturalSpline::MaxNodes;
 
-// The surface right after start-up, made once.
-const plot::Raster &startUpSurface()
+// The session right after start-up, made once: its surface, and the whole state as Undo
+// keeps a checkpoint.
+const model::Session &startUpSession()
 {
-    static const plot::Raster surface = model::Session().Draw2D().surface();
-    return surface;
+    static const model::Session session;
+    return session;
 }
 
-// One run of an input's commands on a fresh session: checks each command as it goes,
-// and keeps what the whole run said and drew for the comparison of two runs.
+const plot::Raster &startUpSurface()
+{
+    return startUpSession().Draw2D().surface();
+}
+
+// One run of an input's commands, from the start-up state: checks each command as it
+// goes, and keeps what the whole run said and drew for the comparison of two runs.
+//
+// The run's session is one kept for all inputs, with the start-up state restored into it
+// as Undo restores a checkpoint (the points, counts, colour and spline arrays to the bit,
+// the surface byte for byte, the same world window). A session made new for every run
+// would cost two 750 kB surfaces an input, which under ASan are mapped, faulted in page
+// by page and unmapped again: most of a short input's time.
 class Run
 {
 public:
-    Run() { checkSession(m_session); }
+    explicit Run(model::Session &session) : m_session(session)
+    {
+        static const model::SessionState startUp(startUpSession());
+        startUp.restore(m_session);
+        checkSession(m_session);
+        if (m_session.PointCount() != 0 || m_session.lastDrawPointCount() != 0
+            || m_session.curveColor() != plot::colors::DefaultCurve)
+            broken("a session restored to start-up is not the start-up session");
+    }
 
     void command(const script::Command &command)
     {
         using Kind = script::Command::Kind;
-        if ((command.kind == Kind::Clear && ++m_clears > MaxClears)
-            || (command.kind == Kind::Draw && ++m_draws > MaxDraws))
+        if (command.kind == Kind::Clear && ++m_clears > MaxClears)
+            return;
+        if (command.kind == Kind::Draw && m_session.PointCount() >= 2
+            && m_session.PointCount() <= core::NaturalSpline::MaxNodes
+            && (m_drawnPoints += m_session.PointCount()) > MaxDrawnPoints)
             return;
         const int before = m_session.PointCount();
         const model::Outcome outcome = model::CommandPlayer(m_session).step(command);
@@ -179,10 +211,10 @@ private:
         }
     }
 
-    model::Session m_session;
+    model::Session &m_session;
     std::vector<std::string> m_messages;
     int m_clears = 0;
-    int m_draws = 0;
+    int m_drawnPoints = 0;
 };
 
 // The compact stream, decoded with FuzzedDataProvider: an opcode, then its operands.
@@ -283,7 +315,7 @@ std::vector<script::Command> parseChecked(const std::uint8_t *data, std::size_t 
     const std::string_view text(reinterpret_cast<const char *>(data), size);
     const script::Script script = script::parseScript(text);
 
-    static QTemporaryDir dir;
+    static QTemporaryDir dir(scratchTemplate("splinepad-fuzz-script"));
     const QString path = dir.filePath(QStringLiteral("session.script"));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
@@ -342,10 +374,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::vector<script::Command> commands = isScriptByte(data[0]) ? parseChecked(data, size)
                                                   : data[0] == 0xff ? openChecked(data + 1, size - 1)
                                                                     : decodeCompact(data + 1, size - 1);
-    Run first;
+    static model::Session firstSession;
+    static model::Session secondSession;
+    Run first(firstSession);
     for (const script::Command &c : commands)
         first.command(c);
-    Run second;
+    Run second(secondSession);
     for (const script::Command &c : commands)
         second.command(c);
     if (second.messages() != first.messages())
