@@ -51,7 +51,6 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -61,11 +60,13 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -96,30 +97,6 @@ struct Entry
 
 using Snapshot = QMap<QString, Entry>; // by path relative to the folder
 
-Snapshot snapshot(const QString &folder)
-{
-    Snapshot entries;
-    QDirIterator it(folder, QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        struct stat st;
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
-            broken("an entry vanished while the folder was read:", path);
-        Entry e{st.st_mode & S_IFMT, st.st_ino, {}};
-        if (S_ISREG(st.st_mode)) {
-            QFile file(path);
-            if (!file.open(QIODevice::ReadOnly))
-                broken("cannot read back", path);
-            e.content = file.readAll();
-        } else if (S_ISLNK(st.st_mode)) {
-            e.content = QFile::encodeName(QFileInfo(path).symLinkTarget());
-        }
-        entries.insert(QDir(folder).relativeFilePath(path), e);
-    }
-    return entries;
-}
-
 // An anonymous in-memory file, standing in for a standard stream.
 int memoryFile(const char *name)
 {
@@ -140,12 +117,78 @@ QByteArray readBack(int fd)
     return bytes;
 }
 
+// The whole of a regular file, read through its own descriptor.
+QByteArray fileBytes(const QByteArray &path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0)
+        broken("cannot read back", QFile::decodeName(path));
+    const QByteArray bytes = readBack(fd);
+    ::close(fd);
+    return bytes;
+}
+
+// The entries of folder and its subfolders (not following links), by their paths after
+// prefix. Straight from the system, as lstat, read and readlink give them: a snapshot is
+// taken twice an input, and through Qt's iterator, files and link resolution it was a
+// half of an input's time when the run stops at its command line.
+void snapshotInto(Snapshot &entries, const QByteArray &folder, const QString &prefix)
+{
+    DIR *dir = ::opendir(folder.constData());
+    if (dir == nullptr)
+        broken("cannot list", QFile::decodeName(folder));
+    while (const dirent *d = ::readdir(dir)) {
+        const QByteArray name(d->d_name);
+        if (name == "." || name == "..")
+            continue;
+        const QByteArray path = folder + '/' + name;
+        const QString key = prefix + QFile::decodeName(name);
+        struct stat st;
+        if (::lstat(path.constData(), &st) != 0)
+            broken("an entry vanished while the folder was read:", key);
+        Entry e{st.st_mode & S_IFMT, st.st_ino, {}};
+        if (S_ISREG(st.st_mode)) {
+            e.content = fileBytes(path);
+        } else if (S_ISLNK(st.st_mode)) {
+            char target[PATH_MAX];
+            const ssize_t n = ::readlink(path.constData(), target, sizeof target);
+            if (n < 0)
+                broken("cannot read the link", key);
+            e.content = QByteArray(target, n);
+        } else if (S_ISDIR(st.st_mode)) {
+            snapshotInto(entries, path, key + QLatin1Char('/'));
+        }
+        entries.insert(key, e);
+    }
+    ::closedir(dir);
+}
+
+Snapshot snapshot(const QString &folder)
+{
+    Snapshot entries;
+    snapshotInto(entries, QFile::encodeName(folder), QString());
+    return entries;
+}
+
+// A 500 × 500 PNG, decoded whole. Many inputs differ only in their arguments and write
+// the same image, so the images already decoded and found right are kept (up to
+// KeptImages, then forgotten together), and the same bytes are not decoded twice.
+constexpr qsizetype KeptImages = 256;
+
 bool isImage(const QByteArray &bytes)
 {
+    static QSet<QByteArray> decoded;
     if (!bytes.startsWith(PngSignature))
         return false;
+    if (decoded.contains(bytes))
+        return true;
     QImage image;
-    return image.loadFromData(bytes, "PNG") && image.width() == 500 && image.height() == 500;
+    if (!image.loadFromData(bytes, "PNG") || image.width() != 500 || image.height() != 500)
+        return false;
+    if (decoded.size() == KeptImages)
+        decoded.clear();
+    decoded.insert(bytes);
+    return true;
 }
 
 bool isJson(const QByteArray &bytes)
