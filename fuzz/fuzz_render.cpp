@@ -34,7 +34,9 @@
 //    (a file, or standard output after the report's JSON, the formula's text and the
 //    details' page when those are "-" too), the report, if asked for elsewhere, is JSON,
 //    the formula, if asked for elsewhere, is in the format of its name's ending, and the
-//    details, if asked for elsewhere, are an HTML page;
+//    details, if asked for elsewhere, are an HTML page; each where no output written
+//    after it names the same file (the report, the formula, the details, the image, in
+//    that order, the last one written wins);
 //  - stderr holds only the program's own errors, each prefixed "splinepad-render: "
 //    (at least one when the status is not 0, none when it is 0), and messages the
 //    program has;
@@ -651,18 +653,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             if (!isStdoutText(out, reportToStdout, formulaToStdout, detailsToStdout))
                 broken("standard output holds more than the report, the formula and the details:", call);
         }
-        if (!args.report.isEmpty() && !reportToStdout && (reportNames & imageNames).isEmpty()) {
+        if (!args.report.isEmpty() && !reportToStdout
+            && (reportNames & (formulaNames + detailsNames + imageNames)).isEmpty()) {
             const std::optional<Entry> report = entryAt(after, reportNames);
             if (!report || !isJson(report->content))
                 broken("no JSON where --report said:", call);
         }
-        if (!args.formula.isEmpty() && !formulaToStdout && (formulaNames & (imageNames + reportNames)).isEmpty()) {
+        if (!args.formula.isEmpty() && !formulaToStdout && (formulaNames & (detailsNames + imageNames)).isEmpty()) {
             const std::optional<Entry> formula = entryAt(after, formulaNames);
             if (!formula || !isFormula(formula->content, args.formula))
                 broken("no formula where --formula said:", call);
         }
-        if (!args.details.isEmpty() && !detailsToStdout
-            && (detailsNames & (imageNames + reportNames + formulaNames)).isEmpty()) {
+        if (!args.details.isEmpty() && !detailsToStdout && (detailsNames & imageNames).isEmpty()) {
             const std::optional<Entry> details = entryAt(after, detailsNames);
             if (!details || !isDetailsPage(details->content))
                 broken("no HTML page where --details said:", call);
