@@ -60,7 +60,6 @@
 #include <QJsonDocument>
 #include <QMap>
 #include <QSet>
-#include <QTemporaryDir>
 
 #include <climits>
 #include <cstddef>
@@ -70,6 +69,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <ftw.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -171,6 +171,32 @@ Snapshot snapshot(const QString &folder)
     snapshotInto(entries, QFile::encodeName(folder), QString());
     return entries;
 }
+
+// A new folder made from a template ending in XXXXXX, removed with all it holds at the
+// end of the input. Through the system, as the snapshots read it: Qt's removal of a
+// folder tree was a tenth of an input's time.
+class ScratchFolder
+{
+public:
+    explicit ScratchFolder(const QString &templatePath) : m_path(QFile::encodeName(templatePath))
+    {
+        if (::mkdtemp(m_path.data()) == nullptr)
+            broken("cannot make a temporary folder");
+    }
+    ScratchFolder(const ScratchFolder &) = delete;
+    ScratchFolder &operator=(const ScratchFolder &) = delete;
+    ~ScratchFolder()
+    {
+        const auto remove = [](const char *path, const struct stat *, int, FTW *) { return ::remove(path); };
+        if (::nftw(m_path.constData(), remove, 16, FTW_DEPTH | FTW_PHYS) != 0)
+            broken("cannot remove the temporary folder");
+    }
+
+    QString path() const { return QFile::decodeName(m_path); }
+
+private:
+    QByteArray m_path;
+};
 
 // A 500 × 500 PNG, decoded whole. Many inputs differ only in their arguments and write
 // the same image, so the images already decoded and found right are kept (up to
@@ -537,9 +563,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    QTemporaryDir temporary(scratchTemplate("splinepad-fuzz-render"));
-    if (!temporary.isValid())
-        broken("cannot make a temporary folder");
+    const ScratchFolder temporary(scratchTemplate("splinepad-fuzz-render"));
     const QString folder = temporary.path();
 
     FuzzedDataProvider in(data, size);
