@@ -30,8 +30,9 @@
 // earlier inputs).
 // A refused script must keep no commands and name a line within the text, saying what
 // is wrong in printable ASCII. That the run ends is checked by libFuzzer's -timeout.
-// An input's Clears past the eighth, and its Draws once 408 points have been drawn, are
-// skipped (see MaxClears).
+// An input's Clears past the eighth, its Draws past the sixteenth or once 408 points have
+// been drawn, and its points past the sixteenth on a full list are skipped (see
+// MaxClears); so is a compact stream's tail past 8192 commands.
 // SPLINEPAD_FUZZ_TRACE=1 in the environment prints every message.
 #include "script/script.h"
 #include "model/commandplayer.h"
@@ -72,7 +73,10 @@ namespace {
     broken(what, QString::fromStdString(detail));
 }
 
-void checkMessage(const model::Message &m)
+// The number of a message among the program's own (the three fault texts, then the
+// information texts), after checking that it is one: a fault text with its full stop as
+// an error, an information text as information.
+int checkMessage(const model::Message &m)
 {
     using Kind = model::Message::Kind;
     static const std::string faults[] = {
@@ -80,25 +84,30 @@ void checkMessage(const model::Message &m)
         "Floating point overflow.",
         "Invalid floating point operation.",
     };
-    const model::Message *informations[] = {
-        &model::messages::PointListFull,
-        &model::messages::TooFewPoints,
-        &model::messages::TooManyPoints,
-        &model::messages::PointsOutOfOrder,
+    static const std::string informations[] = {
+        model::messages::PointListFull.english(),
+        model::messages::TooFewPoints.english(),
+        model::messages::TooManyPoints.english(),
+        model::messages::PointsOutOfOrder.english(),
     };
     const std::string text = m.english();
-    for (const std::string &f : faults)
+    int number = 0;
+    for (const std::string &f : faults) {
         if (text == f) {
             if (m.kind != Kind::Error)
                 broken("fault text not shown as an error:", text);
-            return;
+            return number;
         }
-    for (const model::Message *i : informations)
-        if (text == i->english()) {
+        ++number;
+    }
+    for (const std::string &i : informations) {
+        if (text == i) {
             if (m.kind != Kind::Information)
                 broken("information text shown as an error:", text);
-            return;
+            return number;
         }
+        ++number;
+    }
     broken("message that is not one of the program's own:", text);
 }
 
@@ -117,13 +126,19 @@ void checkSession(const model::Session &session)
 const bool traceMessages = qEnvironmentVariableIsSet("SPLINEPAD_FUZZ_TRACE");
 
 // Clear repaints all 250 000 pixels, and a Draw of n points runs 100 sweeps of n − 2
-// moment updates (4 900 at 51 points), each costly under the sanitizers; past these
+// moment updates (4 900 at 51 points) and samples the curve 200 times, each costly under
+// the sanitizers (and a Draw that faults unwinds an exception, some 50 µs); past these
 // bounds an input's further ones add time and no new state, so they are skipped: Clears
-// past MaxClears, and Draws that would compute a curve once the input's Draws have taken
-// MaxDrawnPoints points in all (eight of 51 points, or many smaller ones). A Draw the
-// model refuses (fewer than 2 points or more than 51) computes nothing and always runs.
+// past MaxClears, and Draws that would compute a curve past MaxDraws of them or once they
+// have taken MaxDrawnPoints points in all (eight Draws of 51 points). A Draw the model
+// refuses (fewer than 2 points or more than 51) computes nothing and always runs.
+// A point clicked or typed on a full list changes nothing and says the same each time,
+// and a burst in the compact stream makes 255 of them out of three bytes: past
+// MaxFullListPoints in one input they are skipped too.
 constexpr int MaxClears = 8;
+constexpr int MaxDraws = 16;
 constexpr int MaxDrawnPoints = 8 * core::NaturalSpline::MaxNodes;
+constexpr int MaxFullListPoints = 16;
 
 // The session right after start-up, made once: its surface, and the whole state as Undo
 // keeps a checkpoint.
@@ -164,15 +179,17 @@ public:
         using Kind = script::Command::Kind;
         if (command.kind == Kind::Clear && ++m_clears > MaxClears)
             return;
+        if ((command.kind == Kind::Click || command.kind == Kind::Point)
+            && m_session.PointCount() == core::CurveCapacity && ++m_fullListPoints > MaxFullListPoints)
+            return;
         if (command.kind == Kind::Draw && m_session.PointCount() >= 2
             && m_session.PointCount() <= core::NaturalSpline::MaxNodes
-            && (m_drawnPoints += m_session.PointCount()) > MaxDrawnPoints)
+            && (++m_draws > MaxDraws || (m_drawnPoints += m_session.PointCount()) > MaxDrawnPoints))
             return;
         const int before = m_session.PointCount();
         const model::Outcome outcome = model::CommandPlayer(m_session).step(command);
         if (outcome) {
-            checkMessage(*outcome);
-            m_messages.push_back(outcome->english());
+            m_messages.push_back(checkMessage(*outcome));
             if (traceMessages)
                 std::fprintf(stderr, "message: %s\n", outcome->english().c_str());
         }
@@ -182,7 +199,8 @@ public:
             broken("Clear did not give back the start-up surface");
     }
 
-    const std::vector<std::string> &messages() const { return m_messages; }
+    // What each message said, by its number (see checkMessage).
+    const std::vector<int> &messages() const { return m_messages; }
     const plot::Raster &surface() const { return m_session.Draw2D().surface(); }
 
 private:
@@ -212,9 +230,11 @@ private:
     }
 
     model::Session &m_session;
-    std::vector<std::string> m_messages;
+    std::vector<int> m_messages;
     int m_clears = 0;
+    int m_draws = 0;
     int m_drawnPoints = 0;
+    int m_fullListPoints = 0;
 };
 
 // The compact stream, decoded with FuzzedDataProvider: an opcode, then its operands.
@@ -228,13 +248,20 @@ private:
 //   7      a burst of up to 255 clicks marching right from the last one with rows from
 //          a small pattern: fills the list past 51 and 801
 //   8      a typed point: any finite double for x and y, or one near the world window
+//
+// Decoding stops after MaxCompactCommands commands: more than the 9 × 801 + 16 points an
+// input can enter with its 8 Clears and 16 points on a full list, where the bursts of
+// 4 kB could make a million (and a vector of them, allocated and moved while it grows,
+// was a quarter of such an input's time). The commands go into a vector kept from input
+// to input, so that its storage is reused.
 constexpr int LastPixel = model::Session::SurfaceSize - 1;
+constexpr std::size_t MaxCompactCommands = 8192;
 
-std::vector<script::Command> decodeCompact(const std::uint8_t *data, std::size_t size)
+void decodeCompact(const std::uint8_t *data, std::size_t size, std::vector<script::Command> &commands)
 {
     using Kind = script::Command::Kind;
     FuzzedDataProvider in(data, size);
-    std::vector<script::Command> commands;
+    commands.clear();
     int lastCol = 0;
     const auto click = [&](int col, int row) {
         script::Command c;
@@ -244,7 +271,7 @@ std::vector<script::Command> decodeCompact(const std::uint8_t *data, std::size_t
         commands.push_back(c);
         lastCol = col;
     };
-    while (in.remaining_bytes() > 0) {
+    while (in.remaining_bytes() > 0 && commands.size() < MaxCompactCommands) {
         script::Command c;
         switch (in.ConsumeIntegralInRange<int>(0, 8)) {
         case 0:
@@ -280,7 +307,7 @@ std::vector<script::Command> decodeCompact(const std::uint8_t *data, std::size_t
         case 7: {
             const int count = in.ConsumeIntegral<std::uint8_t>();
             const int step = in.ConsumeIntegralInRange<int>(0, 31);
-            for (int i = 0; i < count; ++i)
+            for (int i = 0; i < count && commands.size() < MaxCompactCommands; ++i)
                 click((lastCol + 1 + step) % model::Session::SurfaceSize, 139 + 37 * (i % 7));
             break;
         }
@@ -300,7 +327,6 @@ std::vector<script::Command> decodeCompact(const std::uint8_t *data, std::size_t
         }
         }
     }
-    return commands;
 }
 
 bool isScriptByte(std::uint8_t b)
@@ -371,9 +397,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     if (size == 0)
         return 0;
-    const std::vector<script::Command> commands = isScriptByte(data[0]) ? parseChecked(data, size)
-                                                  : data[0] == 0xff ? openChecked(data + 1, size - 1)
-                                                                    : decodeCompact(data + 1, size - 1);
+    // The compact stream's commands go into a vector kept from input to input (see
+    // MaxCompactCommands); a script's and a link's are few.
+    static std::vector<script::Command> compact;
+    std::vector<script::Command> parsed;
+    const bool isCompact = !isScriptByte(data[0]) && data[0] != 0xff;
+    if (isCompact)
+        decodeCompact(data + 1, size - 1, compact);
+    else
+        parsed = isScriptByte(data[0]) ? parseChecked(data, size) : openChecked(data + 1, size - 1);
+    const std::vector<script::Command> &commands = isCompact ? compact : parsed;
     static model::Session firstSession;
     static model::Session secondSession;
     Run first(firstSession);
