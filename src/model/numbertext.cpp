@@ -18,6 +18,20 @@ std::string displayNumber(double x, int significantDigits)
     return fmt::format("{:.{}g}", x, significantDigits);
 }
 
+std::string roundedNumber(double x)
+{
+    if (!std::isfinite(x))
+        return numberText(x);
+    if (std::abs(x) >= 1e6)
+        return displayNumber(x, 6);
+    std::string text = fmt::format("{:.2f}", x);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    return text == "-0" ? "0" : text;
+}
+
 NumberRead readNumber(std::string_view text)
 {
     NumberRead read;

@@ -26,6 +26,13 @@ std::string numberText(double x);
 constexpr int StoredDigits = 13;
 std::string displayNumber(double x, int significantDigits = StoredDigits);
 
+// A number at a surface pixel's resolution, for the surface's spoken description:
+// rounded to two decimals from the double's exact value (fmt's "{:.2f}"), trailing
+// zeros and a bare point dropped, a zero never signed ("1.2", "-0.35", "2", "0").
+// Beyond a million, where two decimals say nothing, it is displayNumber's with 6
+// digits; a value that is not finite is numberText's.
+std::string roundedNumber(double x);
+
 // Reading takes what std::from_chars takes in its general format (an optional "-",
 // digits with an optional point, an optional exponent, or "inf"/"nan" in any case) and
 // gives the correctly rounded double. A text that is not such a number, or that has

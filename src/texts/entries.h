@@ -17,3 +17,4 @@
 #include "texts/entries/script.h"
 #include "texts/entries/page.h"
 #include "texts/entries/recovery.h"
+#include "texts/entries/surface.h"

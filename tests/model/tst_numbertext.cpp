@@ -36,4 +36,19 @@ TEST(NumberTextTest, DisplaySpellsStoredNumbersTo13DigitsAsFmtDoes)
         EXPECT_EQ(model::displayNumber(c.x, c.digits), c.text) << c.x;
 }
 
+TEST(NumberTextTest, RoundedKeepsTwoDecimalsAndDropsTrailingZeros)
+{
+    const struct
+    {
+        double x;
+        const char *text;
+    } cases[] = {
+        {1.2, "1.2"},          {-0.35, "-0.35"},     {2.004, "2"},       {-0.001, "0"}, // never "-0"
+        {0.996, "1"},          {-4.999, "-5"},       {1.23456e6, "1.23456e+06"},
+        {999999.994, "999999.99"}, {std::numeric_limits<double>::infinity(), "inf"},
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(model::roundedNumber(c.x), c.text) << c.x;
+}
+
 } // namespace

@@ -1,0 +1,18 @@
+// The drawing surface's text alternative, which screen readers read (model::surfaceDescription):
+// the points, the last Draw's curve and the last message, one sentence each.
+SPLINEPAD_TEXT(SurfaceNoPoints, "No points.")
+SPLINEPAD_PLURAL(SurfacePoints, "{n} point: {points}.", "{n} points: {points}.")
+SPLINEPAD_TEXT(SurfacePoint, "({x}, {y})")
+SPLINEPAD_TEXT(SurfaceLongList, "{first}, then {hidden} more, then {last}")
+SPLINEPAD_TEXT(SurfaceNoCurve, "No curve is drawn.")
+SPLINEPAD_TEXT(SurfaceCurve, "A curve is drawn through points {first} to {last}.")
+SPLINEPAD_TEXT(SurfaceCurveFaulted, "The last Draw, through points {first} to {last}, stopped at a fault.")
+SPLINEPAD_TEXT(SurfaceExtremes, "Its highest value is {high} at x = {highX}, its lowest {low} at x = {lowX}.")
+SPLINEPAD_TEXT(SurfaceOnSurface, "It stays on the surface.")
+SPLINEPAD_TEXT(SurfaceOffSurface, "No part of it lies on the surface.")
+SPLINEPAD_TEXT(SurfaceLeaves, "It leaves the surface {runs}.")
+SPLINEPAD_TEXT(SurfaceAbove, "above from x = {from} to {to}")
+SPLINEPAD_TEXT(SurfaceBelow, "below from x = {from} to {to}")
+SPLINEPAD_TEXT(SurfaceBeside, "from x = {from} to {to}")
+SPLINEPAD_PLURAL(SurfaceMoreRuns, "and {n} more time", "and {n} more times")
+SPLINEPAD_TEXT(SurfaceMessage, "Last message: {message}")
