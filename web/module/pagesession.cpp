@@ -156,6 +156,7 @@ bool PageSession::resume(const std::string &text, const std::string &redoText, c
         history.later.clear();
     }
     m_log.restore(std::move(history));
+    m_lastMessage.reset();
     return true;
 }
 
@@ -175,6 +176,7 @@ val PageSession::open(const std::string &name, double size)
     if (!commands)
         return message(model::writtenError(error));
     m_log.restart(*commands, name);
+    m_lastMessage.reset();
     return val::null();
 }
 
@@ -189,6 +191,7 @@ val PageSession::openLink(const std::string &unpacked)
     if (!commands)
         return message(model::writtenError(error));
     m_log.restart(*commands, "");
+    m_lastMessage.reset();
     return val::null();
 }
 
@@ -200,6 +203,7 @@ val PageSession::openExample(int index)
     const script::Example &example = all[std::size_t(index)];
     m_log.restart(example.commands);
     const model::Outcome said = script::lastDrawMessage(example.commands);
+    m_lastMessage = said;
     return said ? message(*said) : val::null();
 }
 
@@ -318,6 +322,7 @@ val PageSession::exploreFrame(int shown, double left, double right) const
 void PageSession::exploreApply()
 {
     m_log.restart(m_exploration.applyCommands(m_log.session().curveColor()));
+    m_lastMessage.reset();
     exploreReset();
 }
 
@@ -349,6 +354,7 @@ model::Command PageSession::command(model::Command::Kind kind) const
 val PageSession::run(const model::Command &c)
 {
     const model::Outcome outcome = m_log.run(c);
+    m_lastMessage = outcome;
     return outcome ? message(*outcome) : val::null();
 }
 

@@ -8,6 +8,7 @@
 #include "model/commandlog.h"
 #include "model/exploration.h"
 #include "model/message.h"
+#include "model/surfacedescription.h"
 #include "plot/overlays.h"
 
 #include <emscripten/val.h>
@@ -31,8 +32,16 @@ public:
 
     bool canUndo() const { return m_log.canUndo(); }
     bool canRedo() const { return m_log.canRedo(); }
-    void undo() { m_log.undo(); }
-    void redo() { m_log.redo(); }
+    void undo()
+    {
+        m_log.undo();
+        m_lastMessage.reset();
+    }
+    void redo()
+    {
+        m_log.redo();
+        m_lastMessage.reset();
+    }
 
     // The colour of the next curve as 0xRRGGBB.
     int curveColor() const;
@@ -77,6 +86,11 @@ public:
     emscripten::val openExample(int index);
 
     emscripten::val rgb();
+
+    // The surface as text for screen readers (model::surfaceDescription), with the message
+    // of the last command run, if it gave one, or an example's (Undo, Redo, an Open, a
+    // link, a resume and Apply, which replay quietly, leave none).
+    std::string description() const { return model::surfaceDescription(m_log.session(), m_lastMessage); }
 
     // What the Spline Details panel shows (model::SplineDetails), with the clamped
     // spline's end slopes (left, right): { verdict, faultHtml?, hint?, numbersHtml,
@@ -127,6 +141,7 @@ private:
 
     model::CommandLog m_log;
     model::Exploration m_exploration;
+    model::Outcome m_lastMessage;
     std::vector<std::uint8_t> m_rgb;
     std::string m_file;
 };

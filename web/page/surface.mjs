@@ -1,13 +1,21 @@
-// The Interpolation window's surface: the module's pixels painted on a canvas, and a
-// press on it, which sets a point.
+// The Interpolation window's surface: the module's pixels painted on a canvas, its text
+// for screen readers (the module's description, in a polite live region that describes
+// the canvas), and a press on it, which sets a point.
 import { $, form } from './module.mjs';
 import { command, state } from './controller.mjs';
 
 export const canvas = $('surface');
 const context = canvas.getContext('2d');
 const image = context.createImageData(form.surfaceSize, form.surfaceSize);
+const description = $('surface-description');
 
 export function renderSurface(change) {
+    // After every command, whether or not a fault left the pixels unshown: the message
+    // the description ends with is the fault's.
+    if (change.session) {
+        const text = state.session.description();
+        if (description.textContent !== text) description.textContent = text;
+    }
     if (!change.surface) return;
     const rgb = state.session.rgb();
     const rgba = image.data;

@@ -10,7 +10,8 @@
 // redo, reload, save then open, a
 // malformed file opened; and the page must make no
 // request off the disk; Exit and back; a second tab with a session of its own; full
-// storage; the hidpi script at scale 2. Finally
+// storage; the hidpi script at scale 2; the surface's description in the accessibility
+// tree. Finally
 // the site/ copy served over HTTP must start, and there, its modules apart, a slope typed
 // wrong and a copy the clipboard refuses must be said.
 import { spawn, spawnSync } from 'node:child_process';
@@ -237,6 +238,34 @@ try {
         while (await takeMessage(page) !== null);
         await page.clickElement('#clear');
         check(await page.evaluate("document.getElementById('lesson-window').hidden"), 'Clear ends the example and its note');
+        await page.send('Target.closeTarget', { targetId: page.targetId });
+    }
+    // The surface's description in the accessibility tree, as a screen reader gets it:
+    // the points at two decimals, no curve before the Draw, the curve through them after.
+    {
+        const clicks = commandsOf(fs.readFileSync(path.join(dataDir, 'seven-points.script'), 'utf8')).slice(0, 7);
+        const page = await browser.newPage();
+        await page.goto(pageUrl);
+        await page.send('Accessibility.enable');
+        const surfaceNode = async () => {
+            const { nodes } = await page.send('Accessibility.getFullAXTree');
+            return nodes.find((n) => n.name?.value === 'Drawing surface: press to set a point');
+        };
+        const described = async () => (await surfaceNode())?.description?.value ?? '';
+        const atTwoDecimals = (v) => String(Number(v.toFixed(2)));
+        const points = clicks.map(([, col, row]) => `(${atTwoDecimals((col - 250) / 50)}, ${atTwoDecimals((250 - row) * 12 / 500)})`);
+        check((await described()) === 'No points. No curve is drawn.', `the surface is described at start-up: ${await described()}`);
+        await play(page, clicks);
+        const before = await described();
+        check(before.startsWith(`7 points: ${points.join(', ')}.`) && before.includes('No curve is drawn.'),
+              `the surface's description names the points clicked: ${before}`);
+        await play(page, [['draw']]);
+        const after = await described();
+        check(after.startsWith(`7 points: ${points.join(', ')}.`) && after.includes('A curve is drawn through points 0 to 6.')
+              && /Its highest value is [-0-9.]+ at x = [-0-9.]+/.test(after),
+              `after a Draw it names the curve: ${after}`);
+        const live = await page.evaluate("document.getElementById('surface-description').getAttribute('aria-live')");
+        check(live === 'polite', `the description is a polite live region (${live})`);
         await page.send('Target.closeTarget', { targetId: page.targetId });
     }
     check(requests.every((url) => /^(file|data|blob):/.test(url)),
