@@ -10,7 +10,7 @@ packages=(
     libfmt-dev libfast-float-dev nlohmann-json3-dev zlib1g-dev
     clang libclang-rt-14-dev
     emscripten nodejs node-acorn chromium
-    xvfb xauth xdotool x11-utils imagemagick
+    xvfb xauth xdotool x11-utils imagemagick dbus-daemon at-spi2-core
     desktop-file-utils appstream dpkg-dev groff-base strace
 )
 # Installed without their recommended packages: pdflatex for the formula's LaTeX test

@@ -11,6 +11,7 @@
 #include "uitext.h"
 
 #include "model/command.h"
+#include "model/surfacedescription.h"
 #include "plot/canvas.h"
 #include "qtplot/surfaceimage.h"
 #include "script/examples.h"
@@ -243,6 +244,7 @@ void TControl_Panel::createKeys()
 void TControl_Panel::SetDraw2D()
 {
     m_draw2D = std::make_unique<TDraw2D>(m_log);
+    connect(this, &TControl_Panel::sessionChanged, this, &TControl_Panel::describeSurface);
     connect(m_draw2D.get(), &TDraw2D::pressed, this, &TControl_Panel::SetPoint);
     // Queued: a message box must not open inside the drop itself.
     connect(m_draw2D.get(), &TDraw2D::fileDropped, this, &TControl_Panel::openFile, Qt::QueuedConnection);
@@ -280,7 +282,13 @@ void TControl_Panel::paintIndicator()
 
 model::Outcome TControl_Panel::run(const model::Command &command)
 {
-    return m_log.run(command);
+    m_lastMessage = m_log.run(command);
+    return m_lastMessage;
+}
+
+void TControl_Panel::describeSurface()
+{
+    m_draw2D->describe(QString::fromStdString(model::surfaceDescription(session(), m_lastMessage)));
 }
 
 // After the session changed: both views, the indicator, what can be undone.
@@ -369,6 +377,7 @@ void TControl_Panel::undo()
     if (m_log.commands().size() == m_lessonCommands)
         endLesson();
     m_log.undo();
+    m_lastMessage.reset();
     refresh();
 }
 
@@ -377,6 +386,7 @@ void TControl_Panel::redo()
     if (!m_log.canRedo())
         return;
     m_log.redo();
+    m_lastMessage.reset();
     refresh();
 }
 
@@ -397,6 +407,7 @@ bool TControl_Panel::openFile(const QString &path)
     if (!m_files.openFile(path))
         return false;
     endLesson();
+    m_lastMessage.reset();
     refresh();
     return true;
 }
@@ -405,6 +416,7 @@ void TControl_Panel::openCommands(const std::vector<model::Command> &commands)
 {
     endLesson();
     m_log.restart(commands);
+    m_lastMessage.reset();
     refresh();
 }
 
@@ -422,7 +434,10 @@ void TControl_Panel::openExample(int index)
                        QString::fromStdString(script::exampleText(example, script::ExampleText::Notice)),
                        m_draw2D.get());
     m_lessonCommands = example.commands.size();
-    report(script::lastDrawMessage(example.commands), this);
+    // What its last Draw says is the example's message, in the surface's description too.
+    m_lastMessage = script::lastDrawMessage(example.commands);
+    describeSurface();
+    report(m_lastMessage, this);
 }
 
 void TControl_Panel::endLesson()

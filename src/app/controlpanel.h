@@ -107,6 +107,8 @@ private:
     void paintIndicator();
     // Runs a command through the log; the views are brought up to date by the caller.
     model::Outcome run(const model::Command &command);
+    // The surface's description for the drawing window, with the last command's message.
+    void describeSurface();
     void refresh(bool repaintSurface = true);
     void report(const model::Outcome &outcome, QWidget *parent);
     // The example's session is over: its note goes.
@@ -129,6 +131,9 @@ private:
     QLabel *ColorIndicator = nullptr; // a swatch of the curve colour
     QPushButton *Button4 = nullptr; // Curve Color
 
+    // The message of the last command run, for the surface's description; none after an
+    // undo, a redo or an Open, which replay quietly.
+    model::Outcome m_lastMessage;
     SplineDetails *m_details = nullptr; // a window of its own, owned as the panel's child
     LessonNote *m_lesson = nullptr; // likewise, made by the first example opened
     std::size_t m_lessonCommands = 0; // the open example's, while its note shows

@@ -33,6 +33,15 @@ TDraw2D::TDraw2D(const model::CommandLog &log, QWidget *parent) : QWidget(parent
     setMouseTracking(true);
     setAcceptDrops(true);
     move(ui::form::Draw2D.left, ui::form::Draw2D.top);
+    setAccessibleName(uiText(texts::Id::PageSurface));
+}
+
+void TDraw2D::describe(const QString &description)
+{
+    // Qt tells assistive technology of every description set (DescriptionChanged), the
+    // same or not: a screen reader would read the same text again after a colour change.
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
 }
 
 void TDraw2D::paintEvent(QPaintEvent *event)

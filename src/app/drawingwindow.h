@@ -27,6 +27,9 @@ namespace app {
 //
 // A file dropped on the window is reported as fileDropped(). Closing the window emits
 // closed(); the program ends on it (main connects it).
+//
+// For screen readers the window is named as the page's surface is, and describe() gives
+// it the surface's text (model::surfaceDescription) as its accessible description.
 class TDraw2D : public QWidget
 {
     Q_OBJECT
@@ -36,6 +39,9 @@ public:
 
 public slots:
     void setOverlays(plot::Overlays overlays);
+    // The accessible description; a change is told to assistive technology
+    // (QAccessible::DescriptionChanged).
+    void describe(const QString &description);
 
 signals:
     void pressed(QPoint pixel, Qt::MouseButton button);

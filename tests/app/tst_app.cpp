@@ -16,11 +16,13 @@
 #include "qtplot/surfaceimage.h"
 
 #include "model/message.h"
+#include "model/surfacedescription.h"
 #include "model/splineformula.h"
 #include "model/splinereport.h"
 #include "script/examples.h"
 #include "script/sessionfile.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -96,6 +98,7 @@ private slots:
     void doubleClickRecordsTwoPoints();
     void fullPointListIsReported();
     void drawArch();
+    void surfaceIsDescribed();
     void drawReports_data();
     void drawReports();
     void clearRestoresStartUp();
@@ -355,6 +358,53 @@ void TestApp::drawArch()
     QVERIFY(surface() != before);
     QCOMPARE(surface().pixelColor(ArchTop), DefaultCurve);
     QCOMPARE(shown(), surface());
+}
+
+namespace {
+// The description changes told to assistive technology, by the object they came from.
+QList<QObject *> describedObjects;
+void catchDescriptionChanges(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::DescriptionChanged)
+        describedObjects.append(event->object());
+}
+} // namespace
+
+// The drawing window's accessible description is the model's for the session, with the
+// last command's message until an undo. Where accessibility is active (accessibility.sh
+// runs this under AT-SPI; Qt sends no event otherwise), each change is told once.
+void TestApp::surfaceIsDescribed()
+{
+    const bool active = qEnvironmentVariableIsSet("SPLINEPAD_ACCESSIBILITY_ACTIVE");
+    if (active)
+        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
+    QCOMPARE(m_draw2D->accessibleName(), QStringLiteral("Drawing surface: press to set a point"));
+    QCOMPARE(m_draw2D->accessibleDescription(), QStringLiteral("No points. No curve is drawn."));
+    describedObjects.clear();
+    QAccessible::installUpdateHandler(catchDescriptionChanges);
+    const auto described = [&](const model::Outcome &message) {
+        return QString::fromStdString(model::surfaceDescription(m_panel->session(), message));
+    };
+
+    press(Arch[0]);
+    QCOMPARE(m_draw2D->accessibleDescription(), QStringLiteral("1 point: (-4, 0). No curve is drawn."));
+    if (active)
+        QCOMPARE(describedObjects, QList<QObject *>{m_draw2D});
+    QTest::mouseClick(button("Button2"), Qt::LeftButton); // too few points: a message
+    QCOMPARE(m_draw2D->accessibleDescription(), described(model::messages::TooFewPoints));
+    press(Arch[1]);
+    press(Arch[2]);
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    QVERIFY(m_draw2D->accessibleDescription().contains(QStringLiteral("A curve is drawn through points 0 to 2.")));
+    QTest::mouseClick(button("Button4"), Qt::LeftButton); // cancelled: the same description, nothing told
+    key(m_draw2D, app::keys::Undo);
+    key(m_draw2D, app::keys::Undo);
+    key(m_draw2D, app::keys::Undo);
+    key(m_draw2D, app::keys::Undo);
+    QCOMPARE(m_draw2D->accessibleDescription(), described(std::nullopt));
+    QAccessible::installUpdateHandler(nullptr);
+    if (active)
+        QCOMPARE(describedObjects, QList<QObject *>(8, m_draw2D));
 }
 
 void TestApp::drawReports_data()
