@@ -6,7 +6,8 @@
 // the controller (controller.mjs), which holds the page's state and renders the views
 // after each change; the views, which render it and turn their events into the
 // controller's calls; and the commands by name (commands.mjs), which the buttons and the
-// keys run. This one wires them and starts the page.
+// keys run. This one wires them and starts the page, and opens the session link it was
+// given, if any.
 import { $ } from './page/module.mjs';
 import { start, state } from './page/controller.mjs';
 import { run } from './page/commands.mjs';
@@ -19,10 +20,11 @@ import { renderDetails } from './page/details.mjs';
 import { renderExplore } from './page/explore.mjs';
 import { renderLesson } from './page/lesson.mjs';
 import { renderStorage, resumeKept } from './page/storage.mjs';
+import { openAddressLink } from './page/fileactions.mjs';
 
 for (const [id, name] of [['draw', 'draw'], ['clear', 'clear'], ['exit', 'exit'], ['curve-color', 'curveColor'],
                           ['undo', 'undo'], ['redo', 'redo'], ['save', 'save'], ['open', 'open'], ['examples', 'examples'],
-                          ['export', 'export'], ['copy', 'copy'], ['enter-point', 'enterPoint'], ['help', 'help'],
+                          ['export', 'export'], ['copy', 'copy'], ['copy-link', 'copyLink'], ['enter-point', 'enterPoint'], ['help', 'help'],
                           ['details-toggle', 'details'], ['new-session', 'newSession'], ['start-new', 'newSession'],
                           ['back', 'back']]) {
     $(id).addEventListener('click', () => run(name));
@@ -40,6 +42,10 @@ document.addEventListener('keydown', (event) => {
 // Start-up: the kept session of this tab, if any, in every view. The Details panel shows
 // (or hides) itself before Explore, inside it, takes its size.
 start([renderSurface, renderPanel, renderOverlays, renderDetails, renderExplore, renderLesson, renderStorage], resumeKept);
+// A session link the page was opened with is opened over it, as an Open; so is one put
+// in the address later (only its fragment changes: no reload).
+await openAddressLink();
+window.addEventListener('hashchange', openAddressLink);
 document.body.dataset.ready = 'true';
 // Both windows are on the screen at the next frame: a mark for bench/web-bench.mjs.
 requestAnimationFrame(() => performance.mark('splinepad-painted'));

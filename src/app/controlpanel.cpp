@@ -113,6 +113,12 @@ Slot slotOf(ui::CommandId id)
         return &TControl_Panel::exportImage;
     case ui::CommandId::Copy:
         return &TControl_Panel::copyImage;
+    case ui::CommandId::CopyLink:
+        return &TControl_Panel::copyLink;
+    case ui::CommandId::PasteLink:
+        return &TControl_Panel::pasteLink;
+    case ui::CommandId::LinkPage:
+        return &TControl_Panel::chooseLinkPage;
     case ui::CommandId::Undo:
         return &TControl_Panel::undo;
     case ui::CommandId::Redo:
@@ -248,6 +254,7 @@ void TControl_Panel::SetDraw2D()
     connect(m_draw2D.get(), &TDraw2D::pressed, this, &TControl_Panel::SetPoint);
     // Queued: a message box must not open inside the drop itself.
     connect(m_draw2D.get(), &TDraw2D::fileDropped, this, &TControl_Panel::openFile, Qt::QueuedConnection);
+    connect(m_draw2D.get(), &TDraw2D::linkDropped, this, &TControl_Panel::openLink, Qt::QueuedConnection);
     m_draw2D->show();
     paintIndicator();
 }
@@ -467,6 +474,30 @@ void TControl_Panel::copyImage()
     m_files.copyImage();
 }
 
+void TControl_Panel::copyLink()
+{
+    m_files.copyLink();
+}
+
+bool TControl_Panel::openLink(const QString &link)
+{
+    if (!m_files.openLink(link))
+        return false;
+    refresh();
+    return true;
+}
+
+void TControl_Panel::pasteLink()
+{
+    if (m_files.pasteLink())
+        refresh();
+}
+
+void TControl_Panel::chooseLinkPage()
+{
+    m_files.chooseLinkPage();
+}
+
 void TControl_Panel::showPanel()
 {
     show();
@@ -495,17 +526,19 @@ bool TControl_Panel::eventFilter(QObject *watched, QEvent *event)
 
 void TControl_Panel::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedFile(event->mimeData()).isEmpty())
+    if (!droppedFile(event->mimeData()).isEmpty() || !droppedLink(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void TControl_Panel::dropEvent(QDropEvent *event)
 {
     const QString path = droppedFile(event->mimeData());
-    if (path.isEmpty())
+    const QString link = path.isEmpty() ? droppedLink(event->mimeData()) : QString();
+    if (path.isEmpty() && link.isEmpty())
         return;
     event->acceptProposedAction();
-    QMetaObject::invokeMethod(this, [this, path] { openFile(path); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this, [this, path, link] { path.isEmpty() ? openLink(link) : openFile(path); },
+                              Qt::QueuedConnection);
 }
 
 } // namespace app

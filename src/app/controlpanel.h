@@ -85,6 +85,12 @@ public slots:
     void saveSessionAs();
     void exportImage();
     void copyImage();
+    void copyLink();
+    // Opens a session link as Open opens a file, but with no file; false (after a
+    // message) if it cannot be opened.
+    bool openLink(const QString &link);
+    void pasteLink();
+    void chooseLinkPage();
     void enterPoint();
     void showHelp();
     void showPanel();

@@ -136,17 +136,21 @@ void TDraw2D::SetPoint(const QMouseEvent *event)
 
 void TDraw2D::dragEnterEvent(QDragEnterEvent *event)
 {
-    if (!droppedFile(event->mimeData()).isEmpty())
+    if (!droppedFile(event->mimeData()).isEmpty() || !droppedLink(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
 void TDraw2D::dropEvent(QDropEvent *event)
 {
     const QString path = droppedFile(event->mimeData());
-    if (path.isEmpty())
+    const QString link = path.isEmpty() ? droppedLink(event->mimeData()) : QString();
+    if (path.isEmpty() && link.isEmpty())
         return;
     event->acceptProposedAction();
-    emit fileDropped(path);
+    if (path.isEmpty())
+        emit linkDropped(link);
+    else
+        emit fileDropped(path);
 }
 
 void TDraw2D::closeEvent(QCloseEvent *event)

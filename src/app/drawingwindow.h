@@ -46,6 +46,7 @@ public slots:
 signals:
     void pressed(QPoint pixel, Qt::MouseButton button);
     void fileDropped(const QString &path);
+    void linkDropped(const QString &link);
     void closed();
     void pointerMoved(int col, int row); // the surface pixel under the pointer
     void pointerLeft(); // the pointer is no longer over the surface

@@ -5,6 +5,7 @@
 
 #include "model/commandlog.h"
 #include "qtplot/surfaceimage.h"
+#include "script/linkdeflate.h"
 #include "script/sessionfile.h"
 
 #include <QClipboard>
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QSettings>
 
 #include <filesystem>
 #include <optional>
@@ -25,6 +27,14 @@ namespace {
 const QString SessionSuffix = QStringLiteral("script");
 const QString DefaultSessionName = QStringLiteral("session.script");
 const QString DefaultImageName = QStringLiteral("splinepad.png");
+// The page's address in the settings, and what the question about it starts from.
+const QString LinkPageKey = QStringLiteral("links/page");
+const QString DefaultLinkPage = QStringLiteral("https://example.org/splinepad.html");
+
+QSettings settings()
+{
+    return QSettings(QStringLiteral("splinepad"), QStringLiteral("splinepad"));
+}
 
 // The model names files by the bytes the file system knows them by.
 std::filesystem::path filePath(const QString &path)
@@ -124,6 +134,64 @@ void FileActions::exportImage() const
 void FileActions::copyImage() const
 {
     QGuiApplication::clipboard()->setImage(exportedImage(qtplot::surfaceImage(m_log.session().Draw2D().surface())));
+}
+
+bool FileActions::chooseLinkPage()
+{
+    const std::optional<QString> page = m_platform.askText(
+        m_window, {uiText(texts::Id::LinkPageTitle), uiText(texts::Id::LinkPagePrompt),
+                   settings().value(LinkPageKey, DefaultLinkPage).toString()});
+    if (!page || page->trimmed().isEmpty())
+        return false;
+    settings().setValue(LinkPageKey, page->trimmed());
+    return true;
+}
+
+void FileActions::copyLink()
+{
+    if (!settings().contains(LinkPageKey) && !chooseLinkPage())
+        return;
+    const std::string link = script::sessionLink(settings().value(LinkPageKey).toString().toStdString(), m_log.commands());
+    const std::size_t fragment = link.size() - link.find('#') - 1;
+    const bool tooLong = fragment > script::MaxLinkFragmentBytes;
+    if (tooLong || link.size() > script::LinkWarnLength) {
+        const QString length = QString::number(link.size());
+        const QString text = tooLong
+            ? uiText(texts::Id::LinkTooLongToOpen, {{"length", length.toStdString()},
+                                                   {"kilobytes", std::to_string(script::MaxLinkFragmentBytes / 1024)}})
+            : uiText(texts::Id::LinkLong, {{"length", length.toStdString()}, {"limit", std::to_string(script::LinkWarnLength)}});
+        const QString save = uiText(texts::Id::SaveLabel), copy = uiText(texts::Id::CopyLinkLabel);
+        const QString cancel = uiText(texts::Id::PageCancel);
+        const Question question = tooLong ? Question{text, {save, cancel}, 1} : Question{text, {save, copy, cancel}, 2};
+        const int answer = m_platform.ask(m_window, question);
+        if (answer == 0)
+            this->save();
+        if (tooLong || answer != 1)
+            return;
+    }
+    QGuiApplication::clipboard()->setText(QString::fromStdString(link));
+}
+
+bool FileActions::openLink(const QString &link)
+{
+    std::string error;
+    const std::optional<std::vector<script::Command>> commands = script::readLink(link.toStdString(), error);
+    if (!commands) {
+        m_platform.showMessage(m_window, model::writtenError(error));
+        return false;
+    }
+    m_log.restart(*commands);
+    return true;
+}
+
+bool FileActions::pasteLink()
+{
+    const QString text = QGuiApplication::clipboard()->text();
+    if (!script::isLink(text.toStdString())) {
+        m_platform.showMessage(m_window, model::Message{model::Message::Kind::Information, texts::Id::LinkNotOnClipboard, {}});
+        return false;
+    }
+    return openLink(text);
 }
 
 } // namespace app

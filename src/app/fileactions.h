@@ -14,7 +14,8 @@ namespace app {
 
 // The control panel's file commands on the command log: a session opened from or saved
 // to a script file (script/sessionfile.h), the surface exported as a PNG or copied to
-// the clipboard. Dialogs and messages open over the given window, through the platform.
+// the clipboard, the session as a link (script/link.h) copied or opened. Dialogs and
+// messages open over the given window, through the platform.
 // Opening replays the file quietly from a fresh start-up; a file that cannot be opened
 // or written is reported and leaves the session and its path as they were. The log
 // remembers the path last opened or saved, which Save reuses and the dialogs start from.
@@ -35,6 +36,20 @@ public:
     void saveAs();
     void exportImage() const;
     void copyImage() const;
+
+    // The session as a link to the page's address (asked for first while none is set)
+    // on the clipboard; past the length mail programs keep, or too long to open, Save is
+    // offered instead.
+    void copyLink();
+    // Opens a session link as Open opens a file, but with no file (Save asks for one);
+    // false (after a message) if it cannot be opened.
+    bool openLink(const QString &link);
+    // Opens the link on the clipboard; false (after a message) if there is none or it
+    // cannot be opened.
+    bool pasteLink();
+    // Asks for the address of the page the links open in, kept in the settings; false
+    // if cancelled.
+    bool chooseLinkPage();
 
 private:
     bool saveTo(const QString &path);

@@ -9,12 +9,14 @@
 #include "unusedmemory.h"
 #include "uitext.h"
 
+#include "script/link.h"
 #include "shell/runtimedirectory.h"
 #include "shell/version.h"
 #include "ui/form.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QFileInfo>
 
 #include <cstring>
 
@@ -76,8 +78,14 @@ int main(int argc, char *argv[])
     QObject::connect(panel.draw2D(), &app::TDraw2D::closed, &app, &QCoreApplication::quit);
     panel.show();
     app::setWindowIconAfterFirstPaint({panel.draw2D(), &panel});
-    if (!parser.positionalArguments().isEmpty())
-        panel.openFile(parser.positionalArguments().constFirst());
+    // A session link, unless a file of that name exists.
+    if (!parser.positionalArguments().isEmpty()) {
+        const QString argument = parser.positionalArguments().constFirst();
+        if (script::isLink(argument.toStdString()) && !QFileInfo::exists(argument))
+            panel.openLink(argument);
+        else
+            panel.openFile(argument);
+    }
     // Once both windows are up: the session is kept from here on, and one an earlier run
     // left behind is offered back. Destroyed before the panel, at an ordinary end, it
     // removes this run's file.

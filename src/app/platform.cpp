@@ -7,8 +7,11 @@
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace app {
 namespace {
@@ -97,6 +100,19 @@ int askQuestion(QWidget *parent, const Question &question)
     return given < 0 ? question.escape : given;
 }
 
+std::optional<QString> askForText(QWidget *parent, const TextRequest &request)
+{
+    const ReleaseAfterDialog release;
+    QInputDialog dialog(parent);
+    dialog.setWindowTitle(request.title);
+    dialog.setLabelText(request.label);
+    dialog.setTextValue(request.initial);
+    dialog.resize(std::max(dialog.sizeHint().width(), 480), dialog.sizeHint().height());
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.textValue();
+}
+
 // Leaves the event loop as soon as the running handler returns: no prompt, no further
 // events, and main returns 0 through its ordinary path.
 void exitEventLoop(int exitCode)
@@ -109,7 +125,7 @@ void exitEventLoop(int exitCode)
 Platform Platform::desktop()
 {
     return Platform{showMessageBox, runColorDialog, exitEventLoop, runFileDialog, runPointDialog, showHelpBox,
-                    askQuestion};
+                    askQuestion, askForText};
 }
 
 } // namespace app

@@ -34,8 +34,17 @@ struct Question
     int escape = 0;
 };
 
+// A line of text asked for: the dialog's title, what it asks and the text it starts with.
+struct TextRequest
+{
+    QString title;
+    QString label;
+    QString initial;
+};
+
 // What the windows ask of the desktop beyond drawing: a modal message box, a question, the colour
-// dialog, the file dialogs, the point dialog, the help and the end of the process. The
+// dialog, the file dialogs, the point dialog, the help, a line of text and the end of
+// the process. The
 // control panel holds the one instance and is the only window that calls it (the
 // drawing window reports its presses and drops to the panel); tests hand in their own
 // members, so that no test opens a modal dialog or ends the test runner.
@@ -57,10 +66,13 @@ struct Platform
     std::function<void(QWidget *parent, const QString &html)> showHelp;
     // Asks the question modally over parent: the index of the answer given.
     std::function<int(QWidget *parent, const Question &question)> ask;
+    // Asks for a line of text modally over parent, starting from its initial text: the text, or
+    // nullopt if cancelled.
+    std::function<std::optional<QString>(QWidget *parent, const TextRequest &request)> askText;
 
     // QMessageBox, QColorDialog and QFileDialog (Qt's own widget dialogs, not the
     // desktop's native ones, so that they look and answer to keys alike everywhere),
-    // PointDialog and QCoreApplication::exit.
+    // PointDialog, QInputDialog and QCoreApplication::exit.
     static Platform desktop();
 };
 

@@ -20,6 +20,7 @@
 #include "model/splineformula.h"
 #include "model/splinereport.h"
 #include "script/examples.h"
+#include "script/linkdeflate.h"
 #include "script/sessionfile.h"
 
 #include <QAccessible>
@@ -38,7 +39,9 @@
 #include <QProcess>
 #include <QTextBrowser>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QSvgRenderer>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -88,6 +91,7 @@ class TestApp : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void init();
     void cleanup();
 
@@ -129,6 +133,8 @@ private slots:
     void keyTableReadsAsQtWritesIt();
     void panelAboveAndBack();
     void dropOpens();
+    void linksCopyAndOpen();
+    void badLinksLeaveTheSession();
     void surfaceScaling_data();
     void surfaceScaling();
     void scaledSurfaceIsNearestNeighbour();
@@ -154,6 +160,10 @@ private:
     QList<app::FileRequest> m_fileRequests;
     QList<std::optional<QPointF>> m_pointAnswers;
     QStringList m_helps;
+    QList<app::TextRequest> m_textRequests;
+    QList<std::optional<QString>> m_textAnswers;
+    QList<app::Question> m_questions;
+    QList<int> m_questionAnswers; // none: the question's Escape answer
     void activate(QWidget *window);
     void key(QWidget *window, const QKeySequence &sequence);
 };
@@ -178,11 +188,30 @@ app::Platform TestApp::fakePlatform()
         return m_pointAnswers.isEmpty() ? std::nullopt : m_pointAnswers.takeFirst();
     };
     platform.showHelp = [this](QWidget *, const QString &html) { m_helps.append(html); };
+    platform.askText = [this](QWidget *, const app::TextRequest &request) {
+        m_textRequests.append(request);
+        return m_textAnswers.isEmpty() ? std::nullopt : m_textAnswers.takeFirst();
+    };
+    platform.ask = [this](QWidget *, const app::Question &question) {
+        m_questions.append(question);
+        return m_questionAnswers.isEmpty() ? question.escape : m_questionAnswers.takeFirst();
+    };
     return platform;
+}
+
+// The settings (the links' page address) in Qt's test folder, not the user's.
+void TestApp::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
 }
 
 void TestApp::init()
 {
+    QSettings(QStringLiteral("splinepad"), QStringLiteral("splinepad")).clear();
+    m_textRequests.clear();
+    m_textAnswers.clear();
+    m_questions.clear();
+    m_questionAnswers.clear();
     m_messages.clear();
     m_colorAnswers.clear();
     m_dialogOpenedAt.clear();
@@ -1191,6 +1220,136 @@ void TestApp::dropOpens()
         QCOMPARE(m_panel->session().PointCount(), 2);
     }
     QVERIFY(m_messages.isEmpty());
+}
+
+// Copy Link asks for the page's address once, then puts the session's link on the
+// clipboard; Ctrl+V and a drop on either window open a link as one undoable Open with no
+// file; a link too long for mail offers Save first.
+void TestApp::linksCopyAndOpen()
+{
+    const QString page = QStringLiteral("https://school.example/splinepad.html");
+    press(QPoint(100, 300));
+    press(QPoint(250, 100));
+    press(QPoint(400, 300));
+    key(m_panel.get(), app::keys::Draw);
+    const auto drawn = m_panel->session().Draw2D().surface();
+    const std::string drawnText = script::sessionText(m_panel->log().commands());
+
+    m_textAnswers = {std::nullopt}; // cancelled: nothing copied, nothing kept
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    key(m_panel.get(), app::keys::first(ui::CommandId::CopyLink));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    m_textAnswers = {page};
+    key(m_draw2D, app::keys::first(ui::CommandId::CopyLink));
+    QCOMPARE(m_textRequests.size(), 2);
+    QCOMPARE(m_textRequests[0].initial, QStringLiteral("https://example.org/splinepad.html"));
+    const QString link = QGuiApplication::clipboard()->text();
+    QVERIFY2(link.startsWith(page + QStringLiteral("#s=1.")), qPrintable(link));
+    key(m_panel.get(), app::keys::first(ui::CommandId::CopyLink));
+    QCOMPARE(m_textRequests.size(), 2); // kept: not asked again
+    QCOMPARE(QGuiApplication::clipboard()->text(), link);
+
+    std::string error;
+    const auto commands = script::readLink(link.toStdString(), error);
+    QVERIFY2(commands.has_value(), error.c_str());
+    QCOMPARE(script::sessionText(*commands), drawnText);
+
+    // Pasted, then dropped as an address on each window, then as text.
+    const auto cleared = [this] {
+        key(m_panel.get(), app::keys::Clear);
+        return m_panel->session().Draw2D().surface();
+    };
+    auto before = cleared();
+    key(m_draw2D, app::keys::first(ui::CommandId::PasteLink));
+    QCOMPARE(m_panel->session().Draw2D().surface(), drawn);
+    QVERIFY(m_panel->sessionPath().isEmpty());
+    key(m_draw2D, app::keys::Undo);
+    QCOMPARE(m_panel->session().Draw2D().surface(), before);
+    for (QWidget *window : {static_cast<QWidget *>(m_draw2D), static_cast<QWidget *>(m_panel.get())})
+        for (const bool asText : {false, true}) {
+            before = cleared();
+            QMimeData mime;
+            if (asText)
+                mime.setText(link);
+            else
+                mime.setUrls({QUrl(link)});
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(window, &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(window, &drop);
+            QTRY_COMPARE(m_panel->session().Draw2D().surface(), drawn);
+            key(window, app::keys::Undo);
+            QCOMPARE(m_panel->session().Draw2D().surface(), before);
+        }
+    QVERIFY(m_messages.isEmpty());
+    QVERIFY(m_questions.isEmpty());
+
+    // Long: Save is offered (here the file dialog is cancelled) and nothing is copied;
+    // Copy Link copies it all the same; Escape does neither.
+    std::vector<model::Command> many;
+    for (int i = 0; i < 120; ++i) {
+        model::Command c;
+        c.kind = model::Command::Kind::Point;
+        c.x = 0.001 * i + 1.0 / 3;
+        c.y = std::sqrt(2.0) * i;
+        many.push_back(c);
+    }
+    m_panel->openCommands(many);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    m_questionAnswers = {0};
+    key(m_panel.get(), app::keys::first(ui::CommandId::CopyLink));
+    QCOMPARE(m_questions.size(), 1);
+    QVERIFY2(m_questions[0].text.contains(QStringLiteral("about 2000 characters")), qPrintable(m_questions[0].text));
+    QCOMPARE(m_fileRequests.size(), 1);
+    QCOMPARE(m_fileRequests[0].mode, app::FileRequest::Mode::Save);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    key(m_panel.get(), app::keys::first(ui::CommandId::CopyLink)); // Escape
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("before"));
+    m_questionAnswers = {1};
+    key(m_panel.get(), app::keys::first(ui::CommandId::CopyLink));
+    QVERIFY(QGuiApplication::clipboard()->text().size() > 2000);
+    QCOMPARE(m_fileRequests.size(), 1);
+
+    // The page's address is a setting of its own.
+    m_textAnswers = {QStringLiteral("file:///srv/course/splinepad.html")};
+    key(m_panel.get(), app::keys::first(ui::CommandId::LinkPage));
+    QCOMPARE(m_textRequests.last().initial, page);
+    m_questionAnswers = {1};
+    key(m_panel.get(), app::keys::first(ui::CommandId::CopyLink));
+    QVERIFY(QGuiApplication::clipboard()->text().startsWith(QStringLiteral("file:///srv/course/splinepad.html#s=1.")));
+}
+
+// A bad link pasted says what the link reader says and changes nothing; so does a
+// clipboard without a link.
+void TestApp::badLinksLeaveTheSession()
+{
+    press(QPoint(100, 300));
+    const auto surface = m_panel->session().Draw2D().surface();
+    const QString page = QStringLiteral("https://school.example/p.html");
+    const std::string bigText(script::MaxLinkTextBytes + 1, ' ');
+    const QString links[] = {
+        page + QStringLiteral("#s=2.AAAA"),
+        page + QStringLiteral("#s=1.A+B"),
+        page + QStringLiteral("#s=1.") + QString(16 * 1024, QLatin1Char('A')),
+        QString::fromStdString(script::linkAddress(page.toStdString(), script::deflateRaw(bigText))),
+        QString::fromStdString(script::linkAddress(page.toStdString(), script::deflateRaw("draw 1\n"))),
+    };
+    for (const QString &link : links) {
+        m_messages.clear();
+        QGuiApplication::clipboard()->setText(link);
+        key(m_draw2D, app::keys::first(ui::CommandId::PasteLink));
+        std::string error;
+        QVERIFY(!script::readLink(link.toStdString(), error));
+        QCOMPARE(m_messages, QList<Shown>({{Message::Kind::Error, error}}));
+        QCOMPARE(m_panel->session().Draw2D().surface(), surface);
+        QCOMPARE(m_panel->session().PointCount(), 1);
+    }
+    m_messages.clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral("https://school.example/p.html"));
+    key(m_draw2D, app::keys::first(ui::CommandId::PasteLink));
+    QCOMPARE(m_messages, QList<Shown>({{Message::Kind::Information, "The clipboard holds no session link."}}));
+    QCOMPARE(m_panel->session().PointCount(), 1);
 }
 
 // A press at device pixel p reaches the window as p / ratio; it must land on the surface

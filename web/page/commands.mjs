@@ -4,7 +4,7 @@
 import { $ } from './module.mjs';
 import { atLessonStart, command, newSession, setEnded, showDetails, showExamples, state } from './controller.mjs';
 import { askColor, askNewSession, askPoint } from './dialogs.mjs';
-import { chooseFile, copyImage, exportImage, save } from './fileactions.mjs';
+import { chooseFile, copyImage, copyLink, exportImage, save } from './fileactions.mjs';
 import { showHelp } from './keys.mjs';
 
 const Commands = {
@@ -41,6 +41,7 @@ const Commands = {
     save,
     export: exportImage,
     copy: copyImage,
+    copyLink,
     help: showHelp,
     details: () => showDetails(!state.detailsOpen),
 };

@@ -1,7 +1,8 @@
-// The dialogs a command asks through before it runs: Curve Color, Enter Point and the
-// question before a new session. Each resolves with the answer, or null when cancelled.
+// The dialogs a command asks through before it runs: Curve Color, Enter Point, the
+// question before a new session and the one before a long link. Each resolves with the answer, or null when cancelled.
 import { $, form, hexOf, module, tr } from './module.mjs';
-import { ask } from './messages.mjs';
+import { ask, modal } from './messages.mjs';
+import { commandLabel } from './keys.mjs';
 
 $('point-title').textContent = form.enterPointTitle;
 $('point-x-label').textContent = form.pointXLabel;
@@ -37,4 +38,19 @@ export async function askPoint() {
 export function askNewSession() {
     $('confirm-text').textContent = tr('PageNewSessionQuestion');
     return ask($('confirm-dialog'));
+}
+
+// Before copying a link of length characters that mail programs may cut, or (tooLong)
+// one too long to open: "save" to save the session instead, "copy" to copy it all the
+// same (not offered for one too long), or null.
+export async function askLongLink(length, tooLong) {
+    $('link-text').textContent = tooLong
+        ? tr('LinkTooLongToOpen', { length: String(length), kilobytes: String(module.maxLinkFragmentBytes() / 1024) })
+        : tr('LinkLong', { length: String(length), limit: String(module.linkWarnLength()) });
+    $('link-save').textContent = commandLabel('save');
+    $('link-copy').textContent = commandLabel('copyLink');
+    $('link-copy').hidden = tooLong;
+    $('link-dialog').returnValue = '';
+    const answer = await modal($('link-dialog'));
+    return answer === 'save' || answer === 'copy' ? answer : null;
 }

@@ -19,7 +19,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { Browser } from './devtools.mjs';
+import { Browser, takeMessage } from './devtools.mjs';
 import { decodePng } from './pngdecode.mjs';
 import { canvasPixels, differing } from './pixels.mjs';
 
@@ -66,15 +66,6 @@ const detailsText = (page) => page.evaluate(`JSON.stringify(${JSON.stringify(Det
 
 // The script's commands, one array of words a line, comments and blank lines dropped.
 const commandsOf = (text) => text.split('\n').map((l) => l.replace(/#.*/, '').trim()).filter((l) => l).map((l) => l.split(/\s+/));
-
-// The open message box's text, closed with a real click on OK; null when none is open.
-async function takeMessage(page) {
-    if (!(await page.evaluate("document.getElementById('message').open"))) return null;
-    const text = await page.evaluate("document.getElementById('message-text').textContent");
-    await page.clickElement('#message button');
-    await page.waitFor("!document.getElementById('message').open");
-    return text;
-}
 
 // Plays the commands on the page as a user would, returning the messages shown.
 // offset: where in its surface pixel each press lands (0.5 the middle).
@@ -515,7 +506,7 @@ try {
     const helpKeys = await page.evaluate(`[...document.querySelectorAll('#help-text tr')]
         .map((tr) => tr.cells[0].textContent + ': ' + tr.cells[1].textContent).filter((row) => /^(Ctrl|F[0-9])/.test(row)).join('; ')`);
     check(helpKeys === 'Ctrl+D: Draw; Ctrl+L: Clear; Ctrl+K: Curve Color; Ctrl+Q: Exit; Ctrl+O: Open; Ctrl+S: Save; '
-          + 'Ctrl+E: Export Image; Ctrl+C: Copy Image; Ctrl+Z: Undo; Ctrl+Shift+Z: Redo; Ctrl+Y: Redo; Ctrl+P: Enter Point; '
+          + 'Ctrl+E: Export Image; Ctrl+C: Copy Image; Ctrl+Shift+C: Copy Link; Ctrl+Z: Undo; Ctrl+Shift+Z: Redo; Ctrl+Y: Redo; Ctrl+P: Enter Point; '
           + 'F1: Help; F2: Spline Details (show or hide)', `F1 lists the page's keys (${helpKeys})`);
     await page.clickElement('#help-dialog button');
 

@@ -145,3 +145,12 @@ export class Page {
             await this.send('Input.dispatchKeyEvent', { type, key, code, windowsVirtualKeyCode: keyCode, modifiers });
     }
 }
+
+// The page's open message box's text, closed with a real click on OK; null when none is open.
+export async function takeMessage(page) {
+    if (!(await page.evaluate("document.getElementById('message').open"))) return null;
+    const text = await page.evaluate("document.getElementById('message-text').textContent");
+    await page.clickElement('#message button');
+    await page.waitFor("!document.getElementById('message').open");
+    return text;
+}

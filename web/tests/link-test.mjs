@@ -3,13 +3,19 @@
 // LINKTOOL is the desktop's codec (tests/script/linktool.cpp). For every script in
 // tests/data, a link the desktop makes opens in node (the module over node's zlib) as the
 // same session text, and node's in the desktop; then a table of bad links: each gives the
-// desktop's message in node and leaves node's session as it was.
+// desktop's message in node and leaves node's session as it was. Then the one-file page
+// in headless chromium: opened with the desktop's link it holds that session, as one
+// undoable Open, and its address loses the link, so that a reload does not open it
+// again; its Copy Link (over the browser's deflate) opens in the desktop; bad links say
+// the desktop's message and change nothing; a long link offers Save first.
 import { spawnSync } from 'node:child_process';
 import { createRequire } from 'node:module';
 import fs from 'node:fs';
 import path from 'node:path';
+import { pathToFileURL } from 'node:url';
 import { makeLink, openUnpacked, unpackLink } from '../page/link.mjs';
 import { zlibCodec } from '../linkzlib.mjs';
+import { Browser, takeMessage } from './devtools.mjs';
 
 const [linktool, buildDir] = process.argv.slice(2);
 const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..', '..');
@@ -97,6 +103,73 @@ check(session.sessionText() === before[0], 'and one Undo gives the session back 
 session.redo();
 check(session.sessionText() === opened, 'and Redo opens the link again');
 session.delete();
+
+// The page.
+const pageUrl = pathToFileURL(path.resolve(buildDir, 'splinepad.html')).href;
+const kept = (page) => page.evaluate("localStorage.getItem('splinepad-session-' + sessionStorage.getItem('splinepad-slot'))");
+const browser = await Browser.launch();
+await browser.send('Browser.grantPermissions', { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+try {
+    const text = fs.readFileSync(path.join(dataDir, 'seven-points.script'), 'utf8');
+    const fromDesktop = desktop('make', 'https://example.org/splinepad.html', text).trimEnd();
+    const expected = desktop('open', fromDesktop);
+    const page = await browser.newPage();
+    await page.goto(pageUrl);
+    await page.clickElement('#surface'); // a point of its own, which the Open replaces
+    const own = await kept(page);
+    await page.goto(`${pageUrl}#${fromDesktop.split('#')[1]}`);
+    check((await kept(page)) === expected, 'the page opens the desktop\'s link as the same session');
+    check((await page.evaluate('location.href')) === pageUrl, 'and its address loses the link');
+    await page.clickElement('#undo');
+    check((await kept(page)) === own, 'one Undo gives back the session it had');
+    await page.clickElement('#redo');
+    await page.reload();
+    check((await kept(page)) === expected && (await takeMessage(page)) === null,
+          'a reload keeps the session and does not open the link again');
+    await page.evaluate(`location.hash = ${JSON.stringify(fromDesktop.split('#')[1])}`);
+    await page.waitFor("location.hash === ''");
+    await page.clickElement('#undo');
+    check((await kept(page)) === expected, 'a link put in the address later opens as an Open too');
+
+    await page.evaluate("navigator.clipboard.writeText('')");
+    await page.clickElement('#copy-link');
+    let copied = '';
+    for (let i = 0; i < 50 && !copied; i++) copied = await page.evaluate('navigator.clipboard.readText()');
+    check(copied.startsWith(`${pageUrl}#s=1.`) && desktop('open', copied) === expected,
+          `the page's Copy Link opens in the desktop as the same session (${copied.length} characters)`);
+    check(await page.evaluate("document.getElementById('copy-link').textContent === 'Copy Link'"), 'its button says Copy Link');
+
+    for (const [what, link] of Object.entries(bad)) {
+        // A fragment that is no session link is not the page's: it opens as it is.
+        if (!module.isLink(link)) continue;
+        await page.goto(`${pageUrl}#${link.split('#').slice(1).join('#')}`);
+        let said = null;
+        for (let i = 0; i < 50 && said === null; i++) said = await takeMessage(page);
+        check(said === desktop('open', link).error && (await kept(page)) === expected,
+              `the page: ${what}: says the desktop's message and changes nothing`);
+    }
+
+    // Long: 150 typed points, past 2,000 characters.
+    const points = Array.from({ length: 150 }, (_, i) => `point ${i / 7} ${Math.sqrt(i)}`).join('\n') + '\n';
+    await page.goto(`${pageUrl}#${desktop('make', Page, points).trimEnd().split('#')[1]}`);
+    await page.evaluate("navigator.clipboard.writeText('before')");
+    await page.clickElement('#copy-link');
+    await page.waitFor("document.getElementById('link-dialog').open");
+    const warning = await page.evaluate("document.getElementById('link-text').textContent");
+    check(/^This link is \d+ characters long/.test(warning) && warning.includes('about 2000 characters'), `a long link warns: ${warning}`);
+    await page.clickElement('#link-dialog button[value=cancel]');
+    check((await page.evaluate('navigator.clipboard.readText()')) === 'before', 'and Cancel copies nothing');
+    await page.clickElement('#copy-link');
+    await page.waitFor("document.getElementById('link-dialog').open");
+    await page.clickElement('#link-copy');
+    await page.waitFor("!document.getElementById('link-dialog').open");
+    copied = 'before';
+    for (let i = 0; i < 50 && copied === 'before'; i++) copied = await page.evaluate('navigator.clipboard.readText()');
+    check(copied.length > 2000 && desktop('open', copied) === desktop('open', desktop('make', Page, points).trimEnd()),
+          'Copy Link copies it all the same');
+} finally {
+    await browser.close();
+}
 
 console.log(failures === 0 ? 'link test: all passed' : `link test: ${failures} failed`);
 process.exit(failures === 0 ? 0 : 1);

@@ -17,6 +17,7 @@ SPLINEPAD_TEXT(PageCancel, "Cancel")
 SPLINEPAD_TEXT(PageNewSessionQuestion, "Start a new session? The points, curves and undo history of this one are discarded.")
 SPLINEPAD_TEXT(PageBadSlopes, "Each end slope is a finite number, such as -1.5 or 2e-3.")
 SPLINEPAD_TEXT(PageFormulaNotCopied, "The formula could not be copied: {reason}")
+SPLINEPAD_TEXT(PageLinkNotCopied, "The link is not copied: {reason}")
 SPLINEPAD_TEXT(PageImageNotCopied, "The image could not be copied: {reason}")
 SPLINEPAD_TEXT(PageStorageFull,
                "The browser's storage is full, so this session is no longer kept after each step. It goes on "

@@ -42,3 +42,8 @@ SPLINEPAD_TEXT(LinkNoSession, "it holds no session (its address has no \"#s=\" a
 SPLINEPAD_TEXT(LinkUnknownVersion, "it is of version {version}, which this splinepad cannot read.")
 SPLINEPAD_TEXT(LinkNotBase64, "it is damaged: its text after \"#s=1.\" is not base64url.")
 SPLINEPAD_TEXT(LinkNotDeflate, "it is damaged: its data does not unpack.")
+SPLINEPAD_TEXT(LinkLong, "This link is {length} characters long: mail programs and course platforms may cut links longer than about {limit} characters. Save the session as a file instead?")
+SPLINEPAD_TEXT(LinkTooLongToOpen, "This session is too large for a link: its link would be {length} characters long, and links open up to {kilobytes} KB. Save it as a file instead?")
+SPLINEPAD_TEXT(LinkNotOnClipboard, "The clipboard holds no session link.")
+SPLINEPAD_TEXT(LinkPageTitle, "Link Page Address")
+SPLINEPAD_TEXT(LinkPagePrompt, "The address of splinepad's page where the links open (on a course page, or a copy of splinepad.html):")
