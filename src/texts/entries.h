@@ -13,6 +13,7 @@
 #include "texts/entries/commands.h"
 #include "texts/entries/help.h"
 #include "texts/entries/explore.h"
+#include "texts/entries/keyboard.h"
 #include "texts/entries/legends.h"
 #include "texts/entries/script.h"
 #include "texts/entries/page.h"
