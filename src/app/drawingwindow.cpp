@@ -9,9 +9,12 @@
 #include "model/commandlog.h"
 #include "ui/form.h"
 
+#include <QAccessible>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
@@ -34,6 +37,12 @@ TDraw2D::TDraw2D(const model::CommandLog &log, QWidget *parent) : QWidget(parent
     setAcceptDrops(true);
     move(ui::form::Draw2D.left, ui::form::Draw2D.top);
     setAccessibleName(uiText(texts::Id::PageSurface));
+    setFocusPolicy(Qt::StrongFocus);
+    m_cursorReadout = new QLabel(this);
+    m_cursorReadout->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_cursorReadout->setAutoFillBackground(true);
+    m_cursorReadout->setMargin(2);
+    m_cursorReadout->hide();
 }
 
 void TDraw2D::describe(const QString &description)
@@ -58,6 +67,85 @@ void TDraw2D::paintEvent(QPaintEvent *event)
         qtplot::OverlayPainter::paint(painter, session.Draw2D().viewport(), surface.size(),
                                       {P.begin(), P.begin() + session.PointCount()}, m_overlays);
     }
+    if (m_cursor.shown())
+        paintCursor(painter);
+}
+
+// The crosshair: four arms around the cursor's pixel, through the pixel's centre, each
+// a dark line on a light one a pixel wider on every side.
+void TDraw2D::paintCursor(QPainter &painter) const
+{
+    using Cursor = ui::KeyboardCursor;
+    const QPointF c(m_cursor.at().col + 0.5, m_cursor.at().row + 0.5);
+    const double near = Cursor::Gap + 0.5, far = Cursor::Gap + Cursor::Arm + 0.5;
+    const QLineF arms[] = {{c.x() - far, c.y(), c.x() - near, c.y()}, {c.x() + near, c.y(), c.x() + far, c.y()},
+                           {c.x(), c.y() - far, c.x(), c.y() - near}, {c.x(), c.y() + near, c.x(), c.y() + far}};
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QPen(Qt::white, 3, Qt::SolidLine, Qt::SquareCap));
+    painter.drawLines(arms, 4);
+    painter.setPen(QPen(Qt::black, 1, Qt::SolidLine, Qt::FlatCap));
+    painter.drawLines(arms, 4);
+    painter.restore();
+}
+
+// The cursor's keys while the window has the focus; the others (the commands' keys, Tab)
+// go on as before.
+void TDraw2D::keyPressEvent(QKeyEvent *event)
+{
+    using Key = ui::KeyboardCursor::Key;
+    std::optional<Key> key;
+    switch (event->key()) {
+    case Qt::Key_Left: key = Key::Left; break;
+    case Qt::Key_Right: key = Key::Right; break;
+    case Qt::Key_Up: key = Key::Up; break;
+    case Qt::Key_Down: key = Key::Down; break;
+    case Qt::Key_Home: key = Key::Home; break;
+    case Qt::Key_End: key = Key::End; break;
+    case Qt::Key_PageUp: key = Key::PageUp; break;
+    case Qt::Key_PageDown: key = Key::PageDown; break;
+    case Qt::Key_Space: key = Key::Space; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: key = Key::Enter; break;
+    default: break;
+    }
+    const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    if (!key || others != Qt::NoModifier) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    const ui::KeyboardCursor::Action action = m_cursor.press(*key, event->modifiers() & Qt::ShiftModifier);
+    showCursorReadout();
+    update();
+    if (action.setPoint)
+        emit pressed(QPoint(action.setPoint->col, action.setPoint->row), Qt::LeftButton);
+}
+
+void TDraw2D::focusOutEvent(QFocusEvent *event)
+{
+    hideCursor();
+    QWidget::focusOutEvent(event);
+}
+
+void TDraw2D::hideCursor()
+{
+    if (!m_cursor.shown())
+        return;
+    m_cursor.hide();
+    m_cursorReadout->hide();
+    update();
+}
+
+void TDraw2D::showCursorReadout()
+{
+    m_cursorReadout->setText(
+        QString::fromStdString(ui::keyboardCursorReadout(m_log.session().Draw2D().viewport(), m_cursor.at())));
+    m_cursorReadout->setFixedWidth(width());
+    m_cursorReadout->adjustSize();
+    m_cursorReadout->move(0, m_cursor.readoutAtTop() ? 0 : height() - m_cursorReadout->height());
+    m_cursorReadout->show();
+    QAccessibleEvent changed(m_cursorReadout, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 void TDraw2D::setOverlays(plot::Overlays overlays)
@@ -130,6 +218,7 @@ bool TDraw2D::eventFilter(QObject *watched, QEvent *event)
 
 void TDraw2D::SetPoint(const QMouseEvent *event)
 {
+    hideCursor();
     const QPoint at = pixelAt(event);
     emit pressed(at, event->button());
 }

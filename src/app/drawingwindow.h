@@ -1,11 +1,15 @@
 #pragma once
 
 #include "plot/overlays.h"
+#include "ui/keyboardcursor.h"
 
 #include <QPointF>
 #include <QWidget>
 
 #include <optional>
+
+class QLabel;
+class QPainter;
 
 namespace model {
 class CommandLog;
@@ -24,6 +28,13 @@ namespace app {
 // Comparison curves (setOverlays) are painted over the surface, never into it. The
 // pointer is tracked for the Details window's read-out; that does not change what a
 // press does.
+//
+// The window takes the focus (Tab, or a press). Its keyboard cursor (ui::KeyboardCursor)
+// is a crosshair painted over the surface at the pixel the keys move to; Space or Enter
+// there is reported as a left press of that pixel. While it shows, a status line over the
+// surface (at its foot, or at its top while the cursor is in the lower half) reads out
+// where it is, and tells assistive technology of each change. A mouse press or the loss
+// of the focus hides it.
 //
 // A file dropped on the window is reported as fileDropped(). Closing the window emits
 // closed(); the program ends on it (main connects it).
@@ -60,12 +71,17 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void SetPoint(const QMouseEvent *event);
     QPoint pixelAt(const QMouseEvent *event);
+    void hideCursor();
+    void paintCursor(QPainter &painter) const;
+    void showCursorReadout();
 
     const model::CommandLog &m_log;
     plot::Overlays m_overlays;
@@ -73,6 +89,8 @@ private:
     // Qt rounds it to whole logical pixels for the widget, which on a scaled screen
     // loses the device pixel (see eventFilter).
     std::optional<QPointF> m_windowPosition;
+    ui::KeyboardCursor m_cursor;
+    QLabel *m_cursorReadout;
 };
 
 } // namespace app

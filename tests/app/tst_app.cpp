@@ -130,6 +130,7 @@ private slots:
     void exampleNoteGoesWithItsSession();
     void enterPoint();
     void keyboard();
+    void keyboardCursorSetsPointsAsClicks();
     void keyTableReadsAsQtWritesIt();
     void panelAboveAndBack();
     void dropOpens();
@@ -1151,6 +1152,73 @@ void TestApp::keyboard()
 
     key(m_panel.get(), app::keys::Exit);
     QCOMPARE(m_exitCodes, QList<int>{0});
+}
+
+// Five points set with the surface's keys alone, then Draw, make the log that clicks on
+// the same pixels make; the cursor is painted over the surface, never into it, and a
+// mouse press or the loss of the focus hides it.
+void TestApp::keyboardCursorSetsPointsAsClicks()
+{
+    const QList<QPoint> pixels{{250, 250}, {40, 247}, {479, 120}, {279, 125}, {149, 499}};
+    for (const QPoint &p : pixels)
+        press(p);
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    const std::string clicked = script::sessionText(m_panel->log().commands());
+    const QImage clickedSurface = surface();
+    key(m_panel.get(), app::keys::Clear);
+    m_panel.reset();
+    init();
+
+    activate(m_draw2D);
+    QVERIFY(m_draw2D->hasFocus());
+    const QImage startUp = surface();
+    QCOMPARE(shown(), startUp);
+    const auto keys = [this](Qt::Key k, int times = 1, Qt::KeyboardModifiers modifiers = {}) {
+        for (int i = 0; i < times; ++i)
+            QTest::keyClick(m_draw2D, k, modifiers);
+    };
+    auto *readout = m_draw2D->findChild<QLabel *>();
+    QVERIFY(readout && !readout->isVisible());
+    keys(Qt::Key_Space);
+    QVERIFY(readout->isVisible());
+    QCOMPARE(readout->text(), QStringLiteral("Cursor at column 250, row 250: x = 0.00, y = 0.00. Space or Enter sets a point here."));
+    keys(Qt::Key_Home);
+    keys(Qt::Key_Right, 4, Qt::ShiftModifier);
+    keys(Qt::Key_Up, 3);
+    keys(Qt::Key_Return);
+    keys(Qt::Key_End);
+    keys(Qt::Key_Left, 2, Qt::ShiftModifier);
+    keys(Qt::Key_PageUp);
+    keys(Qt::Key_Down, 12, Qt::ShiftModifier);
+    keys(Qt::Key_Space);
+    keys(Qt::Key_Left, 20, Qt::ShiftModifier);
+    keys(Qt::Key_Down, 5);
+    keys(Qt::Key_Space);
+    keys(Qt::Key_PageDown);
+    keys(Qt::Key_Home);
+    keys(Qt::Key_Right, 15, Qt::ShiftModifier);
+    keys(Qt::Key_Left);
+    QCOMPARE(readout->text(), QStringLiteral("Cursor at column 149, row 499: x = -2.02, y = -5.98. Space or Enter sets a point here."));
+    keys(Qt::Key_Enter, 1, Qt::KeypadModifier);
+    QCOMPARE(m_panel->session().PointCount(), 5);
+    const QImage withPoints = surface();
+    QVERIFY(shown() != withPoints);
+    // The commands' keys still reach the panel from the focused surface.
+    key(m_draw2D, app::keys::Draw);
+    QCOMPARE(script::sessionText(m_panel->log().commands()), clicked);
+    QCOMPARE(surface(), clickedSurface);
+
+    const std::size_t commands = m_panel->log().commands().size();
+    press(QPoint(10, 10), Qt::RightButton);
+    QVERIFY(!readout->isVisible());
+    QCOMPARE(m_panel->log().commands().size(), commands + 1);
+    QCOMPARE(shown(), surface());
+    keys(Qt::Key_Right);
+    QVERIFY(readout->isVisible());
+    QVERIFY(readout->text().startsWith(QStringLiteral("Cursor at column 150, row 499: x =")));
+    m_draw2D->clearFocus();
+    QVERIFY(!readout->isVisible());
+    QCOMPARE(shown(), surface());
 }
 
 // Each key of the command table (the page reads it too) is one key that Qt writes back
