@@ -19,6 +19,7 @@ import { renderOverlays } from './page/overlays.mjs';
 import { renderDetails } from './page/details.mjs';
 import { renderExplore } from './page/explore.mjs';
 import { renderLesson } from './page/lesson.mjs';
+import './page/cursor.mjs';
 import { renderStorage, resumeKept } from './page/storage.mjs';
 import { openAddressLink } from './page/fileactions.mjs';
 

@@ -79,7 +79,13 @@ EMSCRIPTEN_BINDINGS(splinepad)
         .function("exploreMoveTo", &web::PageSession::exploreMoveTo)
         .function("exploreMoveBy", &web::PageSession::exploreMoveBy)
         .function("exploreFrame", &web::PageSession::exploreFrame)
-        .function("exploreApply", &web::PageSession::exploreApply);
+        .function("exploreApply", &web::PageSession::exploreApply)
+        .function("cursorReadout", &web::PageSession::cursorReadout);
+    emscripten::class_<web::PageCursor>("PageCursor")
+        .constructor<>()
+        .function("press", &web::PageCursor::press)
+        .function("hide", &web::PageCursor::hide)
+        .function("state", &web::PageCursor::state);
     emscripten::function("overlayTableJson", &web::overlayTableJson);
     emscripten::function("legendStyleJson", &web::legendStyleJson);
     emscripten::function("detailsPlotJson", &web::detailsPlotJson);

@@ -358,4 +358,43 @@ val PageSession::run(const model::Command &c)
     return outcome ? message(*outcome) : val::null();
 }
 
+std::string PageSession::cursorReadout(int col, int row) const
+{
+    return ui::keyboardCursorReadout(m_log.session().Draw2D().viewport(), {col, row});
+}
+
+val PageCursor::press(const std::string &key, bool shift, bool otherModifiers)
+{
+    val v = val::object();
+    const std::optional<ui::KeyboardCursor::Key> k = ui::keyboardCursorKey(key);
+    if (!k || otherModifiers) {
+        v.set("handled", false);
+        v.set("setPoint", val::null());
+        return v;
+    }
+    const ui::KeyboardCursor::Action action = m_cursor.press(*k, shift);
+    v.set("handled", action.handled);
+    if (action.setPoint) {
+        val at = val::object();
+        at.set("col", action.setPoint->col);
+        at.set("row", action.setPoint->row);
+        v.set("setPoint", at);
+    } else {
+        v.set("setPoint", val::null());
+    }
+    return v;
+}
+
+val PageCursor::state() const
+{
+    val v = val::object();
+    v.set("shown", m_cursor.shown());
+    v.set("col", m_cursor.at().col);
+    v.set("row", m_cursor.at().row);
+    v.set("readoutAtTop", m_cursor.readoutAtTop());
+    v.set("arm", ui::KeyboardCursor::Arm);
+    v.set("gap", ui::KeyboardCursor::Gap);
+    return v;
+}
+
 } // namespace web

@@ -10,6 +10,7 @@
 #include "model/message.h"
 #include "model/surfacedescription.h"
 #include "plot/overlays.h"
+#include "ui/keyboardcursor.h"
 
 #include <emscripten/val.h>
 
@@ -133,6 +134,10 @@ public:
     // Apply: the moved points in order of x and a Draw, opened as one undoable step.
     void exploreApply();
 
+    // The surface's keyboard cursor at (col, row) read out (ui::keyboardCursorReadout)
+    // in this session's world window.
+    std::string cursorReadout(int col, int row) const;
+
 private:
     static plot::Overlays overlaysOf(int shown, double left, double right);
     static emscripten::val message(const model::Message &m);
@@ -144,6 +149,22 @@ private:
     model::Outcome m_lastMessage;
     std::vector<std::uint8_t> m_rgb;
     std::string m_file;
+};
+
+// The surface's keyboard cursor (ui::KeyboardCursor) for the page: keys by the names a
+// keydown event gives them.
+class PageCursor
+{
+public:
+    // What the key did: { handled, setPoint: { col, row } or null }; a key the cursor
+    // does not take, or one with Ctrl, Alt or Meta, is not handled.
+    emscripten::val press(const std::string &key, bool shift, bool otherModifiers);
+    void hide() { m_cursor.hide(); }
+    // { shown, col, row, readoutAtTop, arm, gap }.
+    emscripten::val state() const;
+
+private:
+    ui::KeyboardCursor m_cursor;
 };
 
 } // namespace web

@@ -5,7 +5,7 @@
 // answered, every message box read and closed with OK): the messages must be the native
 // renderer's, in its order, the canvas its PNG, pixel for pixel, and the Spline Details
 // panel's text (verdict, fault, hint, numbers) its --details page's. Then, on one script:
-// the Spline Details panel and its overlays; Explore; the mouse's back and forward buttons
+// the Spline Details panel and its overlays; Explore; keyboard only; the mouse's back and forward buttons
 // on the surface and on a handle; an Open undone and redone across reloads; undo and
 // redo, reload, save then open, a
 // malformed file opened; and the page must make no
@@ -407,6 +407,48 @@ try {
             for (let i = 0; i < d.length; i += 4) if (d[i] === 0 && d[i + 1] === 0 && d[i + 2] === 200) n++;
             return n; })()`);
         check(blue > 100, `with Curve Color 255 255 255 Explore draws the live spline in the plots' blue (${blue} pixels)`);
+        await page.send('Target.closeTarget', { targetId: page.targetId });
+    }
+
+    // Keyboard only: Tab reaches the surface, and five points set with the cursor's keys,
+    // then Draw, give the pixels of clicks on those pixels; the cursor is drawn over the
+    // surface, never into it, its readout is said, and a press hides it.
+    {
+        const page = await browser.newPage();
+        await page.goto(pageUrl);
+        const focused = () => page.evaluate('document.activeElement && document.activeElement.id');
+        for (let i = 0; i < 60 && (await focused()) !== 'surface'; i++) await page.key('Tab', 'Tab', 9);
+        check((await focused()) === 'surface', 'Tab reaches the surface');
+        const Codes = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Home: 36, End: 35, PageUp: 33,
+                        PageDown: 34, ' ': 32, Enter: 13 };
+        const keys = async (key, times = 1, shift = false) => {
+            for (let i = 0; i < times; i++) await page.key(key, key === ' ' ? 'Space' : key, Codes[key], shift ? 8 : 0);
+        };
+        const readout = () => page.evaluate("document.getElementById('cursor-readout').textContent");
+        const startup = await canvasPixels(page);
+        await keys(' ');
+        const first = await readout();
+        await keys('Home'); await keys('ArrowRight', 4, true); await keys('ArrowUp', 3); await keys('Enter');
+        await keys('End'); await keys('ArrowLeft', 2, true); await keys('PageUp'); await keys('ArrowDown', 12, true); await keys(' ');
+        await keys('ArrowLeft', 20, true); await keys('ArrowDown', 5); await keys(' ');
+        await keys('PageDown'); await keys('Home'); await keys('ArrowRight', 15, true); await keys('ArrowLeft');
+        const last = await readout();
+        const cursorInk = () => page.evaluate(`(() => { const c = document.getElementById('cursor');
+            return Array.from(c.getContext('2d').getImageData(0, 0, c.width, c.height).data).some((v, i) => i % 4 === 3 && v > 0); })()`);
+        const inked = await cursorInk();
+        await keys('Enter');
+        await page.key('d', 'KeyD', 68, 2); // Ctrl+D: Draw, from the focused surface
+        const clicks = 'click 250 250 left\nclick 40 247 left\nclick 479 120 left\nclick 279 125 left\nclick 149 499 left\ndraw\n';
+        const pixels = differing(await canvasPixels(page), renderNative(clicks).pixels);
+        check(first === 'Cursor at column 250, row 250: x = 0.00, y = 0.00. Space or Enter sets a point here.'
+              && last === 'Cursor at column 149, row 499: x = -2.02, y = -5.98. Space or Enter sets a point here.'
+              && await page.evaluate("document.getElementById('cursor-readout').getAttribute('aria-live') === 'polite'"),
+              `the cursor's readout is said: ${first} / ${last}`);
+        check(inked && pixels === 0 && differing(startup, renderNative('').pixels) === 0,
+              `five points set with the keys, then Draw, are the clicks' pixels (${pixels} differ), the cursor drawn over the surface`);
+        const box = await page.evaluate("(() => { const r = document.getElementById('surface').getBoundingClientRect(); return [r.left, r.top]; })()");
+        await page.click(box[0] + 10.5, box[1] + 10.5);
+        check(!(await cursorInk()) && (await readout()) === '', 'a press hides the cursor and its readout');
         await page.send('Target.closeTarget', { targetId: page.targetId });
     }
 

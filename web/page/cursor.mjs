@@ -1,0 +1,60 @@
+// The surface's keyboard cursor (the module's PageCursor, ui::KeyboardCursor): while the
+// surface has the focus, the keys move a crosshair over it, on a canvas of its own so
+// that the surface's pixels stay the module's, and Space or Enter set a point at it as a
+// left press of that pixel does. Its readout is shown over the surface and said by a
+// polite live region. A press or the loss of the focus hides it.
+import { $, module } from './module.mjs';
+import { command, state } from './controller.mjs';
+import { canvas } from './surface.mjs';
+
+const cursor = new module.PageCursor();
+const cursorCanvas = $('cursor');
+const cursorContext = cursorCanvas.getContext('2d');
+const readout = $('cursor-readout');
+
+function paint() {
+    const now = cursor.state(), scale = window.devicePixelRatio || 1;
+    if (cursorCanvas.width !== Math.round(cursorCanvas.clientWidth * scale) && cursorCanvas.clientWidth > 0)
+        cursorCanvas.width = cursorCanvas.height = Math.round(cursorCanvas.clientWidth * scale);
+    const c = cursorContext;
+    c.setTransform(1, 0, 0, 1, 0, 0);
+    c.clearRect(0, 0, cursorCanvas.width, cursorCanvas.height);
+    if (!now.shown) {
+        readout.textContent = '';
+        return;
+    }
+    c.setTransform(cursorCanvas.width / canvas.width, 0, 0, cursorCanvas.height / canvas.height, 0, 0);
+    const x = now.col + 0.5, y = now.row + 0.5, near = now.gap + 0.5, far = now.gap + now.arm + 0.5;
+    const arms = [[x - far, y, x - near, y], [x + near, y, x + far, y], [x, y - far, x, y - near], [x, y + near, x, y + far]];
+    for (const [color, width, cap] of [['white', 3, 'square'], ['black', 1, 'butt']]) {
+        c.strokeStyle = color;
+        c.lineWidth = width;
+        c.lineCap = cap;
+        c.beginPath();
+        for (const [x0, y0, x1, y1] of arms) {
+            c.moveTo(x0, y0);
+            c.lineTo(x1, y1);
+        }
+        c.stroke();
+    }
+    readout.classList.toggle('top', now.readoutAtTop);
+    readout.textContent = state.session.cursorReadout(now.col, now.row);
+}
+
+function hide() {
+    if (!cursor.state().shown) return;
+    cursor.hide();
+    paint();
+}
+
+canvas.addEventListener('keydown', (event) => {
+    const action = cursor.press(event.key, event.shiftKey, event.ctrlKey || event.altKey || event.metaKey);
+    if (!action.handled) return;
+    // The page's own keys (document's keydown) never see the cursor's.
+    event.preventDefault();
+    event.stopPropagation();
+    paint();
+    if (action.setPoint !== null) command((session) => session.click(action.setPoint.col, action.setPoint.row, 0));
+});
+canvas.addEventListener('pointerdown', hide);
+canvas.addEventListener('blur', hide);
