@@ -62,7 +62,7 @@ export async function openAddressLink() {
     const link = location.href;
     history.replaceState(history.state, '', link.slice(0, link.indexOf('#')));
     const unpacked = await unpackLink(module, link);
-    command((session) => openUnpacked(module, session, unpacked));
+    command((session) => openUnpacked(module, session, unpacked), { endsLesson: true });
 }
 $('file').addEventListener('change', () => {
     const [file] = $('file').files;

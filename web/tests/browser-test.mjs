@@ -19,6 +19,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import zlib from 'node:zlib';
 import { Browser, takeMessage } from './devtools.mjs';
 import { decodePng } from './pngdecode.mjs';
 import { canvasPixels, differing } from './pixels.mjs';
@@ -224,6 +225,14 @@ try {
         const back = await page.evaluate("document.getElementById('lesson-window').hidden");
         const previous = differing(await canvasPixels(page), renderNative(fs.readFileSync(path.join(root, 'examples', `${names.at(-2)}.script`), 'utf8')).pixels);
         check(back && previous === 0, `Undo takes back an example's Open and its note (${previous} pixels differ from the example before)`);
+        // A link opened over an example is an Open like any other: the note goes.
+        await page.clickElement('#examples');
+        await page.clickElement(`#examples-list button[data-example="${names[0]}"]`);
+        while (await takeMessage(page) !== null);
+        const fragment = `s=1.${zlib.deflateRawSync(Buffer.from('click 100 100\n')).toString('base64url')}`;
+        await page.evaluate(`location.hash = ${JSON.stringify(fragment)}`);
+        const ended = await page.waitFor("document.getElementById('lesson-window').hidden", 5000).then(() => true, () => false);
+        check(ended, 'a link opened ends the example and its note');
         await page.clickElement('#examples');
         await page.clickElement(`#examples-list button[data-example="${names[0]}"]`);
         while (await takeMessage(page) !== null);
