@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "explore.h"
 #include "form.h"
+#include "keyboardcursor.h"
 
 #include "texts/catalog.h"
 
@@ -65,6 +66,12 @@ std::vector<HelpSection> desktopHelp()
     HelpSection drawingWindow{tr(Id::HelpOnWindow, {{"window", drawing}}), {}, {}};
     for (const Command *c : commandsAt(Place::Drawing))
         drawingWindow.rows.push_back(keysRow(*c, tr(Id::HelpAfterClosed, {{"command", tr(c->label)}})));
+    drawingWindow.rows.push_back({{},
+                                  tr(Id::HelpArrowsHow),
+                                  tr(Id::HelpCursorArrows, {{"step", std::to_string(KeyboardCursor::Step)},
+                                                            {"shiftStep", std::to_string(KeyboardCursor::ShiftStep)}})});
+    drawingWindow.rows.push_back(row(Id::HelpCursorEdgesHow, Id::HelpCursorEdges));
+    drawingWindow.rows.push_back(row(Id::HelpCursorSetHow, Id::HelpCursorSet));
 
     HelpSection explore{tr(Id::HelpInExplore, {{"window", tr(Id::DetailsTitle)}}), {}, {}};
     explore.rows.push_back(row(Id::HelpDragHow, Id::HelpDrag));
@@ -92,6 +99,10 @@ std::vector<HelpRow> pageHelp()
                 rows.push_back({{key}, {}, what});
     }
     rows.push_back(row(Id::HelpTabHow, Id::HelpTabButtons));
+    rows.push_back({{},
+                    tr(Id::HelpCursorPageHow, {{"window", tr(Id::Draw2DTitle)},
+                                               {"shiftStep", std::to_string(KeyboardCursor::ShiftStep)}}),
+                    tr(Id::HelpCursorPage)});
     rows.push_back({{},
                     tr(Id::HelpExplorePageHow, {{"details", tr(Id::DetailsTitle)},
                                                 {"shiftStep", std::to_string(explore::ShiftArrowStep)}}),

@@ -13,7 +13,7 @@ namespace ui {
 KeyboardCursor::Action KeyboardCursor::press(Key key, bool shift)
 {
     m_shown = true;
-    const int step = shift ? ShiftStep : 1;
+    const int step = shift ? ShiftStep : Step;
     const auto clamped = [](int v) { return std::clamp(v, 0, Size - 1); };
     switch (key) {
     case Key::Left: m_at.col = clamped(m_at.col - step); break;

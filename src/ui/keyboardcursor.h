@@ -15,7 +15,7 @@ namespace ui {
 //
 // It is hidden until the first key of its own; that key acts from where the cursor was
 // left (the centre pixel at first): an arrow moves it from there, Space sets a point
-// there. An arrow moves it one pixel, with Shift ShiftStep; Home and End take it to the
+// there. An arrow moves it Step pixels, with Shift ShiftStep; Home and End take it to the
 // left and right edges, Page Up and Page Down to the top and bottom. It stays on the
 // surface (columns and rows 0 to Size − 1). A mouse press or the loss of the focus hides
 // it (hide()); it keeps its place for the next key.
@@ -24,6 +24,7 @@ class KeyboardCursor
 public:
     static constexpr int Size = model::Session::SurfaceSize;
     static constexpr int Start = Size / 2;
+    static constexpr int Step = 1;
     static constexpr int ShiftStep = 10;
 
     enum class Key { Left, Right, Up, Down, Home, End, PageUp, PageDown, Space, Enter };

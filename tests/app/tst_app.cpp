@@ -1147,7 +1147,8 @@ void TestApp::keyboard()
     // The windows and buttons by the names they show.
     for (const char *text : {"<td>Any button on the Interpolation window</td>",
                              "<td>Draw, Clear, Curve Color, Exit on the Control Panel</td>",
-                             "<td>Right-click on the Control Panel</td>", "<b>On the Interpolation window</b>"})
+                             "<td>Right-click on the Control Panel</td>", "<b>On the Interpolation window</b>",
+                             "<td>Home, End, Page Up, Page Down</td>"})
         QVERIFY2(help.contains(QLatin1String(text)), text);
 
     key(m_panel.get(), app::keys::Exit);
