@@ -42,6 +42,7 @@ TDraw2D::TDraw2D(const model::CommandLog &log, QWidget *parent) : QWidget(parent
     m_cursorReadout->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_cursorReadout->setAutoFillBackground(true);
     m_cursorReadout->setMargin(2);
+    m_cursorReadout->setWordWrap(true);
     m_cursorReadout->hide();
 }
 
@@ -140,8 +141,7 @@ void TDraw2D::showCursorReadout()
 {
     m_cursorReadout->setText(
         QString::fromStdString(ui::keyboardCursorReadout(m_log.session().Draw2D().viewport(), m_cursor.at())));
-    m_cursorReadout->setFixedWidth(width());
-    m_cursorReadout->adjustSize();
+    m_cursorReadout->setFixedSize(width(), m_cursorReadout->heightForWidth(width()));
     m_cursorReadout->move(0, m_cursor.readoutAtTop() ? 0 : height() - m_cursorReadout->height());
     m_cursorReadout->show();
     QAccessibleEvent changed(m_cursorReadout, QAccessible::NameChanged);
