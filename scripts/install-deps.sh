@@ -13,6 +13,9 @@ packages=(
     xvfb xauth xdotool x11-utils imagemagick dbus-daemon at-spi2-core
     desktop-file-utils appstream dpkg-dev groff-base strace
 )
+# The browser tests' npm packages (web/tests/package-lock.json) come through npm: Debian's,
+# unless a node from elsewhere brought its own.
+command -v npm >/dev/null || packages+=(npm)
 # Installed without their recommended packages: pdflatex for the formula's LaTeX test
 # needs only the base (article, amsmath, Computer Modern); the recommends (lmodern,
 # mupdf-tools, dvisvgm) would double its 124 MB.

@@ -58,9 +58,11 @@ run_suite build
 # the desktop's codec opened in node and node's in the desktop, and bad links; then the page in
 # headless chromium, driven by real input, against the native renderer; then a short
 # soak of the page (800 random events, a reload every 200 or so), its canvas against the
-# node renderer's replays of the session it keeps.
+# node renderer's replays of the session it keeps; then axe-core (npm, pinned by
+# web/tests/package-lock.json) on the page at four screen sizes, which must not scroll sideways.
 echo "== web edition (build-web)"
 bash scripts/web.sh build
+(cd web/tests && npm ci --no-audit --no-fund --loglevel=error) || failed=$((failed + 1))
 bash scripts/compare-renders.sh build/src/render/splinepad-render "node build-web/splinepad-render.mjs" \
     || failed=$((failed + 1))
 bash web/tests/compare-cli.sh build/src/render/splinepad-render "node build-web/splinepad-render.mjs" \
@@ -72,6 +74,7 @@ node web/tests/texts-test.mjs build-web || failed=$((failed + 1))
 node web/tests/link-test.mjs build/tests/script/splinepad-linktool build-web || failed=$((failed + 1))
 node web/tests/browser-test.mjs build/src/render/splinepad-render build-web || failed=$((failed + 1))
 node web/tests/page-soak.mjs build-web/splinepad-render.mjs build-web 800 --limit 300 || failed=$((failed + 1))
+node web/tests/axe-test.mjs build-web || failed=$((failed + 1))
 
 # The same suite on each other backend of the extended arithmetic (build-mpfr, then
 # build-soft, the default where long double is not the x87 format), then its renderer

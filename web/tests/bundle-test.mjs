@@ -128,10 +128,12 @@ for (const [what, changes, title] of [
     }
 }
 
-// A cycle among the modules of dir (every .mjs under it, tests and all), as the files
-// round it relative to dir, the first again at the end; null when there is none.
+// A cycle among the modules of dir (every .mjs under it, tests and all, npm's packages
+// aside), as the files round it relative to dir, the first again at the end; null when
+// there is none.
 function importCycle(dir) {
-    const files = fs.readdirSync(dir, { recursive: true }).filter((f) => f.endsWith('.mjs')).map((f) => path.join(dir, f)).sort();
+    const files = fs.readdirSync(dir, { recursive: true })
+        .filter((f) => f.endsWith('.mjs') && !f.split(path.sep).includes('node_modules')).map((f) => path.join(dir, f)).sort();
     const state = new Map(); // file -> 'open' while on the path, 'done' after
     const trail = [];
     const visit = (file) => {

@@ -1,0 +1,128 @@
+// The page's accessibility and reflow in headless chromium:
+//   node web/tests/axe-test.mjs BUILD-WEB-DIR [SCREENSHOT.png]
+// At a 320-px window, a phone's 360 × 640 (3 device pixels a CSS pixel), a tablet's 768 × 1024 (2) and a
+// laptop's 1366 × 768, axe-core (web/tests/node_modules, from `npm ci` in web/tests) runs
+// its WCAG 2.0 and 2.1 A and AA rules on the one-file page at start, after a Draw, with
+// each dialog open (message, colour, Enter Point, help) and with Spline Details and its
+// Explore open: there must be no violation. In every one of those states the page must not
+// scroll sideways; a surface wider than the viewport scrolls inside a frame of its own,
+// still 500 CSS pixels square with the overlay and cursor canvases on it.
+// SCREENSHOT: where to write the page at 1366 × 768 after a Draw, to compare by eye.
+import fs from 'node:fs';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { Browser, takeMessage } from './devtools.mjs';
+
+const [buildDir, screenshot] = process.argv.slice(2);
+const here = path.dirname(new URL(import.meta.url).pathname);
+const axeFile = path.join(here, 'node_modules', 'axe-core', 'axe.min.js');
+if (!fs.existsSync(axeFile)) {
+    console.log(`FAIL axe-core is not installed: run npm ci in ${here}`);
+    process.exit(1);
+}
+const axeSource = fs.readFileSync(axeFile, 'utf8');
+const pageUrl = pathToFileURL(path.resolve(buildDir, 'splinepad.html')).href;
+
+let failures = 0;
+function check(ok, what) {
+    console.log(`${ok ? 'ok' : 'FAIL'} ${what}`);
+    if (!ok) failures++;
+}
+
+// A narrow window at 1 device pixel a CSS pixel (WCAG's reflow width), a phone, a tablet, a laptop.
+const Sizes = [
+    { width: 320, height: 568, deviceScaleFactor: 1, mobile: false },
+    { width: 360, height: 640, deviceScaleFactor: 3, mobile: true },
+    { width: 768, height: 1024, deviceScaleFactor: 2, mobile: true },
+    { width: 1366, height: 768, deviceScaleFactor: 1, mobile: false },
+];
+
+// The violations of axe's WCAG 2.0/2.1 A and AA rules on the page, one line each.
+async function violations(page) {
+    if (!(await page.evaluate("typeof axe !== 'undefined'"))) await page.evaluate(`${axeSource}; true`);
+    const found = await page.evaluate(`axe.run(document, { runOnly: { type: 'tag',
+        values: ['wcag2a', 'wcag2aa', 'wcag21a', 'wcag21aa'] } }).then((r) => r.violations.map((v) =>
+        v.id + ': ' + v.nodes.map((n) => n.target.join(' ') + ' (' + (n.failureSummary ?? '').replace(/\\s+/g, ' ') + ')').join('; ')))`);
+    return found;
+}
+
+// Checks the page in its present state: no axe violation, and no sideways scroll in the
+// viewport's width (a phone's layout viewport widens to a page wider than the screen, so
+// innerWidth alone would not tell).
+let width = 0;
+async function audit(page, where) {
+    const found = await violations(page);
+    check(found.length === 0, `${where}: ${found.length} axe violations${found.length ? ':\n  ' + found.join('\n  ') : ''}`);
+    const [scrollWidth, innerWidth] = await page.evaluate('[document.scrollingElement.scrollWidth, innerWidth]');
+    check(scrollWidth <= width && innerWidth === width, `${where}: the page is ${scrollWidth} px wide in a ${width}-px viewport`);
+    const shown = await page.evaluate(`['surface', 'overlays', 'cursor'].map((id) => {
+        const r = document.getElementById(id).getBoundingClientRect(); return r.width + ' × ' + r.height + ' at ' + r.left + ', ' + r.top; })`);
+    check(shown.every((s) => s.startsWith('500 × 500') && s === shown[0]),
+          `${where}: the surface and the canvases over it are one surface pixel a CSS pixel, stacked (${shown.join('; ')})`);
+}
+
+// A real click on the element, scrolled into view first (on a phone it may lie below).
+async function press(page, selector) {
+    await page.evaluate(`document.querySelector(${JSON.stringify(selector)}).scrollIntoView({ block: 'center', inline: 'center' }); true`);
+    await page.clickElement(selector);
+}
+
+// Opens a dialog with the button, audits it open, and closes it with Escape.
+async function auditDialog(page, where, button, dialog) {
+    await press(page, button);
+    await page.waitFor(`document.getElementById(${JSON.stringify(dialog)}).open`);
+    await audit(page, `${where}, ${dialog} open`);
+    await page.key('Escape', 'Escape', 27);
+    await page.waitFor(`!document.getElementById(${JSON.stringify(dialog)}).open`);
+}
+
+const browser = await Browser.launch();
+try {
+    for (const size of Sizes) {
+        width = size.width;
+        const where = `${size.width} × ${size.height} at ${size.deviceScaleFactor}`;
+        const page = await browser.newPage();
+        await page.send('Emulation.setDeviceMetricsOverride', size);
+        await page.goto(pageUrl);
+        await page.evaluate('localStorage.clear(); true');
+        await page.reload();
+        await audit(page, `${where}, at start`);
+        if (size === Sizes[0]) {
+            // The audit sees a fault: a button with no name, put on the page for a moment.
+            await page.evaluate("document.getElementById('draw').after(Object.assign(document.createElement('button'), { id: 'nameless' })); true");
+            const found = await violations(page);
+            await page.evaluate("document.getElementById('nameless').remove(); true");
+            check(found.length === 1 && found[0].startsWith('button-name: #nameless'), `axe finds a button with no name (${found.join('; ')})`);
+        }
+
+        // Draw with no points: the message box.
+        await auditDialog(page, where, '#draw', 'message');
+        await auditDialog(page, where, '#curve-color', 'color-dialog');
+        await auditDialog(page, where, '#enter-point', 'point-dialog');
+        await auditDialog(page, where, '#help', 'help-dialog');
+
+        // Three points pressed on the surface (in its frame's view), then Draw.
+        await page.evaluate("document.getElementById('surface').scrollIntoView({ block: 'start', inline: 'start' }); true");
+        const origin = await page.evaluate("(() => { const r = document.getElementById('surface').getBoundingClientRect(); return [r.left, r.top]; })()");
+        for (const [x, y] of [[40, 300], [120, 150], [200, 260]]) await page.click(origin[0] + x + 0.5, origin[1] + y + 0.5);
+        await press(page, '#draw');
+        const message = await takeMessage(page);
+        check(message === null, `${where}: the Draw says nothing${message ? `, not ${JSON.stringify(message)}` : ''}`);
+        await audit(page, `${where}, after a Draw`);
+        if (screenshot && size.width === 1366) {
+            await page.evaluate('scrollTo(0, 0); true');
+            const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
+            fs.writeFileSync(screenshot, Buffer.from(data, 'base64'));
+        }
+
+        await press(page, '#details-toggle');
+        await page.waitFor("!document.getElementById('details-window').hidden");
+        await press(page, '#explore');
+        await audit(page, `${where}, Details and Explore open`);
+        await page.send('Target.closeTarget', { targetId: page.targetId });
+    }
+} finally {
+    await browser.close();
+}
+console.log(failures ? `${failures} failures` : 'all passed');
+process.exit(failures ? 1 : 0);
