@@ -37,6 +37,10 @@ function paint() {
         }
         c.stroke();
     }
+    // In a frame narrower than the surface, the frame scrolls to keep the cursor in view.
+    const frame = canvas.parentElement, at = x * canvas.clientWidth / canvas.width;
+    if (at < frame.scrollLeft || at > frame.scrollLeft + frame.clientWidth)
+        frame.scrollLeft = at - frame.clientWidth / 2;
     readout.classList.toggle('top', now.readoutAtTop);
     readout.textContent = state.session.cursorReadout(now.col, now.row);
 }

@@ -6,7 +6,8 @@
 // each dialog open (message, colour, Enter Point, help) and with Spline Details and its
 // Explore open: there must be no violation. In every one of those states the page must not
 // scroll sideways; a surface wider than the viewport scrolls inside a frame of its own,
-// still 500 CSS pixels square with the overlay and cursor canvases on it.
+// still 500 CSS pixels square with the overlay and cursor canvases on it, and the
+// keyboard cursor keeps the frame's view on it.
 // SCREENSHOT: where to write the page at 1366 × 768 after a Draw, to compare by eye.
 import fs from 'node:fs';
 import path from 'node:path';
@@ -87,6 +88,20 @@ try {
         await page.evaluate('localStorage.clear(); true');
         await page.reload();
         await audit(page, `${where}, at start`);
+        // In a frame narrower than the surface, the keyboard cursor sent to the right edge
+        // scrolls the frame to it, and its readout stays in the frame's view.
+        if (await page.evaluate("(() => { const f = document.getElementById('surface-frame'); return f.scrollWidth > f.clientWidth; })()")) {
+            await page.evaluate("document.getElementById('surface').focus(); true");
+            await page.key('End', 'End', 35);
+            const [left, right, readout] = await page.evaluate(`(() => {
+                const f = document.getElementById('surface-frame').getBoundingClientRect();
+                const s = document.getElementById('surface').getBoundingClientRect();
+                const r = document.getElementById('cursor-readout').getBoundingClientRect();
+                return [f.left - s.left, f.right - s.left, [r.left - f.left, f.right - r.right, r.width]]; })()`);
+            check(left > 0 && right >= 499.5 && readout[0] === 0 && readout[1] === 0 && readout[2] > 0,
+                  `${where}: End scrolls the surface's frame to the cursor (its view ${left}..${right}), the readout in view (${readout})`);
+            await page.evaluate("document.getElementById('surface').blur(); document.getElementById('surface-frame').scrollLeft = 0; true");
+        }
         if (size === Sizes[0]) {
             // The audit sees a fault: a button with no name, put on the page for a moment.
             await page.evaluate("document.getElementById('draw').after(Object.assign(document.createElement('button'), { id: 'nameless' })); true");
