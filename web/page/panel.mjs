@@ -4,8 +4,14 @@
 import { $, form, hexOf } from './module.mjs';
 import { state } from './controller.mjs';
 
+// The form's pixels in rem (16 to the rem, the browser's default text size): exactly the
+// desktop's places at that size, and the whole panel grown alike at a larger one, so that
+// no caption outgrows its button.
+const rem = (pixels) => `${pixels / 16}rem`;
+// A label, as on the desktop, is made wider only if its text needs more room.
 function place(element, [left, top, width, height]) {
-    Object.assign(element.style, { left: `${left}px`, top: `${top}px`, width: `${width}px`, height: `${height}px` });
+    const across = element.tagName === 'P' ? { minWidth: rem(width), width: 'max-content' } : { width: rem(width) };
+    Object.assign(element.style, { left: rem(left), top: rem(top), height: rem(height), ...across });
 }
 $('panel-title').textContent = form.panelTitle;
 $('surface-title').textContent = form.draw2DTitle;
@@ -14,7 +20,7 @@ for (const [id, control] of [['draw', form.draw], ['clear', form.clear], ['exit'
                              ['copyright', form.copyright], ['credit', form.credit]]) {
     $(id).textContent = control.text;
     place($(id), control.rect);
-    if (control.pixelSize) $(id).style.fontSize = `${control.pixelSize}px`;
+    if (control.pixelSize) $(id).style.fontSize = rem(control.pixelSize);
 }
 place($('indicator'), form.indicator);
 
