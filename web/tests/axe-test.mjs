@@ -7,12 +7,14 @@
 // Explore open: there must be no violation. In every one of those states the page must not
 // scroll sideways; a surface wider than the viewport scrolls inside a frame of its own,
 // still 500 CSS pixels square with the overlay and cursor canvases on it, and the
-// keyboard cursor keeps the frame's view on it.
+// keyboard cursor keeps the frame's view on it. Where it fits, the screen's device pixels
+// after the Draw are the canvas's, each shown as a whole square of them.
 // SCREENSHOT: where to write the page at 1366 × 768 after a Draw, to compare by eye.
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { Browser, takeMessage } from './devtools.mjs';
+import { decodePng } from './pngdecode.mjs';
 
 const [buildDir, screenshot] = process.argv.slice(2);
 const here = path.dirname(new URL(import.meta.url).pathname);
@@ -30,13 +32,15 @@ function check(ok, what) {
     if (!ok) failures++;
 }
 
-// A narrow window at 1 device pixel a CSS pixel (WCAG's reflow width), a phone, a tablet, a laptop.
+// A narrow window at 1 device pixel a CSS pixel (WCAG's reflow width), a phone, a tablet,
+// a laptop; shown: the device pixels a surface pixel.
 const Sizes = [
-    { width: 320, height: 568, deviceScaleFactor: 1, mobile: false },
-    { width: 360, height: 640, deviceScaleFactor: 3, mobile: true },
-    { width: 768, height: 1024, deviceScaleFactor: 2, mobile: true },
-    { width: 1366, height: 768, deviceScaleFactor: 1, mobile: false },
+    { width: 320, height: 568, deviceScaleFactor: 1, mobile: false, shown: 1 },
+    { width: 360, height: 640, deviceScaleFactor: 3, mobile: true, shown: 3 },
+    { width: 768, height: 1024, deviceScaleFactor: 2, mobile: true, shown: 2 },
+    { width: 1366, height: 768, deviceScaleFactor: 1, mobile: false, shown: 1 },
 ];
+const metrics = ({ width, height, deviceScaleFactor, mobile }) => ({ width, height, deviceScaleFactor, mobile });
 
 // The violations of axe's WCAG 2.0/2.1 A and AA rules on the page, one line each.
 async function violations(page) {
@@ -50,7 +54,7 @@ async function violations(page) {
 // Checks the page in its present state: no axe violation, and no sideways scroll in the
 // viewport's width (a phone's layout viewport widens to a page wider than the screen, so
 // innerWidth alone would not tell).
-let width = 0;
+let width = 0, scale = 1, ratio = 1;
 async function audit(page, where) {
     const found = await violations(page);
     check(found.length === 0, `${where}: ${found.length} axe violations${found.length ? ':\n  ' + found.join('\n  ') : ''}`);
@@ -58,8 +62,9 @@ async function audit(page, where) {
     check(scrollWidth <= width && innerWidth === width, `${where}: the page is ${scrollWidth} px wide in a ${width}-px viewport`);
     const shown = await page.evaluate(`['surface', 'overlays', 'cursor'].map((id) => {
         const r = document.getElementById(id).getBoundingClientRect(); return r.width + ' × ' + r.height + ' at ' + r.left + ', ' + r.top; })`);
-    check(shown.every((s) => s.startsWith('500 × 500') && s === shown[0]),
-          `${where}: the surface and the canvases over it are one surface pixel a CSS pixel, stacked (${shown.join('; ')})`);
+    const side = `${500 * scale / ratio} × ${500 * scale / ratio}`;
+    check(shown.every((s) => s.startsWith(side) && s === shown[0]),
+          `${where}: the surface and the canvases over it are ${scale} device pixels a pixel, stacked (${shown.join('; ')})`);
 }
 
 // A real click on the element, scrolled into view first (on a phone it may lie below).
@@ -80,10 +85,10 @@ async function auditDialog(page, where, button, dialog) {
 const browser = await Browser.launch();
 try {
     for (const size of Sizes) {
-        width = size.width;
+        ({ width, shown: scale, deviceScaleFactor: ratio } = size);
         const where = `${size.width} × ${size.height} at ${size.deviceScaleFactor}`;
         const page = await browser.newPage();
-        await page.send('Emulation.setDeviceMetricsOverride', size);
+        await page.send('Emulation.setDeviceMetricsOverride', metrics(size));
         await page.goto(pageUrl);
         await page.evaluate('localStorage.clear(); true');
         await page.reload();
@@ -124,6 +129,24 @@ try {
         const message = await takeMessage(page);
         check(message === null, `${where}: the Draw says nothing${message ? `, not ${JSON.stringify(message)}` : ''}`);
         await audit(page, `${where}, after a Draw`);
+        // Where the surface fits, its device pixels are its own, each shown scale × scale.
+        if (await page.evaluate("(() => { const f = document.getElementById('surface-frame'); return f.scrollWidth <= f.clientWidth; })()")) {
+            // The whole viewport, the surface scrolled into it: a clip of a fractional size
+            // would be resampled.
+            await page.evaluate("document.getElementById('surface').scrollIntoView({ block: 'start' }); true");
+            const box = await page.evaluate("(() => { const r = document.getElementById('surface').getBoundingClientRect(); return [r.left, r.top]; })()");
+            const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
+            const shot = decodePng(Buffer.from(data, 'base64'));
+            const own = Buffer.from(await page.evaluate(`Array.from(document.getElementById('surface').getContext('2d').getImageData(0, 0, 500, 500).data)`));
+            const [left, top] = box.map((v) => Math.round(v * ratio)), side = 500 * scale;
+            let differ = 0;
+            for (let row = 0; row < side; row++)
+                for (let col = 0; col < side; col++) {
+                    const i = ((top + row) * shot.width + left + col) * 3, j = (Math.floor(row / scale) * 500 + Math.floor(col / scale)) * 4;
+                    if (shot.rgb[i] !== own[j] || shot.rgb[i + 1] !== own[j + 1] || shot.rgb[i + 2] !== own[j + 2]) differ++;
+                }
+            check(differ === 0, `${where}: the screen's ${side} × ${side} device pixels at ${left}, ${top} are the surface's, ${scale} × ${scale} each (${differ} differ)`);
+        }
         if (screenshot && size.width === 1366) {
             await page.evaluate('scrollTo(0, 0); true');
             const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
