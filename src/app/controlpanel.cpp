@@ -33,7 +33,9 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
+#include <vector>
 
 namespace app {
 namespace {
@@ -52,14 +54,73 @@ int textWidth(const QPushButton *button)
     return button->fontMetrics().horizontalAdvance(button->text()) + 2 * ButtonTextPadding;
 }
 
-// A control at its place in the client area, made wider only if its text needs more
-// room in the font at hand.
+// A control named, at the form's place for now (layOutControls moves and sizes it).
 template<typename Control>
 Control *place(Control *control, const char *name, const form::Rect &r)
 {
     control->setObjectName(QLatin1String(name));
-    control->setGeometry(r.left, r.top, std::max(r.width, textWidth(control)), r.height);
+    control->setGeometry(r.left, r.top, r.width, r.height);
     return control;
+}
+
+// The room a control's text needs in the font at hand: a label its size hint; a button,
+// at the font the form was drawn for, its caption with padding across and the style's
+// height, and at a larger font (the style's height more than the form's) the style's
+// whole size hint.
+QSize textSize(const QWidget *control, const form::Rect &r)
+{
+    if (const auto *button = qobject_cast<const QPushButton *>(control)) {
+        const QSize hint = button->sizeHint();
+        return hint.height() > r.height ? hint.expandedTo(QSize(textWidth(button), 0))
+                                        : QSize(textWidth(button), hint.height());
+    }
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text().isEmpty() ? QSize() : QSize(textWidth(label), label->sizeHint().height());
+    return {};
+}
+
+bool overlap(int a0, int a1, int b0, int b1) // closed ranges
+{
+    return a0 <= b1 && b0 <= a1;
+}
+
+// The form's places, each control grown to the room its text needs (never shrunk), and
+// the controls beyond it moved on so that neighbours keep the form's gaps: a control
+// right of another in the same rows keeps its gap from that one's new right edge, and one
+// below another in the same columns (after the moves across) its gap from that one's new
+// bottom edge. Controls apart on the form stay apart, in the same order; the window grows
+// to keep the form's margin right of and below the furthest control.
+QSize layOutControls(const std::vector<std::pair<QWidget *, form::Rect>> &controls,
+                     QSize client)
+{
+    const std::size_t n = controls.size();
+    std::vector<QRect> was(n), now(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const form::Rect &r = controls[i].second;
+        was[i] = QRect(r.left, r.top, r.width, r.height);
+        now[i] = QRect(was[i].topLeft(), was[i].size().expandedTo(textSize(controls[i].first, r)));
+    }
+    std::vector<std::size_t> order(n);
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](auto a, auto b) { return was[a].left() < was[b].left(); });
+    for (const std::size_t c : order)
+        for (std::size_t p = 0; p < n; ++p)
+            if (was[p].right() < was[c].left() && overlap(was[p].top(), was[p].bottom(), was[c].top(), was[c].bottom()))
+                now[c].moveLeft(std::max(now[c].left(), now[p].right() + was[c].left() - was[p].right()));
+    std::stable_sort(order.begin(), order.end(), [&](auto a, auto b) { return was[a].top() < was[b].top(); });
+    for (const std::size_t c : order)
+        for (std::size_t p = 0; p < n; ++p)
+            if (was[p].bottom() < was[c].top() && overlap(now[p].left(), now[p].right(), now[c].left(), now[c].right()))
+                now[c].moveTop(std::max(now[c].top(), now[p].bottom() + was[c].top() - was[p].bottom()));
+    int wasRight = 0, wasBottom = 0, right = 0, bottom = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        controls[i].first->setGeometry(now[i]);
+        wasRight = std::max(wasRight, was[i].right());
+        wasBottom = std::max(wasBottom, was[i].bottom());
+        right = std::max(right, now[i].right());
+        bottom = std::max(bottom, now[i].bottom());
+    }
+    return client.expandedTo(QSize(client.width() + right - wasRight, client.height() + bottom - wasBottom));
 }
 
 QFont withPixelSize(QFont font, int pixelSize)
@@ -146,7 +207,6 @@ TControl_Panel::TControl_Panel(Platform platform, QWidget *parent)
     // A tool window transient for the drawing window: the window manager keeps it above
     // that window, so a click on the surface never hides the buttons.
     setWindowFlag(Qt::Tool);
-    setFixedSize(form::Control_Panel.width, form::Control_Panel.height);
     move(form::Control_Panel.left, form::Control_Panel.top);
     setAcceptDrops(true);
     createControls();
@@ -180,6 +240,12 @@ void TControl_Panel::createControls()
 
     ColorIndicator = place(new QLabel(this), "ColorIndicator", form::ColorIndicator);
     Button4 = place(new QPushButton(uiText(form::Button4Caption), this), "Button4", form::Button4);
+    // The form's size at the font it was drawn for; grown with the controls at a larger one.
+    setFixedSize(layOutControls({{StaticText1, form::StaticText1}, {Button1, form::Button1},
+                                 {Button2, form::Button2}, {Button3, form::Button3},
+                                 {StaticText9, form::StaticText9}, {StaticText10, form::StaticText10},
+                                 {ColorIndicator, form::ColorIndicator}, {Button4, form::Button4}},
+                                QSize(form::Control_Panel.width, form::Control_Panel.height)));
 
     connect(Button2, &QPushButton::clicked, this, &TControl_Panel::Cubic_Spline);
     connect(Button1, &QPushButton::clicked, this, &TControl_Panel::ClearImage);

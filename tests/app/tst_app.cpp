@@ -18,6 +18,7 @@
 #include "model/message.h"
 #include "model/surfacedescription.h"
 #include "model/splineformula.h"
+#include "ui/form.h"
 #include "model/splinereport.h"
 #include "script/examples.h"
 #include "script/linkdeflate.h"
@@ -96,6 +97,7 @@ private slots:
     void cleanup();
 
     void startUp();
+    void largerFontGrowsThePanel();
     void windowIconAfterFirstPaint();
     void pressRecordsPoint_data();
     void pressRecordsPoint();
@@ -298,6 +300,53 @@ void TestApp::startUp()
             QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
                      qPrintable(a->objectName() + QLatin1Char('/') + b->objectName()));
     }
+}
+
+// At the default font the panel is the form's; at a larger application font it grows so
+// that no button is narrower than its size hint, the controls keep their order and the
+// gaps between them, none overlaps another or leaves the panel.
+void TestApp::largerFontGrowsThePanel()
+{
+    QCOMPARE(m_panel->size(), QSize(ui::form::Control_Panel.width, ui::form::Control_Panel.height));
+    const std::pair<const char *, ui::form::Rect> atForm[] = {
+        {"Button1", ui::form::Button1}, {"Button2", ui::form::Button2},
+        {"Button3", ui::form::Button3}, {"Button4", ui::form::Button4}};
+    for (const auto &[name, r] : atForm)
+    { // (a caption wider than its button in this font widens it, as the form allows)
+        const QRect at = button(name)->geometry();
+        QCOMPARE(QRect(at.topLeft(), QSize(r.width, at.height())), QRect(r.left, r.top, r.width, r.height));
+        QVERIFY(at.width() >= r.width && at.width() <= r.width + 2);
+    }
+    m_panel.reset();
+
+    const QFont normal = QApplication::font();
+    for (const double scale : {1.5, 2.0, 3.0}) {
+        QFont larger = normal;
+        larger.setPointSizeF(normal.pointSizeF() * scale);
+        QApplication::setFont(larger);
+        init();
+        QList<QWidget *> controls = m_panel->findChildren<QWidget *>();
+        controls.removeIf([](const QWidget *w) { return w->isWindow(); });
+        for (const QWidget *a : controls) {
+            if (const auto *b = qobject_cast<const QPushButton *>(a)) {
+                QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(a->objectName()));
+                QVERIFY2(b->height() >= b->sizeHint().height(), qPrintable(a->objectName()));
+            }
+            QVERIFY2(m_panel->rect().contains(a->geometry()), qPrintable(a->objectName()));
+            for (const QWidget *b : controls)
+                QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                         qPrintable(a->objectName() + QLatin1Char('/') + b->objectName()));
+        }
+        // Draw, Clear, Exit left to right as on the form, 6 and 5 pixels apart.
+        QCOMPARE(button("Button1")->x() - button("Button2")->geometry().right() - 1,
+                 ui::form::Button1.left - ui::form::Button2.left - ui::form::Button2.width);
+        QCOMPARE(button("Button3")->x() - button("Button1")->geometry().right() - 1,
+                 ui::form::Button3.left - ui::form::Button1.left - ui::form::Button1.width);
+        QVERIFY(m_panel->width() > ui::form::Control_Panel.width);
+        m_panel.reset();
+    }
+    QApplication::setFont(normal);
+    init();
 }
 
 // The icon is handed over once both windows have painted, at every size, and shows the
