@@ -29,6 +29,16 @@
 #include <type_traits>
 #include <utility>
 
+// The hot steps are forced inline, where interleaving them is the speed of the sweeps and
+// samples. A translation unit built with SPLINEPAD_UNFORCED_ARITHMETIC leaves the choice
+// to the compiler: the web edition's report, whose copies of them would otherwise be a
+// tenth of the page's download. The code is the same either way, only where it sits.
+#ifdef SPLINEPAD_UNFORCED_ARITHMETIC
+#define SPLINEPAD_HOT
+#else
+#define SPLINEPAD_HOT [[gnu::always_inline]]
+#endif
+
 namespace core {
 
 class Extended
@@ -138,14 +148,14 @@ public:
     // subnormals, ∞, NaN) out of line: the sweeps and samples meet normal numbers only,
     // and inline the compiler interleaves the independent updates of the wavefront (see
     // spline.cpp) as it does the x87's.
-    [[gnu::always_inline]] friend constexpr Extended operator+(Extended a, Extended b) noexcept { return sum(a, b); }
-    [[gnu::always_inline]] friend constexpr Extended operator-(Extended a, Extended b) noexcept
+    SPLINEPAD_HOT friend constexpr Extended operator+(Extended a, Extended b) noexcept { return sum(a, b); }
+    SPLINEPAD_HOT friend constexpr Extended operator-(Extended a, Extended b) noexcept
     {
         b.m_signExponent ^= SignBit;
         return sum(a, b);
     }
 
-    [[gnu::always_inline]] friend constexpr Extended operator*(Extended a, Extended b) noexcept
+    SPLINEPAD_HOT friend constexpr Extended operator*(Extended a, Extended b) noexcept
     {
         if (!bothNormal(a, b)) [[unlikely]]
             return productOfOthers(a, b);
@@ -153,7 +163,7 @@ public:
                        {b.biasedExponent(), b.m_significand});
     }
 
-    [[gnu::always_inline]] friend constexpr Extended operator/(Extended a, Extended b) noexcept
+    SPLINEPAD_HOT friend constexpr Extended operator/(Extended a, Extended b) noexcept
     {
         if (!bothNormal(a, b)) [[unlikely]]
             return quotientOfOthers(a, b);
@@ -345,7 +355,7 @@ private:
             && unsigned(b.biasedExponent() - 1) < unsigned(MaxField - 1);
     }
 
-    [[gnu::always_inline]] static constexpr Extended product(bool negative, Unpacked x, Unpacked y) noexcept
+    SPLINEPAD_HOT static constexpr Extended product(bool negative, Unpacked x, Unpacked y) noexcept
     {
         // The product of two significands in [2^63, 2^64) lies in [2^126, 2^128), exact.
         Image p = multiply(x.significand, y.significand);
@@ -370,7 +380,7 @@ private:
         return product(negative, a.unpacked(), b.unpacked());
     }
 
-    [[gnu::always_inline]] static constexpr Extended quotient(bool negative, Unpacked x, Unpacked y) noexcept
+    SPLINEPAD_HOT static constexpr Extended quotient(bool negative, Unpacked x, Unpacked y) noexcept
     {
         // x/y lies in (1/2, 2). q = ⌊x·2^64/y⌋ below 1, ⌊x·2^63/y⌋ from 1 up, has 64 bits;
         // the remainder gives the round bit below them, and the rest of it the sticky bit.
@@ -383,8 +393,8 @@ private:
 
     // quotient() with the divisor's reciprocal v = reciprocal(y.significand) given: the
     // same q and r, by multiplications.
-    [[gnu::always_inline]] static constexpr Extended quotientBy(bool negative, Unpacked x, Unpacked y,
-                                                                std::uint64_t v) noexcept
+    SPLINEPAD_HOT static constexpr Extended quotientBy(bool negative, Unpacked x, Unpacked y,
+                                                       std::uint64_t v) noexcept
     {
         const bool atLeastOne = x.significand >= y.significand;
         // x·2^64, shifted right by one from 1 up, without a branch: which way it goes
@@ -397,8 +407,8 @@ private:
     }
 
     // The quotient q of the significands and its remainder r, rounded at the exponent.
-    [[gnu::always_inline]] static constexpr Extended roundedQuotient(bool negative, int exponent, std::uint64_t q,
-                                                                     std::uint64_t r, std::uint64_t y) noexcept
+    SPLINEPAD_HOT static constexpr Extended roundedQuotient(bool negative, int exponent, std::uint64_t q,
+                                                            std::uint64_t r, std::uint64_t y) noexcept
     {
         // The round bit is 2r ≥ y; 2r = y never happens, as no quotient of two 64-bit
         // significands lies halfway between two 64-bit ones.
@@ -437,7 +447,7 @@ private:
     // ±(image / 2^64) · 2^(exponent − Bias − 63). Rounds at bit 64, or further up when
     // exponent < 1 (the subnormals' fixed scale 2^(1 − Bias − 63)); gives ±∞ from
     // exponent 0x7fff up, rounding included.
-    [[gnu::always_inline]] static constexpr Extended pack(bool negative, int exponent, Image image) noexcept
+    SPLINEPAD_HOT static constexpr Extended pack(bool negative, int exponent, Image image) noexcept
     {
         if (unsigned(exponent - 1) >= unsigned(MaxField - 1)) [[unlikely]]
             return packOutside(negative, exponent, image);
@@ -477,7 +487,7 @@ private:
         return fields(negative, int(kept >> 63), kept);
     }
 
-    [[gnu::always_inline]] static constexpr Extended sum(Extended a, Extended b) noexcept
+    SPLINEPAD_HOT static constexpr Extended sum(Extended a, Extended b) noexcept
     {
         if (!bothNormal(a, b)) [[unlikely]]
             return sumOfOthers(a, b);
@@ -503,7 +513,7 @@ private:
     }
 
     // a + b for finite nonzero a and b, ea and eb the exponents of their scales.
-    [[gnu::always_inline]] static constexpr Extended sumOfNumbers(Extended a, Extended b, int ea, int eb) noexcept
+    SPLINEPAD_HOT static constexpr Extended sumOfNumbers(Extended a, Extended b, int ea, int eb) noexcept
     {
         if (ea < eb) {
             std::swap(a, b);
@@ -572,13 +582,13 @@ public:
 
     constexpr Extended value() const noexcept { return m_value; }
 
-    [[gnu::always_inline]] friend constexpr Extended operator/(Extended a, const Divisor &b) noexcept
+    SPLINEPAD_HOT friend constexpr Extended operator/(Extended a, const Divisor &b) noexcept
     {
         return b.divide(a);
     }
 
 private:
-    [[gnu::always_inline]] constexpr Extended divide(Extended a) const noexcept
+    SPLINEPAD_HOT constexpr Extended divide(Extended a) const noexcept
     {
         if (!Extended::bothNormal(a, m_value)) [[unlikely]]
             return Extended::quotientOfOthers(a, m_value);
