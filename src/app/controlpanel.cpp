@@ -180,6 +180,8 @@ Slot slotOf(ui::CommandId id)
         return &TControl_Panel::pasteLink;
     case ui::CommandId::LinkPage:
         return &TControl_Panel::chooseLinkPage;
+    case ui::CommandId::OpenInBrowser:
+        return &TControl_Panel::openInBrowser;
     case ui::CommandId::Undo:
         return &TControl_Panel::undo;
     case ui::CommandId::Redo:
@@ -562,6 +564,11 @@ void TControl_Panel::pasteLink()
 void TControl_Panel::chooseLinkPage()
 {
     m_files.chooseLinkPage();
+}
+
+void TControl_Panel::openInBrowser()
+{
+    m_files.openInBrowser();
 }
 
 void TControl_Panel::showPanel()

@@ -91,6 +91,7 @@ public slots:
     bool openLink(const QString &link);
     void pasteLink();
     void chooseLinkPage();
+    void openInBrowser();
     void enterPoint();
     void showHelp();
     void showPanel();

@@ -15,6 +15,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QSettings>
+#include <QUrl>
 
 #include <filesystem>
 #include <optional>
@@ -147,14 +148,11 @@ bool FileActions::chooseLinkPage()
     return true;
 }
 
-void FileActions::copyLink()
+bool FileActions::linkFits(const std::string &link, bool warnLong)
 {
-    if (!settings().contains(LinkPageKey) && !chooseLinkPage())
-        return;
-    const std::string link = script::sessionLink(settings().value(LinkPageKey).toString().toStdString(), m_log.commands());
     const std::size_t fragment = link.size() - link.find('#') - 1;
     const bool tooLong = fragment > script::MaxLinkFragmentBytes;
-    if (tooLong || link.size() > script::LinkWarnLength) {
+    if (tooLong || (warnLong && link.size() > script::LinkWarnLength)) {
         const QString length = QString::number(link.size());
         const QString text = tooLong
             ? uiText(texts::Id::LinkTooLongToOpen, {{"length", length.toStdString()},
@@ -167,9 +165,53 @@ void FileActions::copyLink()
         if (answer == 0)
             this->save();
         if (tooLong || answer != 1)
-            return;
+            return false;
     }
-    QGuiApplication::clipboard()->setText(QString::fromStdString(link));
+    return true;
+}
+
+void FileActions::copyLink()
+{
+    if (!settings().contains(LinkPageKey) && !chooseLinkPage())
+        return;
+    const std::string link = script::sessionLink(settings().value(LinkPageKey).toString().toStdString(), m_log.commands());
+    if (linkFits(link, true))
+        QGuiApplication::clipboard()->setText(QString::fromStdString(link));
+}
+
+void FileActions::openInBrowser()
+{
+    const QString page = m_platform.installedPage();
+    if (page.isEmpty()) {
+        m_platform.showMessage(m_window, model::Message{model::Message::Kind::Information, texts::Id::PageNotInstalled, {}});
+        return;
+    }
+    const std::string link =
+        script::sessionLink(QUrl::fromLocalFile(page).toString(QUrl::FullyEncoded).toStdString(), m_log.commands());
+    if (!linkFits(link, false))
+        return;
+    // The forwarding page replaces itself with the link. Fully encoded, the address holds
+    // no quote, backslash or angle bracket, so it stands as it is in the script's string;
+    // the attributes take it HTML-escaped all the same.
+    const QString target = QString::fromStdString(link);
+    const QString escaped = target.toHtmlEscaped();
+    const QString html = QStringLiteral(
+        "<!DOCTYPE html>\n<html><head><meta charset=\"utf-8\"><title>splinepad</title>\n"
+        "<meta http-equiv=\"refresh\" content=\"0; url=%1\">\n"
+        "<script>location.replace(\"%2\");</script></head>\n"
+        "<body><a href=\"%1\">splinepad</a></body></html>\n").arg(escaped, target);
+    if (!m_forwards)
+        m_forwards = std::make_unique<QTemporaryDir>(QDir::temp().filePath(QStringLiteral("splinepad-XXXXXX")));
+    const QString forward = m_forwards->filePath(QStringLiteral("open-%1.html").arg(++m_forwardCount));
+    QFile file(forward);
+    if (!m_forwards->isValid() || !file.open(QIODevice::WriteOnly) || file.write(html.toUtf8()) < 0 || !file.flush()) {
+        m_platform.showMessage(m_window, model::writtenError(file.errorString().toStdString()));
+        return;
+    }
+    file.close();
+    if (!m_platform.openUrl(QUrl::fromLocalFile(forward)))
+        m_platform.showMessage(m_window, model::Message{model::Message::Kind::Error, texts::Id::BrowserNotStarted,
+                                                        {{"page", page.toStdString()}}});
 }
 
 bool FileActions::openLink(const QString &link)

@@ -3,6 +3,10 @@
 #include "platform.h"
 
 #include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <string>
 
 class QWidget;
 
@@ -50,13 +54,23 @@ public:
     // Asks for the address of the page the links open in, kept in the settings; false
     // if cancelled.
     bool chooseLinkPage();
+    // Opens the installed web page in the browser with the session as its link, through
+    // a page in a private temporary folder that forwards to it (a file: address given to
+    // xdg-open loses its fragment); says so where the page is not installed.
+    void openInBrowser();
 
 private:
     bool saveTo(const QString &path);
+    // Whether a link may be handed on: one too long to open offers Save instead, and
+    // with warnLong one longer than mail programs keep asks first.
+    bool linkFits(const std::string &link, bool warnLong);
 
     model::CommandLog &m_log;
     const Platform &m_platform;
     QWidget *m_window;
+    // The forwarding pages of Open in Browser, removed when the program ends.
+    std::unique_ptr<QTemporaryDir> m_forwards;
+    int m_forwardCount = 0;
 };
 
 } // namespace app

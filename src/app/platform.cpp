@@ -6,10 +6,14 @@
 
 #include <QColorDialog>
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -113,6 +117,19 @@ std::optional<QString> askForText(QWidget *parent, const TextRequest &request)
     return dialog.textValue();
 }
 
+// The page as installed beside the program: SPLINEPAD_PAGE_FROM_BINDIR is its path
+// relative to the installed bin/ folder, so that the tree may be moved as a whole.
+QString installedWebPage()
+{
+    const QFileInfo page(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(SPLINEPAD_PAGE_FROM_BINDIR)));
+    return page.isFile() ? page.canonicalFilePath() : QString();
+}
+
+bool openInDesktopBrowser(const QUrl &url)
+{
+    return QDesktopServices::openUrl(url);
+}
+
 // Leaves the event loop as soon as the running handler returns: no prompt, no further
 // events, and main returns 0 through its ordinary path.
 void exitEventLoop(int exitCode)
@@ -125,7 +142,7 @@ void exitEventLoop(int exitCode)
 Platform Platform::desktop()
 {
     return Platform{showMessageBox, runColorDialog, exitEventLoop, runFileDialog, runPointDialog, showHelpBox,
-                    askQuestion, askForText};
+                    askQuestion, askForText, installedWebPage, openInDesktopBrowser};
 }
 
 } // namespace app

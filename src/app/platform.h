@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class QUrl;
 class QWidget;
 
 namespace app {
@@ -69,10 +70,16 @@ struct Platform
     // Asks for a line of text modally over parent, starting from its initial text: the text, or
     // nullopt if cancelled.
     std::function<std::optional<QString>(QWidget *parent, const TextRequest &request)> askText;
+    // The installed web page's path (share/splinepad/splinepad.html of the prefix the
+    // program runs from), or an empty string where it is not installed.
+    std::function<QString()> installedPage;
+    // Opens url in the user's web browser: false if none could be started.
+    std::function<bool(const QUrl &url)> openUrl;
 
     // QMessageBox, QColorDialog and QFileDialog (Qt's own widget dialogs, not the
     // desktop's native ones, so that they look and answer to keys alike everywhere),
-    // PointDialog, QInputDialog and QCoreApplication::exit.
+    // PointDialog, QInputDialog, the page beside the program, QDesktopServices::openUrl
+    // and QCoreApplication::exit.
     static Platform desktop();
 };
 

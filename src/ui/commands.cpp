@@ -21,11 +21,13 @@ constexpr Command Commands[] = {
     // The page opens a link put in its address.
     {CommandId::PasteLink, "pasteLink", Id::PasteLinkLabel, {}, {"Ctrl+V"}, Place::Menu, 7, OnPage::No},
     {CommandId::LinkPage, "linkPage", Id::LinkPageLabel, {}, {"Ctrl+Shift+L"}, Place::Menu, 8, OnPage::No},
-    {CommandId::Undo, "undo", Id::UndoLabel, {}, {"Ctrl+Z"}, Place::Menu, 9, OnPage::Yes},
-    {CommandId::Redo, "redo", Id::RedoLabel, {}, {"Ctrl+Shift+Z", "Ctrl+Y"}, Place::Menu, 10, OnPage::Yes},
-    {CommandId::EnterPoint, "enterPoint", Id::EnterPointLabel, {}, {"Ctrl+P"}, Place::Menu, 11, OnPage::Yes},
-    {CommandId::Help, "help", Id::HelpLabel, {}, {"F1"}, Place::Menu, 13, OnPage::Yes},
-    {CommandId::Details, "details", Id::DetailsTitle, {}, {"F2"}, Place::Menu, 12, OnPage::Yes, Id::DetailsToggleLabel},
+    // The page is where it opens.
+    {CommandId::OpenInBrowser, "openInBrowser", Id::OpenInBrowserLabel, {}, {"Ctrl+B"}, Place::Menu, 9, OnPage::No},
+    {CommandId::Undo, "undo", Id::UndoLabel, {}, {"Ctrl+Z"}, Place::Menu, 10, OnPage::Yes},
+    {CommandId::Redo, "redo", Id::RedoLabel, {}, {"Ctrl+Shift+Z", "Ctrl+Y"}, Place::Menu, 11, OnPage::Yes},
+    {CommandId::EnterPoint, "enterPoint", Id::EnterPointLabel, {}, {"Ctrl+P"}, Place::Menu, 12, OnPage::Yes},
+    {CommandId::Help, "help", Id::HelpLabel, {}, {"F1"}, Place::Menu, 14, OnPage::Yes},
+    {CommandId::Details, "details", Id::DetailsTitle, {}, {"F2"}, Place::Menu, 13, OnPage::Yes, Id::DetailsToggleLabel},
     {CommandId::ShowPanel, "showPanel", Id::ShowPanelLabel, {}, {"F3"}, Place::Drawing, 0, OnPage::No},
     {CommandId::Examples, "examples", Id::ExamplesLabel, {}, {}, Place::Menu, 1, OnPage::Yes},
 };

@@ -18,7 +18,7 @@ namespace ui {
 
 enum class CommandId : std::uint8_t {
     Draw, Clear, CurveColor, Exit,
-    Open, Save, SaveAs, Export, Copy, CopyLink, PasteLink, LinkPage, Undo, Redo, EnterPoint, Help, Details,
+    Open, Save, SaveAs, Export, Copy, CopyLink, PasteLink, LinkPage, OpenInBrowser, Undo, Redo, EnterPoint, Help, Details,
     ShowPanel, Examples,
 };
 
