@@ -138,6 +138,7 @@ private slots:
     void dropOpens();
     void linksCopyAndOpen();
     void badLinksLeaveTheSession();
+    void openInBrowserForwardsTheLink();
     void surfaceScaling_data();
     void surfaceScaling();
     void scaledSurfaceIsNearestNeighbour();
@@ -167,6 +168,9 @@ private:
     QList<std::optional<QString>> m_textAnswers;
     QList<app::Question> m_questions;
     QList<int> m_questionAnswers; // none: the question's Escape answer
+    QString m_installedPage; // none: the page is not installed
+    QList<QUrl> m_openedUrls;
+    bool m_browserStarts = true;
     void activate(QWidget *window);
     void key(QWidget *window, const QKeySequence &sequence);
 };
@@ -194,6 +198,11 @@ app::Platform TestApp::fakePlatform()
     platform.askText = [this](QWidget *, const app::TextRequest &request) {
         m_textRequests.append(request);
         return m_textAnswers.isEmpty() ? std::nullopt : m_textAnswers.takeFirst();
+    };
+    platform.installedPage = [this] { return m_installedPage; };
+    platform.openUrl = [this](const QUrl &url) {
+        m_openedUrls.append(url);
+        return m_browserStarts;
     };
     platform.ask = [this](QWidget *, const app::Question &question) {
         m_questions.append(question);
@@ -223,6 +232,9 @@ void TestApp::init()
     m_fileRequests.clear();
     m_pointAnswers.clear();
     m_helps.clear();
+    m_installedPage.clear();
+    m_openedUrls.clear();
+    m_browserStarts = true;
     m_panel = std::make_unique<TControl_Panel>(fakePlatform());
     m_draw2D = m_panel->draw2D();
     m_panel->show();
@@ -1468,6 +1480,49 @@ void TestApp::badLinksLeaveTheSession()
     key(m_draw2D, app::keys::first(ui::CommandId::PasteLink));
     QCOMPARE(m_messages, QList<Shown>({{Message::Kind::Information, "The clipboard holds no session link."}}));
     QCOMPARE(m_panel->session().PointCount(), 1);
+}
+
+// Open in Browser hands the browser a page of its own that forwards to the installed page
+// with the session's link, its address encoded and escaped; without the page, or without
+// a browser, it says so.
+void TestApp::openInBrowserForwardsTheLink()
+{
+    key(m_panel.get(), app::keys::first(ui::CommandId::OpenInBrowser));
+    QVERIFY(m_openedUrls.isEmpty());
+    QCOMPARE(m_messages.size(), 1);
+    QCOMPARE(m_messages[0].kind, Message::Kind::Information);
+    QVERIFY2(QString::fromStdString(m_messages[0].text).contains(QStringLiteral("share/splinepad/splinepad.html")),
+             m_messages[0].text.c_str());
+
+    press(QPoint(100, 300));
+    press(QPoint(250, 100));
+    press(QPoint(400, 300));
+    key(m_panel.get(), app::keys::Draw);
+    m_messages.clear();
+    m_installedPage = QStringLiteral("/opt/course & co/splinepad.html");
+    key(m_draw2D, app::keys::first(ui::CommandId::OpenInBrowser));
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(m_openedUrls.size(), 1);
+    QVERIFY(m_openedUrls[0].isLocalFile());
+    QFile forward(m_openedUrls[0].toLocalFile());
+    QVERIFY(forward.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(forward.readAll());
+    const QString page = QStringLiteral("file:///opt/course%20&%20co/splinepad.html#s=1.");
+    const qsizetype start = html.indexOf(QStringLiteral("location.replace(\"")) + 18;
+    const QString target = html.mid(start, html.indexOf(QLatin1Char('"'), start) - start);
+    QVERIFY2(target.startsWith(page), qPrintable(html));
+    QVERIFY2(html.contains(QStringLiteral("content=\"0; url=") + target.toHtmlEscaped() + QLatin1Char('"')), qPrintable(html));
+    std::string error;
+    const auto commands = script::readLink(target.toStdString(), error);
+    QVERIFY2(commands.has_value(), error.c_str());
+    QCOMPARE(script::sessionText(*commands), script::sessionText(m_panel->log().commands()));
+
+    m_browserStarts = false;
+    key(m_panel.get(), app::keys::first(ui::CommandId::OpenInBrowser));
+    QCOMPARE(m_openedUrls.size(), 2);
+    QVERIFY(m_openedUrls[1] != m_openedUrls[0]); // the first may not be read yet
+    QCOMPARE(m_messages, QList<Shown>({{Message::Kind::Error,
+                                        "No web browser could be started to open /opt/course & co/splinepad.html."}}));
 }
 
 // A press at device pixel p reaches the window as p / ratio; it must land on the surface
