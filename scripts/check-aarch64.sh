@@ -69,7 +69,7 @@ for backend in soft mpfr; do
     dir=build-aarch64 option=()
     [ "$backend" = soft ] || { dir=build-aarch64-$backend option=(-DSPLINEPAD_ARITHMETIC="$backend"); }
     mkdir -p "$dir"
-    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${option[@]}" \
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Release "${option[@]}" -DSPLINEPAD_WEB_PAGE=OFF \
         -DCMAKE_TOOLCHAIN_FILE="$PWD/build-aarch64/toolchain.cmake" >"$dir/configure.log"
     grep -q "Extended arithmetic: $backend" "$dir/configure.log"
     cmake --build "$dir" -j "$(nproc)" --target tst_core tst_backends splinepad-render

@@ -44,8 +44,11 @@ run_suite() {
 }
 
 # The benchmarks are built with it (bench/, so that a change that breaks them shows here),
-# but never run: they measure speed, which no test asserts.
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPLINEPAD_BENCHMARKS=ON >/dev/null
+# but never run: they measure speed, which no test asserts. The web page that the build
+# installs is built in build-web, where the web stage below finds it made: the page is
+# built once, and not by the builds after it.
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPLINEPAD_BENCHMARKS=ON \
+    -DSPLINEPAD_WEB_BUILD_DIR="$PWD/build-web" -DSPLINEPAD_WEB_JOBS="${WEB_JOBS:-2}" >/dev/null
 cmake --build build -j "$jobs"
 run_suite build
 
@@ -84,7 +87,8 @@ node web/tests/axe-test.mjs build-web || failed=$((failed + 1))
 # script in tests/data.
 for backend in mpfr soft; do
     echo "== $backend arithmetic (build-$backend)"
-    cmake -S . -B "build-$backend" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPLINEPAD_ARITHMETIC=$backend >/dev/null
+    cmake -S . -B "build-$backend" -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPLINEPAD_ARITHMETIC=$backend \
+        -DSPLINEPAD_WEB_PAGE=OFF >/dev/null
     cmake --build "build-$backend" -j "$jobs"
     run_suite "build-$backend"
     bash scripts/compare-renders.sh build/src/render/splinepad-render "build-$backend/src/render/splinepad-render" \
@@ -102,7 +106,7 @@ export ASAN_OPTIONS=detect_leaks=1:check_initialization_order=1
 export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizer/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 echo "== sanitizer build (build-asan)"
-cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPLINEPAD_SANITIZE=ON >/dev/null
+cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPLINEPAD_SANITIZE=ON -DSPLINEPAD_WEB_PAGE=OFF >/dev/null
 cmake --build build-asan -j "$jobs"
 run_suite build-asan
 [ "$failed" -eq 0 ] || finish
@@ -114,7 +118,7 @@ run_suite build-asan
 # the input in build-fuzz/; the other target still runs.
 echo "== fuzzing (build-fuzz, ${FUZZ_SECONDS:-60} s a target)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSPLINEPAD_FUZZ=ON -DSPLINEPAD_TESTS=OFF >/dev/null
+    -DSPLINEPAD_FUZZ=ON -DSPLINEPAD_TESTS=OFF -DSPLINEPAD_WEB_PAGE=OFF >/dev/null
 cmake --build build-fuzz -j "$jobs" --target splinepad-fuzz-script splinepad-fuzz-render
 for target in script render; do
     case $target in
