@@ -139,9 +139,12 @@ void FileActions::copyImage() const
 
 bool FileActions::chooseLinkPage()
 {
+    // Until an address is set, the page installed on this computer is offered, if any.
+    const QString installed = m_platform.installedPage();
+    const QString offered = installed.isEmpty() ? DefaultLinkPage : QUrl::fromLocalFile(installed).toString(QUrl::FullyEncoded);
     const std::optional<QString> page = m_platform.askText(
         m_window, {uiText(texts::Id::LinkPageTitle), uiText(texts::Id::LinkPagePrompt),
-                   settings().value(LinkPageKey, DefaultLinkPage).toString()});
+                   settings().value(LinkPageKey, offered).toString()});
     if (!page || page->trimmed().isEmpty())
         return false;
     settings().setValue(LinkPageKey, page->trimmed());

@@ -51,8 +51,8 @@ public:
     // Opens the link on the clipboard; false (after a message) if there is none or it
     // cannot be opened.
     bool pasteLink();
-    // Asks for the address of the page the links open in, kept in the settings; false
-    // if cancelled.
+    // Asks for the address of the page the links open in, kept in the settings, starting
+    // from the installed page until one is set; false if cancelled.
     bool chooseLinkPage();
     // Opens the installed web page in the browser with the session as its link, through
     // a page in a private temporary folder that forwards to it (a file: address given to

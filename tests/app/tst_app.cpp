@@ -1484,7 +1484,7 @@ void TestApp::badLinksLeaveTheSession()
 
 // Open in Browser hands the browser a page of its own that forwards to the installed page
 // with the session's link, its address encoded and escaped; without the page, or without
-// a browser, it says so.
+// a browser, it says so. Copy Link offers the installed page as the links' address.
 void TestApp::openInBrowserForwardsTheLink()
 {
     key(m_panel.get(), app::keys::first(ui::CommandId::OpenInBrowser));
@@ -1500,6 +1500,9 @@ void TestApp::openInBrowserForwardsTheLink()
     key(m_panel.get(), app::keys::Draw);
     m_messages.clear();
     m_installedPage = QStringLiteral("/opt/course & co/splinepad.html");
+    key(m_panel.get(), app::keys::first(ui::CommandId::CopyLink)); // the page's address is asked for: cancelled
+    QCOMPARE(m_textRequests.size(), 1);
+    QCOMPARE(m_textRequests[0].initial, QStringLiteral("file:///opt/course%20&%20co/splinepad.html"));
     key(m_draw2D, app::keys::first(ui::CommandId::OpenInBrowser));
     QVERIFY(m_messages.isEmpty());
     QCOMPARE(m_openedUrls.size(), 1);
