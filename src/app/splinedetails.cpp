@@ -132,7 +132,9 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     m_fault->setObjectName(QStringLiteral("fault"));
     m_fault->setWordWrap(true);
     m_fault->setTextFormat(Qt::RichText);
-    m_fault->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #c00000; padding: 4px; background: #fff0f0; }"));
+    // Its own background, so its own text colour too: dark on the light box whatever the
+    // system's palette (a dark theme's light text would vanish on it).
+    m_fault->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #c00000; padding: 4px; background: #fff0f0; color: black; }"));
     m_hint = new QLabel(this);
     m_hint->setObjectName(QStringLiteral("hint"));
     m_hint->setWordWrap(true);

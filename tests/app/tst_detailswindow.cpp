@@ -1,6 +1,6 @@
 // The Details window shows the model's Details content whole: for every script in
 // tests/data, its verdict, fault, hint and numbers are the content's, and its plots the
-// content's series.
+// content's series; and its fault box stays readable under a dark palette.
 #include "app/lineplot.h"
 #include "app/splinedetails.h"
 
@@ -9,12 +9,18 @@
 #include "model/splinereport.h"
 #include "script/script.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPalette>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
 #include <QTextBrowser>
 #include <QTextDocument>
+
+#include <algorithm>
+#include <cmath>
 
 class TestDetailsWindow : public QObject
 {
@@ -23,6 +29,7 @@ class TestDetailsWindow : public QObject
 private slots:
     void showsTheModelsContent_data();
     void showsTheModelsContent();
+    void faultReadableInADarkPalette();
 };
 
 void TestDetailsWindow::showsTheModelsContent_data()
@@ -64,6 +71,46 @@ void TestDetailsWindow::showsTheModelsContent()
         QCOMPARE(plots[k]->plot().title, content.plots[std::size_t(k)].title);
         QCOMPARE(plots[k]->plot().lines, content.plots[std::size_t(k)].lines);
     }
+}
+
+// WCAG's relative luminance of an sRGB colour.
+static double luminance(QColor c)
+{
+    const auto channel = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+// The fault's box has a light background of its own; under a dark system palette (light
+// text) its text must still stand out from it by 4.5:1.
+void TestDetailsWindow::faultReadableInADarkPalette()
+{
+    const QPalette normal = QApplication::palette();
+    QPalette dark = normal;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dark.setColor(role, QColor(0x20, 0x20, 0x20));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(0xf0, 0xf0, 0xf0));
+    QApplication::setPalette(dark);
+
+    // Two points with equal x: the Draw divides by zero.
+    model::CommandLog log;
+    log.restart(script::parseScript("click 250 250\nclick 250 100\nclick 350 200\ndraw\n").commands);
+    app::SplineDetails window(log);
+    window.show();
+    auto *fault = window.findChild<QLabel *>(QStringLiteral("fault"));
+    QVERIFY(fault->isVisible());
+    const QImage shown = fault->grab().toImage();
+    QApplication::setPalette(normal);
+
+    // Inside the border: the background is the box's corner, the text its farthest pixel.
+    const QColor background = shown.pixelColor(3, 3);
+    double best = 1;
+    for (int y = 3; y < shown.height() - 3; ++y)
+        for (int x = 3; x < shown.width() - 3; ++x) {
+            const double a = luminance(shown.pixelColor(x, y)), b = luminance(background);
+            best = std::max(best, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
+        }
+    QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
 }
 
 QTEST_MAIN(TestDetailsWindow)
