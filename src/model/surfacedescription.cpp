@@ -1,14 +1,12 @@
 #include "surfacedescription.h"
 
+#include "drawncurve.h"
 #include "numbertext.h"
 #include "session.h"
 
-#include "core/fault.h"
-#include "core/splinedraw.h"
 #include "texts/catalog.h"
 
 #include <cstddef>
-#include <optional>
 #include <vector>
 
 namespace model {
@@ -113,30 +111,6 @@ std::string leavesSentence(const std::vector<core::TPoint3D> &samples, const plo
     if (runs.size() > std::size_t(MaxRuns))
         parts.push_back(texts::trPlural(Id::SurfaceMoreRuns, std::int64_t(runs.size()) - MaxRuns));
     return tr(Id::SurfaceLeaves, {{"runs", joined(parts, ", ")}});
-}
-
-// The samples the last Draw joined, replayed on a spline of its own; none if it faulted
-// before they were all computed or one of them has no pixel (the Draw stopped there).
-std::optional<std::vector<core::TPoint3D>> drawnSamples(const Session &session)
-{
-    core::NaturalSpline spline;
-    core::SplineDraw draw;
-    try {
-        draw.run(spline, session.Points(), session.lastDrawPointCount() - 1);
-    } catch (const core::Fault &) {
-        return std::nullopt;
-    }
-    std::vector<core::TPoint3D> samples(draw.Curve.begin(), draw.Curve.begin() + draw.samplesComputed());
-    const plot::Viewport &view = session.Draw2D().viewport();
-    for (const core::TPoint3D &s : samples) {
-        try {
-            view.ToPixelX(s.x);
-            view.ToPixelY(s.y);
-        } catch (const core::Fault &) {
-            return std::nullopt;
-        }
-    }
-    return samples;
 }
 
 std::string curveSentences(const Session &session)

@@ -19,3 +19,4 @@
 #include "texts/entries/page.h"
 #include "texts/entries/recovery.h"
 #include "texts/entries/surface.h"
+#include "texts/entries/audio.h"
