@@ -19,7 +19,7 @@ import { renderOverlays } from './page/overlays.mjs';
 import { renderDetails } from './page/details.mjs';
 import { renderExplore } from './page/explore.mjs';
 import { renderLesson } from './page/lesson.mjs';
-import './page/cursor.mjs';
+import { renderCursor } from './page/cursor.mjs';
 import { renderStorage, resumeKept } from './page/storage.mjs';
 import { openAddressLink } from './page/fileactions.mjs';
 
@@ -42,7 +42,7 @@ document.addEventListener('keydown', (event) => {
 
 // Start-up: the kept session of this tab, if any, in every view. The Details panel shows
 // (or hides) itself before Explore, inside it, takes its size.
-start([renderSurface, renderPanel, renderOverlays, renderDetails, renderExplore, renderLesson, renderStorage], resumeKept);
+start([renderSurface, renderPanel, renderOverlays, renderDetails, renderExplore, renderLesson, renderCursor, renderStorage], resumeKept);
 // A session link the page was opened with is opened over it, as an Open; so is one put
 // in the address later (only its fragment changes: no reload).
 await openAddressLink();

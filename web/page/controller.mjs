@@ -12,6 +12,7 @@
 //   explore   Explore's copy of the points moved
 //   lesson    an example opened, or its session over (its note shows or goes)
 //   examples  the list of examples shown or hidden
+//   scale     the surface's scale and canvas side (the screen, or the window's width, changed)
 import { module } from './module.mjs';
 import { say } from './messages.mjs';
 
@@ -25,6 +26,8 @@ const current = {
     // Open, Clear, New session or the Undo of its Open; else null.
     lesson: null,
     examplesOpen: false, // the list of examples
+    surfaceScale: 1, // device pixels a surface pixel, each way
+    surfaceSide: 500, // the surface's canvases' side in device pixels (the surface and a margin)
 };
 // The state as the views see it: read only. New session replaces the session object:
 // read state.session at each use rather than keeping it.
@@ -36,6 +39,8 @@ export const state = Object.freeze({
     get ended() { return current.ended; },
     get lesson() { return current.lesson; },
     get examplesOpen() { return current.examplesOpen; },
+    get surfaceScale() { return current.surfaceScale; },
+    get surfaceSide() { return current.surfaceSide; },
 });
 
 let views = [];
@@ -110,6 +115,12 @@ export function setSlopes(left, right) {
 export function showDetails(open) {
     current.detailsOpen = open;
     update({ details: true });
+}
+
+export function setSurfaceScale(scale, side) {
+    current.surfaceScale = scale;
+    current.surfaceSide = side;
+    update({ scale: true });
 }
 
 export function setEnded(ended) {

@@ -3,7 +3,7 @@
 // that the surface's pixels stay the module's, and Space or Enter set a point at it as a
 // left press of that pixel does. Its readout is shown over the surface and said by a
 // polite live region. A press or the loss of the focus hides it.
-import { $, module } from './module.mjs';
+import { $, form, module } from './module.mjs';
 import { command, state } from './controller.mjs';
 import { canvas } from './surface.mjs';
 
@@ -13,9 +13,9 @@ const cursorContext = cursorCanvas.getContext('2d');
 const readout = $('cursor-readout');
 
 function paint() {
-    const now = cursor.state(), scale = window.devicePixelRatio || 1;
-    if (cursorCanvas.width !== Math.round(cursorCanvas.clientWidth * scale) && cursorCanvas.clientWidth > 0)
-        cursorCanvas.width = cursorCanvas.height = Math.round(cursorCanvas.clientWidth * scale);
+    // One backing pixel a device pixel, as the surface's.
+    const now = cursor.state(), scale = state.surfaceScale, size = form.surfaceSize;
+    if (cursorCanvas.width !== state.surfaceSide) cursorCanvas.width = cursorCanvas.height = state.surfaceSide;
     const c = cursorContext;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.clearRect(0, 0, cursorCanvas.width, cursorCanvas.height);
@@ -23,7 +23,7 @@ function paint() {
         readout.textContent = '';
         return;
     }
-    c.setTransform(cursorCanvas.width / canvas.width, 0, 0, cursorCanvas.height / canvas.height, 0, 0);
+    c.setTransform(scale, 0, 0, scale, 0, 0);
     const x = now.col + 0.5, y = now.row + 0.5, near = now.gap + 0.5, far = now.gap + now.arm + 0.5;
     const arms = [[x - far, y, x - near, y], [x + near, y, x + far, y], [x, y - far, x, y - near], [x, y + near, x, y + far]];
     for (const [color, width, cap] of [['white', 3, 'square'], ['black', 1, 'butt']]) {
@@ -38,11 +38,16 @@ function paint() {
         c.stroke();
     }
     // In a frame narrower than the surface, the frame scrolls to keep the cursor in view.
-    const frame = canvas.parentElement, at = x * canvas.clientWidth / canvas.width;
+    const frame = canvas.parentElement, at = x * canvas.clientWidth / size;
     if (at < frame.scrollLeft || at > frame.scrollLeft + frame.clientWidth)
         frame.scrollLeft = at - frame.clientWidth / 2;
     readout.classList.toggle('top', now.readoutAtTop);
     readout.textContent = state.session.cursorReadout(now.col, now.row);
+}
+
+// Its canvas follows the surface's scale.
+export function renderCursor(change) {
+    if (change.scale) paint();
 }
 
 function hide() {

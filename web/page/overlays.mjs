@@ -14,9 +14,10 @@ const overlayCanvas = $('overlays');
 const overlayContext = overlayCanvas.getContext('2d');
 
 export function renderOverlays(change) {
-    if (!change.session && !change.overlays && !change.slopes) return;
-    const scale = window.devicePixelRatio || 1, size = form.surfaceSize;
-    if (overlayCanvas.width !== Math.round(size * scale)) overlayCanvas.width = overlayCanvas.height = Math.round(size * scale);
+    if (!change.session && !change.overlays && !change.slopes && !change.scale) return;
+    // One backing pixel a device pixel, as the surface's.
+    const scale = state.surfaceScale, size = form.surfaceSize;
+    if (overlayCanvas.width !== state.surfaceSide) overlayCanvas.width = overlayCanvas.height = state.surfaceSide;
     const c = overlayContext;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.clearRect(0, 0, overlayCanvas.width, overlayCanvas.height);

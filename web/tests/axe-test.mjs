@@ -6,15 +6,14 @@
 // each dialog open (message, colour, Enter Point, help) and with Spline Details and its
 // Explore open: there must be no violation. In every one of those states the page must not
 // scroll sideways; a surface wider than the viewport scrolls inside a frame of its own,
-// still 500 CSS pixels square with the overlay and cursor canvases on it, and the
-// keyboard cursor keeps the frame's view on it. Where it fits, the screen's device pixels
-// after the Draw are the canvas's, each shown as a whole square of them.
+// with the overlay and cursor canvases on it, and the
+// keyboard cursor keeps the frame's view on it. The surface is shown at a whole number of
+// device pixels a pixel (phone-test.mjs compares the screen's pixels).
 // SCREENSHOT: where to write the page at 1366 × 768 after a Draw, to compare by eye.
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { Browser, takeMessage } from './devtools.mjs';
-import { decodePng } from './pngdecode.mjs';
 
 const [buildDir, screenshot] = process.argv.slice(2);
 const here = path.dirname(new URL(import.meta.url).pathname);
@@ -36,7 +35,7 @@ function check(ok, what) {
 // a laptop; shown: the device pixels a surface pixel.
 const Sizes = [
     { width: 320, height: 568, deviceScaleFactor: 1, mobile: false, shown: 1 },
-    { width: 360, height: 640, deviceScaleFactor: 3, mobile: true, shown: 3 },
+    { width: 360, height: 640, deviceScaleFactor: 3, mobile: true, shown: 2 },
     { width: 768, height: 1024, deviceScaleFactor: 2, mobile: true, shown: 2 },
     { width: 1366, height: 768, deviceScaleFactor: 1, mobile: false, shown: 1 },
 ];
@@ -60,11 +59,14 @@ async function audit(page, where) {
     check(found.length === 0, `${where}: ${found.length} axe violations${found.length ? ':\n  ' + found.join('\n  ') : ''}`);
     const [scrollWidth, innerWidth] = await page.evaluate('[document.scrollingElement.scrollWidth, innerWidth]');
     check(scrollWidth <= width && innerWidth === width, `${where}: the page is ${scrollWidth} px wide in a ${width}-px viewport`);
+    // Each canvas holds the surface enlarged scale times and a margin of less than a CSS
+    // pixel, one of its pixels a device pixel.
     const shown = await page.evaluate(`['surface', 'overlays', 'cursor'].map((id) => {
-        const r = document.getElementById(id).getBoundingClientRect(); return r.width + ' × ' + r.height + ' at ' + r.left + ', ' + r.top; })`);
-    const side = `${500 * scale / ratio} × ${500 * scale / ratio}`;
-    check(shown.every((s) => s.startsWith(side) && s === shown[0]),
-          `${where}: the surface and the canvases over it are ${scale} device pixels a pixel, stacked (${shown.join('; ')})`);
+        const c = document.getElementById(id), r = c.getBoundingClientRect(); return [c.width, c.height, r.width, r.height, r.left, r.top]; })`);
+    const [backing, , side] = shown[0];
+    check(shown.every((s) => s.join() === shown[0].join()) && Math.floor(backing / 500) === scale && backing - 500 * scale < ratio
+          && side * ratio === backing,
+          `${where}: the surface and the canvases over it are ${scale} device pixels a pixel, stacked (${shown.map((s) => s.join(' ')).join('; ')})`);
 }
 
 // A real click on the element, scrolled into view first (on a phone it may lie below).
@@ -129,24 +131,6 @@ try {
         const message = await takeMessage(page);
         check(message === null, `${where}: the Draw says nothing${message ? `, not ${JSON.stringify(message)}` : ''}`);
         await audit(page, `${where}, after a Draw`);
-        // Where the surface fits, its device pixels are its own, each shown scale × scale.
-        if (await page.evaluate("(() => { const f = document.getElementById('surface-frame'); return f.scrollWidth <= f.clientWidth; })()")) {
-            // The whole viewport, the surface scrolled into it: a clip of a fractional size
-            // would be resampled.
-            await page.evaluate("document.getElementById('surface').scrollIntoView({ block: 'start' }); true");
-            const box = await page.evaluate("(() => { const r = document.getElementById('surface').getBoundingClientRect(); return [r.left, r.top]; })()");
-            const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
-            const shot = decodePng(Buffer.from(data, 'base64'));
-            const own = Buffer.from(await page.evaluate(`Array.from(document.getElementById('surface').getContext('2d').getImageData(0, 0, 500, 500).data)`));
-            const [left, top] = box.map((v) => Math.round(v * ratio)), side = 500 * scale;
-            let differ = 0;
-            for (let row = 0; row < side; row++)
-                for (let col = 0; col < side; col++) {
-                    const i = ((top + row) * shot.width + left + col) * 3, j = (Math.floor(row / scale) * 500 + Math.floor(col / scale)) * 4;
-                    if (shot.rgb[i] !== own[j] || shot.rgb[i + 1] !== own[j + 1] || shot.rgb[i + 2] !== own[j + 2]) differ++;
-                }
-            check(differ === 0, `${where}: the screen's ${side} × ${side} device pixels at ${left}, ${top} are the surface's, ${scale} × ${scale} each (${differ} differ)`);
-        }
         if (screenshot && size.width === 1366) {
             await page.evaluate('scrollTo(0, 0); true');
             const { data } = await page.send('Page.captureScreenshot', { format: 'png' });
