@@ -38,7 +38,7 @@ function paint() {
         c.stroke();
     }
     // In a frame narrower than the surface, the frame scrolls to keep the cursor in view.
-    const frame = canvas.parentElement, at = x * canvas.clientWidth / size;
+    const frame = canvas.parentElement, at = (x * scale) / (window.devicePixelRatio || 1);
     if (at < frame.scrollLeft || at > frame.scrollLeft + frame.clientWidth)
         frame.scrollLeft = at - frame.clientWidth / 2;
     readout.classList.toggle('top', now.readoutAtTop);
