@@ -2,8 +2,9 @@
 
 #include "texts/catalog.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <cstdio>
 
 namespace plot {
 
@@ -74,12 +75,12 @@ OverlayShape hermiteShape(const Viewport &view, const std::vector<core::TPoint3D
     return piecewiseShape(std::move(pieces), failure, settings, none, legend(settings, shown));
 }
 
-// A slope for the legend, in six significant digits (−0 as 0: the same slope).
+// A slope for the legend, in six significant digits (−0 as 0: the same slope): the bytes
+// C's "%.6g" writes in the "C" locale. {fmt} ignores the locale unless asked, while
+// snprintf follows LC_NUMERIC, which Qt sets from the user's locale ("1,5" under de_DE).
 std::string slopeText(double slope)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.6g", slope == 0 ? 0.0 : slope);
-    return text;
+    return fmt::format("{:.6g}", slope == 0 ? 0.0 : slope);
 }
 
 } // namespace

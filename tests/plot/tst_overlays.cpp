@@ -136,4 +136,32 @@ TEST_F(OverlayCurvesTest, EndConditionsFollowTheirSettings)
               "not-a-knot: none, x does not increase from point to point");
 }
 
+// The clamped legend writes its slopes in the bytes of C's "%.6g" in the "C" locale, in
+// every locale the process may run in (the renderer's de_DE check runs it under one that
+// writes "1,5"): fixed and exponent forms, the exponent's two digits at least, −0 as 0.
+TEST_F(OverlayCurvesTest, ClampedLegendWritesTheSlopesAsTheCLocaleDoes)
+{
+    const std::vector<core::TPoint3D> rising{{-4, 0, 0}, {0, 3, 0}, {4, 1, 0}};
+    const struct
+    {
+        double left, right;
+        const char *slopes;
+    } cases[] = {
+        {1.5, -0.25, "1.5 and -0.25"},
+        {-0.0, 0, "0 and 0"},
+        {2e-3, 1e-5, "0.002 and 1e-05"},
+        {123456789, -1234567.5, "1.23457e+08 and -1.23457e+06"},
+        {100000, 1e6, "100000 and 1e+06"},
+        {1.0 / 3, 0.1 + 0.2, "0.333333 and 0.3"},
+        {9.9999995, 1e-300, "10 and 1e-300"},
+    };
+    for (const auto &c : cases) {
+        plot::OverlaySettings settings;
+        settings.englishLegends = true;
+        settings.slopes = {c.left, c.right};
+        EXPECT_EQ(plot::clampedShape(view, rising, settings).legend,
+                  std::string("clamped spline, end slopes ") + c.slopes);
+    }
+}
+
 } // namespace
