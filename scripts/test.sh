@@ -51,6 +51,10 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DSPLINEPAD_BENCHMARKS=O
     -DSPLINEPAD_WEB_BUILD_DIR="$PWD/build-web" -DSPLINEPAD_WEB_JOBS="${WEB_JOBS:-2}" >/dev/null
 cmake --build build -j "$jobs"
 run_suite build
+# What splinepad writes (the renderer's image, streams and files, the desktop's saved
+# session) in the same bytes under de_DE.UTF-8, generated in the check's own folder, as
+# in the C locale: once, here, since no backend changes it.
+bash tests/render/locale-check.sh build || failed=$((failed + 1))
 
 # The web edition (build-web, scripts/web.sh): its node renderer against the native one,
 # every script in tests/data (pixels, messages, exit status, report bytes), then a table

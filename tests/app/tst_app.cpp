@@ -947,7 +947,13 @@ void TestApp::saveThenOpen()
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray text = file.readAll();
-    QVERIFY2(text.startsWith("# ") && text.contains("\npoint 4.4 -0.3\ndraw\nclick 20 20\n"), text.constData());
+    // Every byte, the decimal point included: tests/render/locale-check.sh runs this under
+    // a locale that writes a decimal comma.
+    QCOMPARE(text, QByteArray("# splinepad session: open it in splinepad, or render it with\n"
+                              "# splinepad-render FILE -o FILE.png\n"
+                              "color 200 40 0\n"
+                              "click 50 250 right\nclick 250 125 right\nclick 450 250 right\n"
+                              "point 4.4 -0.3\ndraw\nclick 20 20\n"));
 
     TControl_Panel other(fakePlatform());
     QVERIFY(other.openFile(path));
