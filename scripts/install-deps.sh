@@ -12,7 +12,7 @@ packages=(
     emscripten nodejs node-acorn chromium
     xvfb xauth xdotool x11-utils imagemagick dbus-daemon at-spi2-core
     desktop-file-utils appstream dpkg-dev groff-base strace
-    locales
+    locales gettext python3 qt6-translations-l10n fonts-wqy-zenhei
 )
 # The browser tests' npm packages (web/tests/package-lock.json) come through npm: Debian's,
 # unless a node from elsewhere brought its own.

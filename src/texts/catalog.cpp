@@ -1,5 +1,7 @@
 #include "catalog.h"
 
+#include "translation.h"
+
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
@@ -70,6 +72,13 @@ std::string fillFrom(std::string_view text, std::span<const Arg> args, bool stri
 
 } // namespace
 
+namespace detail {
+// In languages.cpp: the current language's forms of id (none: English), and which of
+// them the count n takes.
+std::span<const std::string_view> translatedForms(Id id);
+std::size_t pluralForm(std::int64_t n);
+} // namespace detail
+
 std::span<const Entry> entries()
 {
     return Entries;
@@ -80,6 +89,31 @@ const Entry &entry(Id id)
     if (std::size_t(id) >= std::size(Entries))
         throw std::out_of_range("texts: no entry " + std::to_string(std::size_t(id)));
     return Entries[std::size_t(id)];
+}
+
+const Entry *entryNamed(std::string_view key)
+{
+    const auto found = std::find_if(std::begin(Entries), std::end(Entries), [&](const Entry &e) { return e.key == key; });
+    return found == std::end(Entries) ? nullptr : found;
+}
+
+std::vector<std::string_view> forms(Id id)
+{
+    const std::span<const std::string_view> translated = detail::translatedForms(id);
+    if (!translated.empty())
+        return {translated.begin(), translated.end()};
+    const Entry &e = entry(id);
+    if (e.plural.empty())
+        return {e.text};
+    return {e.text, e.plural};
+}
+
+std::size_t pluralIndex(Id id, std::int64_t n)
+{
+    if (entry(id).plural.empty())
+        throw std::invalid_argument("texts: " + std::string(entry(id).key) + " is not a plural");
+    // English: the first form for exactly one, the other for every other count.
+    return detail::translatedForms(id).empty() ? (n == 1 ? 0 : 1) : detail::pluralForm(n);
 }
 
 std::vector<std::string_view> placeholders(std::string_view text)
@@ -107,9 +141,20 @@ std::string english(Id id, Args args)
     return fill(entry(id).text, args);
 }
 
+namespace {
+
+// The text of id in the user's language.
+std::string_view translated(Id id)
+{
+    const std::span<const std::string_view> forms = detail::translatedForms(id);
+    return forms.empty() ? entry(id).text : forms.front();
+}
+
+} // namespace
+
 std::string tr(Id id, Args args)
 {
-    return english(id, args);
+    return fill(translated(id), args);
 }
 
 std::string english(Id id, const std::vector<Arg> &args)
@@ -119,25 +164,40 @@ std::string english(Id id, const std::vector<Arg> &args)
 
 std::string tr(Id id, const std::vector<Arg> &args)
 {
-    return english(id, args);
+    return fillFrom(translated(id), args, true);
 }
+
+namespace {
+
+// A form for the count n, {n} filled by n's digits. A form may leave out {n} ("one
+// point" against "{n} points"), hence not strict.
+std::string fillPlural(std::string_view form, std::int64_t n, Args args)
+{
+    const std::string count = std::to_string(n);
+    std::vector<Arg> all(args);
+    all.emplace_back("n", count);
+    return fillFrom(form, all, false);
+}
+
+} // namespace
 
 std::string englishPlural(Id id, std::int64_t n, Args args)
 {
     const Entry &e = entry(id);
     if (e.plural.empty())
         throw std::invalid_argument("texts: " + std::string(e.key) + " is not a plural");
-    const std::string count = std::to_string(n);
-    std::vector<Arg> all(args);
-    all.emplace_back("n", count);
-    // English: the first form for exactly one, the other for every other count. A form
-    // may leave out {n} ("one point" against "{n} points"), hence not strict.
-    return fillFrom(n == 1 ? e.text : e.plural, all, false);
+    // English: the first form for exactly one, the other for every other count.
+    return fillPlural(n == 1 ? e.text : e.plural, n, args);
 }
 
 std::string trPlural(Id id, std::int64_t n, Args args)
 {
-    return englishPlural(id, n, args);
+    const std::span<const std::string_view> translated = detail::translatedForms(id);
+    if (translated.empty())
+        return englishPlural(id, n, args);
+    if (entry(id).plural.empty())
+        throw std::invalid_argument("texts: " + std::string(entry(id).key) + " is not a plural");
+    return fillPlural(translated[std::min(detail::pluralForm(n), translated.size() - 1)], n, args);
 }
 
 } // namespace texts

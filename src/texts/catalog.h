@@ -18,9 +18,9 @@
 // an ASCII letter followed by letters or digits in braces; no other brace is special, so
 // a text that needs a literal "{x}" must not exist (the catalog's test checks).
 //
-// English only for now, but shaped for translation: tr() is the text in the user's
-// language, english() the fixed English that the renderer's standard error, the reports
-// and saved files keep in every language. Today both give the English entry.
+// tr() is the text in the user's language (texts/languages.h; English where a
+// translation lacks the entry), english() the fixed English that the renderer's standard
+// error, the reports and saved files keep in every language.
 namespace texts {
 
 enum class Id : std::uint16_t {
@@ -65,6 +65,16 @@ std::string english(Id id, const std::vector<Arg> &args);
 // other placeholders from args.
 std::string trPlural(Id id, std::int64_t n, Args args = {});
 std::string englishPlural(Id id, std::int64_t n, Args args = {});
+
+// The forms of id that tr() and trPlural() choose from, in the user's language: one for
+// a text; for a plural, as many as the language has (English's two where the entry is
+// not translated).
+std::vector<std::string_view> forms(Id id);
+// Which of forms(id) the count n takes.
+std::size_t pluralIndex(Id id, std::int64_t n);
+
+// The entry whose key is key; nullptr when there is none.
+const Entry *entryNamed(std::string_view key);
 
 // The placeholders' names in a text, in order of appearance, each once.
 std::vector<std::string_view> placeholders(std::string_view text);

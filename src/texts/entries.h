@@ -20,3 +20,4 @@
 #include "texts/entries/recovery.h"
 #include "texts/entries/surface.h"
 #include "texts/entries/audio.h"
+#include "texts/entries/languages.h"
