@@ -2,7 +2,7 @@
 // itself: each translation gives its own ("Deutsch"), which the menus list.
 SPLINEPAD_TEXT(LanguageName, "English")
 SPLINEPAD_TEXT(LanguageMenu, "&Language")
-SPLINEPAD_TEXT(LanguageSystem, "As the System")
+SPLINEPAD_TEXT(LanguageSystem, "System Language")
 SPLINEPAD_TEXT(LanguageOnRestart, "splinepad shows its texts in {language} from its next start.")
 SPLINEPAD_TEXT(PageLanguage, "Language")
-SPLINEPAD_TEXT(PageLanguageBrowser, "As the Browser")
+SPLINEPAD_TEXT(PageLanguageBrowser, "Browser language")
