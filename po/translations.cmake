@@ -4,9 +4,9 @@
 # OUTPUT, the C++ table of texts::detail::translations(), at build time: a fault stops
 # the build. Both editions compile the same table.
 set(splinepad_po_dir ${CMAKE_CURRENT_LIST_DIR})
-# Every translation complete: a missing, empty, fuzzy or stale entry is a fault (off, a
-# missing translation is English).
-option(SPLINEPAD_TRANSLATIONS_COMPLETE "Every po/*.po must translate every entry of the template" OFF)
+# Every translation complete: a missing, empty, fuzzy or stale entry is a fault (off, it
+# shows in English: for a language in the making).
+option(SPLINEPAD_TRANSLATIONS_COMPLETE "Every po/*.po must translate every entry of the template" ON)
 
 function(splinepad_compile_translations output)
     find_package(Python3 REQUIRED COMPONENTS Interpreter)
