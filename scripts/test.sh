@@ -68,7 +68,7 @@ bash tests/render/locale-check.sh build || failed=$((failed + 1))
 # soak of the page (800 random events, a reload every 200 or so), its canvas against the
 # node renderer's replays of the session it keeps; then axe-core (npm, pinned by
 # web/tests/package-lock.json) on the page at four screen sizes, which must not scroll sideways;
-# then the page on phones: the surface's device pixels at each size.
+# then the page on phones: the surface's device pixels at each size, touch.
 echo "== web edition (build-web)"
 bash scripts/web.sh build
 (cd web/tests && npm ci --no-audit --no-fund --loglevel=error) || failed=$((failed + 1))

@@ -97,9 +97,37 @@ export function surfacePixel(event) {
     return col < 0 || row < 0 || col >= size || row >= size ? null : { col, row };
 }
 
-// A press with any button, pen or finger sets a point at the surface pixel under it.
+// A finger sets the point of the pixel it touched when it lifts, as a press: one that
+// moves farther than this (CSS pixels) first, a scroll of the frame or the page (which
+// the browser then takes over, cancelling the pointer), or one that another finger joins
+// sets none.
+const TouchSlop = 8;
+const fingers = new Set(); // the touch pointers down
+let tap = null; // the one finger down, while it is still a tap: { id, x, y, at }
+
+function touchDown(event, at) {
+    fingers.add(event.pointerId);
+    tap = fingers.size === 1 && at !== null ? { id: event.pointerId, x: event.clientX, y: event.clientY, at } : null;
+}
+canvas.addEventListener('pointermove', (event) => {
+    if (tap !== null && event.pointerId === tap.id && Math.hypot(event.clientX - tap.x, event.clientY - tap.y) > TouchSlop) tap = null;
+});
+function touchUp(event, lifted) {
+    fingers.delete(event.pointerId);
+    if (tap === null || event.pointerId !== tap.id) return;
+    const { at } = tap;
+    tap = null;
+    if (lifted) command((session) => session.click(at.col, at.row, 0));
+}
+canvas.addEventListener('pointercancel', (event) => touchUp(event, false));
+
+// A press with any button or pen sets a point at the surface pixel under it.
 canvas.addEventListener('pointerdown', (event) => {
     const at = surfacePixel(event);
+    if (event.pointerType === 'touch') {
+        touchDown(event, at);
+        return;
+    }
     if (at === null) return;
     event.preventDefault();
     // The release comes here too, wherever it happens (see pointerup below).
@@ -108,5 +136,8 @@ canvas.addEventListener('pointerdown', (event) => {
 });
 // The press was the command: a mouse's back and forward buttons would otherwise also
 // take the browser back or forward on their release, away from the page.
-canvas.addEventListener('pointerup', (event) => event.preventDefault());
+canvas.addEventListener('pointerup', (event) => {
+    event.preventDefault();
+    if (event.pointerType === 'touch') touchUp(event, true);
+});
 canvas.addEventListener('contextmenu', (event) => event.preventDefault());

@@ -5,7 +5,10 @@
 // page never scrolls sideways, and after points pressed on the first or last device pixel
 // of their squares and a Draw, the screen's device pixels (a screenshot at the device's
 // scale) are the native renderer's PNG of the same clicks enlarged by the whole number
-// that fits, as far as the frame's view shows it.
+// that fits, as far as the frame's view shows it. Touch (Input.dispatchTouchEvent): a
+// finger's tap sets the point of the pixel it touched, one that moved a little too; one
+// that slides, or that a second finger joins, sets none, and on a 320-px window a finger
+// sliding across the surface scrolls its frame.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -13,6 +16,7 @@ import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { Browser, takeMessage } from './devtools.mjs';
 import { decodePng } from './pngdecode.mjs';
+import { canvasPixels, differing } from './pixels.mjs';
 
 const [native, buildDir] = process.argv.slice(2);
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'splinepad-phone-'));
@@ -97,6 +101,51 @@ try {
               `${where}: the screen's ${right - shown.left} × ${bottom - shown.top} device pixels at ${shown.left}, ${shown.top} are the native PNG's, ` +
               `${shown.scale} × ${shown.scale} each (${differ} differ${message ? `; the Draw said ${JSON.stringify(message)}` : ''})`);
         await page.send('Target.closeTarget', { targetId: page.targetId });
+    }
+
+    // Touch, on the phone: each gesture at the device pixel of surface pixel (x, y) (by
+    // CSS pixels from it: dx, dy), after which the surface must be the native renderer's
+    // for the points that set one.
+    const phone = Sizes[1], ratio = phone.deviceScaleFactor;
+    const page = await openAt(browser, phone);
+    await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+    const at = await surfaceGeometry(page, ratio);
+    const spot = (x, y, dx = 0, dy = 0) => ({ x: (at.left + x * at.scale + 0.5) / ratio + dx, y: (at.top + y * at.scale + 0.5) / ratio + dy });
+    const touch = (type, points) => page.send('Input.dispatchTouchEvent', { type, touchPoints: points.map((p, id) => ({ ...p, id })) });
+    const Gestures = [
+        { name: 'a tap', x: 60, y: 200, sets: true, steps: (p) => [['touchStart', [p]], ['touchEnd', []]] },
+        { name: 'a tap that moves 3 px', x: 140, y: 90, sets: true,
+          steps: (p) => [['touchStart', [p]], ['touchMove', [{ x: p.x + 3, y: p.y }]], ['touchEnd', []]] },
+        { name: 'a finger that slides 40 px', x: 200, y: 300, sets: false,
+          steps: (p) => [['touchStart', [p]], ['touchMove', [{ x: p.x, y: p.y - 20 }]], ['touchMove', [{ x: p.x, y: p.y - 40 }]], ['touchEnd', []]] },
+        { name: 'a second finger joining', x: 260, y: 310, sets: false,
+          steps: (p) => [['touchStart', [p]], ['touchStart', [p, spot(300, 100)]], ['touchEnd', [p]], ['touchEnd', []]] },
+        { name: 'a tap on the last pixel', x: 499, y: 499, sets: true, steps: (p) => [['touchStart', [p]], ['touchEnd', []]] },
+    ];
+    const set = [];
+    for (const gesture of Gestures) {
+        for (const [type, points] of gesture.steps(spot(gesture.x, gesture.y))) await touch(type, points);
+        await page.evaluate('new Promise((r) => requestAnimationFrame(() => r(true)))');
+        if (gesture.sets) set.push(`click ${gesture.x} ${gesture.y}\n`);
+        const differ = differing(await canvasPixels(page), nativeImage(set.join('')).rgb);
+        check(differ === 0, `${gesture.name} ${gesture.sets ? 'sets its point' : 'sets no point'} (${differ} pixels differ from the native PNG of ${set.length} clicks)`);
+    }
+    await page.send('Target.closeTarget', { targetId: page.targetId });
+
+    // A finger sliding left across the surface in a 320-px window scrolls its frame.
+    {
+        const narrow = await openAt(browser, Sizes[0]);
+        await narrow.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+        const box = await surfaceGeometry(narrow, 1);
+        const send = (type, x) => narrow.send('Input.dispatchTouchEvent', { type, touchPoints: x === null ? [] : [{ x, y: box.top + 200, id: 0 }] });
+        await send('touchStart', box.left + 250);
+        for (let x = 240; x >= 100; x -= 10) await send('touchMove', box.left + x);
+        await send('touchEnd', null);
+        await narrow.evaluate('new Promise((r) => setTimeout(r, 300))');
+        const scrolled = await narrow.evaluate("document.getElementById('surface-frame').scrollLeft");
+        check(scrolled > 0, `a finger sliding across the surface in a 320-px window scrolls its frame (by ${scrolled} px)`);
+        check(differing(await canvasPixels(narrow), nativeImage('').rgb) === 0, 'and sets no point');
+        await narrow.send('Target.closeTarget', { targetId: narrow.targetId });
     }
 } finally {
     await browser.close();
