@@ -2,6 +2,7 @@
 
 #include "uitext.h"
 
+#include "model/numbertext.h"
 #include "script/script.h"
 #include "ui/pointdialog.h"
 
@@ -46,10 +47,15 @@ void PointDialog::check()
 {
     std::string why;
     QString problem;
-    const std::optional<double> x = script::parseWorldCoordinate(m_x->text().trimmed().toStdString(), &why);
+    const std::string separator = decimalSeparator();
+    const auto read = [&](const QLineEdit *field) {
+        return script::parseWorldCoordinate(model::fieldNumberText(field->text().trimmed().toStdString(), separator),
+                                            &why);
+    };
+    const std::optional<double> x = read(m_x);
     if (!x)
         problem = QString::fromStdString(ui::pointProblem(ui::Axis::X, why));
-    const std::optional<double> y = script::parseWorldCoordinate(m_y->text().trimmed().toStdString(), &why);
+    const std::optional<double> y = read(m_y);
     if (!y && problem.isEmpty())
         problem = QString::fromStdString(ui::pointProblem(ui::Axis::Y, why));
     if (x && y)

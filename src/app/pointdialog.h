@@ -10,7 +10,8 @@ class QLineEdit;
 namespace app {
 
 // "Enter Point": two fields for a point's world coordinates, x to the right and y up,
-// read as the script's point command reads them (decimal numbers, finite). OK is enabled
+// read as the script's point command reads them (decimal numbers, finite), with the
+// locale's decimal separator or the point (model::fieldNumberText). OK is enabled
 // only while both fields hold such a number; the line under the fields says what is
 // wrong otherwise.
 class PointDialog : public QDialog

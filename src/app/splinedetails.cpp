@@ -210,7 +210,7 @@ void SplineDetails::setOverlays(const plot::Overlays &which)
     m_slopes = which.settings.slopes;
     const double values[2] = {m_slopes.left, m_slopes.right};
     for (int end = 0; end < 2; ++end) {
-        m_slopeFields[end]->setText(QString::fromStdString(model::numberText(values[end])));
+        m_slopeFields[end]->setText(QString::fromStdString(model::fieldText(values[end], decimalSeparator())));
         m_slopeFields[end]->setStyleSheet(QString());
     }
     m_explore->setOverlays(checkedOverlays());
@@ -223,7 +223,8 @@ void SplineDetails::readSlopes()
     double values[2];
     bool valid = true;
     for (int end = 0; end < 2; ++end) {
-        const model::NumberRead read = model::readNumber(m_slopeFields[end]->text().trimmed().toStdString());
+        const model::NumberRead read = model::readNumber(
+            model::fieldNumberText(m_slopeFields[end]->text().trimmed().toStdString(), decimalSeparator()));
         const bool ok = read.status == model::NumberRead::Status::Ok && std::isfinite(read.value);
         // A field that does not hold a number says so, and the slopes stay as they were.
         m_slopeFields[end]->setStyleSheet(ok ? QString() : QStringLiteral("QLineEdit { background: #fff0f0; }"));

@@ -2,7 +2,10 @@
 
 #include "texts/catalog.h"
 
+#include <QLocale>
 #include <QString>
+
+#include <string>
 
 namespace app {
 
@@ -10,6 +13,13 @@ namespace app {
 inline QString uiText(texts::Id id, texts::Args args = {})
 {
     return QString::fromStdString(texts::tr(id, args));
+}
+
+// The decimal separator of the user's locale (QLocale(): the system's unless the program
+// chose another), which the dialogs' number fields show and take besides the point.
+inline std::string decimalSeparator()
+{
+    return QLocale().decimalPoint().toStdString();
 }
 
 } // namespace app

@@ -32,6 +32,27 @@ std::string roundedNumber(double x)
     return text == "-0" ? "0" : text;
 }
 
+std::string fieldText(double x, std::string_view separator)
+{
+    std::string text = numberText(x);
+    if (const std::size_t point = text.find('.'); point != std::string::npos)
+        text.replace(point, 1, separator);
+    return text;
+}
+
+std::string fieldNumberText(std::string_view text, std::string_view separator)
+{
+    std::string read(text);
+    if (separator.empty() || separator == ".")
+        return read;
+    const std::size_t at = text.find(separator);
+    if (at == std::string_view::npos || text.find('.') != std::string_view::npos
+        || text.find(separator, at + separator.size()) != std::string_view::npos)
+        return read;
+    read.replace(at, separator.size(), ".");
+    return read;
+}
+
 NumberRead readNumber(std::string_view text)
 {
     NumberRead read;

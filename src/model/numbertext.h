@@ -46,6 +46,17 @@ struct NumberRead
 };
 NumberRead readNumber(std::string_view text);
 
+// A number field of a dialog (Enter Point, the clamped ends' slopes) in a language whose
+// decimal separator is separator (UTF-8; "." in English and the C locale, "," in German
+// or French). fieldText is numberText's spelling with that separator for the point
+// ("-0,25", "1e-07"); fieldNumberText turns what was typed back into the text readNumber
+// and script::parseWorldCoordinate take, with the separator or the point as the decimal
+// point. There is no digit grouping either way: a text holding both the separator and
+// the point, or the separator twice ("1.234,5", "1,234,5"), is left as it is, which the
+// readers refuse, as they refuse "1,5" where the separator is the point.
+std::string fieldText(double x, std::string_view separator);
+std::string fieldNumberText(std::string_view text, std::string_view separator);
+
 // The clamped spline's end slopes as "A,B" (splinepad-render's --slopes, an example's
 // slopes): two finite numbers read as readNumber reads them; nullopt for anything else.
 std::optional<core::EndSlopes> readSlopes(std::string_view text);

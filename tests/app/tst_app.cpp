@@ -33,12 +33,14 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QPointingDevice>
 #include <QProcess>
 #include <QTextBrowser>
+#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -714,6 +716,17 @@ void TestApp::detailsCopyTheFormula()
 
 // The clamped spline's end slopes are typed into two fields: the overlay follows them,
 // the surface and the session's log do not; a field that holds no number changes nothing.
+// The program's locale for one test (QLocale(), which the number fields follow), the one
+// before given back however the test ends.
+struct DefaultLocale
+{
+    explicit DefaultLocale(const QLocale &locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(before); }
+    DefaultLocale(const DefaultLocale &) = delete;
+    DefaultLocale &operator=(const DefaultLocale &) = delete;
+    const QLocale before;
+};
+
 void TestApp::detailsClampedSlopesAreASetting()
 {
     for (QPoint p : Arch)
@@ -744,6 +757,26 @@ void TestApp::detailsClampedSlopesAreASetting()
     right->selectAll();
     QTest::keyClicks(right, QStringLiteral("-1e-3"));
     QCOMPARE(details->slopes(), (core::EndSlopes{2.5, -1e-3}));
+
+    {
+        // In a German locale the fields show the decimal comma, and take it or the point,
+        // never a grouped number.
+        const DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+        plot::Overlays which = details->overlays();
+        which.settings.slopes = {1.5, -1234.25};
+        details->setOverlays(which);
+        QCOMPARE(left->text(), QStringLiteral("1,5"));
+        QCOMPARE(right->text(), QStringLiteral("-1234,25"));
+        left->selectAll();
+        QTest::keyClicks(left, QStringLiteral("-0,75"));
+        right->selectAll();
+        QTest::keyClicks(right, QStringLiteral("2.5"));
+        QCOMPARE(details->slopes(), (core::EndSlopes{-0.75, 2.5}));
+        right->selectAll();
+        QTest::keyClicks(right, QStringLiteral("1.234,5")); // 1.234 until the comma
+        QCOMPARE(details->slopes(), (core::EndSlopes{-0.75, 1.234}));
+        QVERIFY(!right->styleSheet().isEmpty());
+    }
 
     left->selectAll();
     QTest::keyClicks(left, QStringLiteral("0"));
@@ -1181,6 +1214,31 @@ void TestApp::enterPoint()
         labels += label->text();
     QVERIFY2(labels.contains(QStringLiteral("&x (-5 to 5 on the surface):")), qPrintable(labels.join(u'|')));
     QVERIFY2(labels.contains(QStringLiteral("&y (-6 to 6 on the surface):")), qPrintable(labels.join(u'|')));
+
+    // Its fields take the locale's decimal separator or the point, never a grouped
+    // number; in English a comma is no decimal point.
+    const struct
+    {
+        QLocale locale;
+        const char *x, *y;
+        std::optional<QPointF> point;
+    } typed[] = {
+        {QLocale(QLocale::German, QLocale::Germany), "1,25", "-0.5", QPointF(1.25, -0.5)},
+        {QLocale(QLocale::French, QLocale::France), "-2,5e-1", "3", QPointF(-0.25, 3)},
+        {QLocale(QLocale::German, QLocale::Germany), "1.234,5", "0", std::nullopt},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "1,25", "0", std::nullopt},
+        {QLocale::c(), "1.25", "0", QPointF(1.25, 0)},
+    };
+    for (const auto &t : typed) {
+        const DefaultLocale locale(t.locale);
+        app::PointDialog fields;
+        fields.findChild<QLineEdit *>(QStringLiteral("x"))->setText(QString::fromUtf8(t.x));
+        fields.findChild<QLineEdit *>(QStringLiteral("y"))->setText(QString::fromUtf8(t.y));
+        const bool ok = fields.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->isEnabled();
+        QVERIFY2(ok == t.point.has_value(), t.x);
+        if (t.point)
+            QCOMPARE(fields.point(), *t.point);
+    }
 }
 
 // Return presses the focused button; the buttons' keys work in both windows and their

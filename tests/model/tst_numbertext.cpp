@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -49,6 +51,40 @@ TEST(NumberTextTest, RoundedKeepsTwoDecimalsAndDropsTrailingZeros)
     };
     for (const auto &c : cases)
         EXPECT_EQ(model::roundedNumber(c.x), c.text) << c.x;
+}
+
+// A dialog's number field in the user's language: shown with its decimal separator,
+// read with it or the point, never grouped; where the separator is the point, the
+// readers take exactly what they took before.
+TEST(NumberTextTest, FieldsTakeTheSeparatorOrThePointAndNoGrouping)
+{
+    const struct
+    {
+        const char *typed;
+        const char *separator;
+        std::optional<double> value; // nullopt: not a number
+    } cases[] = {
+        {"1.5", ".", 1.5},           {"1,5", ".", std::nullopt},    {"1,5", ",", 1.5},
+        {"1.5", ",", 1.5},           {"-2,5e-3", ",", -2.5e-3},     {",5", ",", 0.5},
+        {"1.234,5", ",", std::nullopt}, {"1,234.5", ",", std::nullopt}, {"1,234.5", ".", std::nullopt},
+        {"1,234,5", ",", std::nullopt}, {"1 234,5", ",", std::nullopt}, {"1٫5", "٫", 1.5},
+        {"1,5", "٫", std::nullopt},  {"1e3", ",", 1000.0},          {"", ",", std::nullopt},
+    };
+    for (const auto &c : cases) {
+        const model::NumberRead read = model::readNumber(model::fieldNumberText(c.typed, c.separator));
+        EXPECT_EQ(read.status == model::NumberRead::Status::Ok, c.value.has_value()) << c.typed << ' ' << c.separator;
+        if (c.value)
+            EXPECT_EQ(read.value, *c.value) << c.typed << ' ' << c.separator;
+    }
+    for (const double x : {-0.25, 1234567.5, 1e-7, 2.0, 1.0 / 3}) {
+        EXPECT_EQ(model::fieldText(x, "."), model::numberText(x));
+        const std::string german = model::fieldText(x, ",");
+        EXPECT_EQ(german.find('.'), std::string::npos) << german;
+        EXPECT_EQ(model::readNumber(model::fieldNumberText(german, ",")).value, x) << german;
+    }
+    EXPECT_EQ(model::fieldText(-0.25, ","), "-0,25");
+    EXPECT_EQ(model::fieldText(1234567.5, ","), "1234567,5");
+    EXPECT_EQ(model::fieldText(1e-7, ","), "1e-07");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "pagesession.h"
 #include "scriptrun.h"
 
+#include "model/numbertext.h"
 #include "script/link.h"
 #include "script/sessionfile.h"
 
@@ -105,4 +106,7 @@ EMSCRIPTEN_BINDINGS(splinepad)
     emscripten::function("linkWarnLength", +[] { return double(script::LinkWarnLength); });
     emscripten::function("maxLinkFragmentBytes", +[] { return double(script::MaxLinkFragmentBytes); });
     emscripten::function("worldCoordinate", &web::worldCoordinate);
+    emscripten::function("fieldNumber", +[](const std::string &text, const std::string &separator) {
+        return model::fieldNumberText(text, separator);
+    });
 }

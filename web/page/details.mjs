@@ -1,7 +1,7 @@
 // The Spline Details panel: the verdict, the fault, the hint, the plots and the numbers
 // come from the module's Details content of the last Draw; the overlays' check boxes,
 // the clamped ends' slopes and the formula's copy buttons are the page's.
-import { $, form, module, rgbOf, tr } from './module.mjs';
+import { $, form, module, rgbOf, tr, typedNumber } from './module.mjs';
 import { say } from './messages.mjs';
 import { setSlopes, showOverlay, state } from './controller.mjs';
 import { overlayTable } from './overlays.mjs';
@@ -53,7 +53,7 @@ for (const [i, row] of overlayTable.entries()) {
 }
 // The slopes as typed: set when both read as numbers, else why not.
 function readSlopes() {
-    const value = module.slopesValue(`${$('slope-left').value.trim()},${$('slope-right').value.trim()}`);
+    const value = module.slopesValue(`${typedNumber($('slope-left').value)},${typedNumber($('slope-right').value)}`);
     $('slopes-problem').textContent = value === null ? tr('PageBadSlopes') : '';
     if (value !== null) setSlopes(value[0], value[1]);
 }

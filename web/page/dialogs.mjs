@@ -1,6 +1,6 @@
 // The dialogs a command asks through before it runs: Curve Color, Enter Point, the
 // question before a new session and the one before a long link. Each resolves with the answer, or null when cancelled.
-import { $, form, hexOf, module, tr } from './module.mjs';
+import { $, form, hexOf, module, tr, typedNumber } from './module.mjs';
 import { ask, modal } from './messages.mjs';
 import { commandLabel } from './keys.mjs';
 
@@ -22,7 +22,7 @@ export async function askColor(color) {
 export async function askPoint() {
     const x = $('point-x'), y = $('point-y'), ok = $('point-ok');
     const check = () => {
-        const rx = module.worldCoordinate(x.value.trim()), ry = module.worldCoordinate(y.value.trim());
+        const rx = module.worldCoordinate(typedNumber(x.value)), ry = module.worldCoordinate(typedNumber(y.value));
         $('point-problem').textContent = rx.why !== undefined ? tr('PointProblem', { axis: 'x', why: rx.why })
             : ry.why !== undefined ? tr('PointProblem', { axis: 'y', why: ry.why }) : '';
         ok.disabled = rx.why !== undefined || ry.why !== undefined;

@@ -13,6 +13,11 @@ export const $ = (id) => document.getElementById(id);
 for (const element of document.querySelectorAll('[data-text]')) element.textContent = tr(element.dataset.text);
 for (const element of document.querySelectorAll('[data-label]')) element.setAttribute('aria-label', tr(element.dataset.label));
 
+// A number typed into a dialog's field (Enter Point, the clamped ends' slopes) as the
+// module's readers take it: the page takes the decimal comma as well as the point, in
+// every language, and still refuses a grouped number ("1.234,5", "1,234.5").
+export const typedNumber = (text) => module.fieldNumber(text.trim(), ',');
+
 // A colour as the module gives it (0xRRGGBB) as [r, g, b], and as CSS's #rrggbb.
 export const rgbOf = (c) => [c >> 16, (c >> 8) & 255, c & 255];
 export const hexOf = (c) => `#${c.toString(16).padStart(6, '0')}`;

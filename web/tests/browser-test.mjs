@@ -126,7 +126,7 @@ async function slopeAndCopyProblems(page, where) {
     const natural = await detailsText(page);
     await typeSlope('slope-right', '-2e-3x');
     const said = await problem(), kept = await detailsText(page);
-    await typeSlope('slope-right', '-2e-3');
+    await typeSlope('slope-right', '-0,2e-2'); // the decimal comma, as the point
     const clamped = await detailsText(page);
     check(said === catalog.PageBadSlopes && JSON.stringify(kept) === JSON.stringify(natural) && await problem() === ''
           && clamped[3].includes('s′(x0) = 0, s′(xn) = -0.002'),

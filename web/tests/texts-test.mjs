@@ -39,6 +39,9 @@ check(refused.text === expected, `an unreadable session file: ${JSON.stringify(r
 session.delete();
 
 check(module.worldCoordinate('1e999').why === tr('CoordinateOutOfRange'), 'a coordinate beyond a double');
+check(module.worldCoordinate(module.fieldNumber('-1,25', ',')).value === -1.25
+      && module.worldCoordinate(module.fieldNumber('1.234,5', ',')).why === tr('CoordinateNotANumber'),
+      'a field takes the decimal comma, and no grouping');
 check(tr('ExplorePoint', { i: 0, x: '0.5', y: '-1', col: 250, row: 3 }) === 'Point 0: x = 0.5, y = -1 (column 250, row 3)',
       'a text with five placeholders');
 
