@@ -8,7 +8,8 @@
 // that fits, as far as the frame's view shows it. Touch (Input.dispatchTouchEvent): a
 // finger's tap sets the point of the pixel it touched, one that moved a little too; one
 // that slides, or that a second finger joins, sets none, and on a 320-px window a finger
-// sliding across the surface scrolls its frame.
+// sliding across the surface scrolls its frame. Under a finger every control on the page
+// (the examples list and Spline Details open) and in each dialog is at least 24 × 24 CSS px.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -131,6 +132,29 @@ try {
         check(differ === 0, `${gesture.name} ${gesture.sets ? 'sets its point' : 'sets no point'} (${differ} pixels differ from the native PNG of ${set.length} clicks)`);
     }
     await page.send('Target.closeTarget', { targetId: page.targetId });
+
+    // Every control's box under a finger: the page's with the examples and Details open,
+    // then each dialog's, shown alone.
+    {
+        const touchPhone = await openAt(browser, phone);
+        await touchPhone.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+        await touchPhone.evaluate("document.getElementById('examples').click(); document.getElementById('details-toggle').click(); true");
+        const small = await touchPhone.evaluate(`(() => {
+            const Controls = 'button, input, select, textarea, a[href], [tabindex]:not([tabindex="-1"])';
+            const boxes = (root) => Array.from(root.querySelectorAll(Controls)).filter((e) => e.getClientRects().length > 0)
+                .map((e) => { const r = e.getBoundingClientRect(); return [e.id || e.textContent.trim().slice(0, 20) || e.outerHTML.slice(0, 40), r.width, r.height]; });
+            const all = boxes(document.getElementById('desktop')).map((b) => ['page', ...b]);
+            for (const dialog of document.querySelectorAll('dialog')) {
+                dialog.showModal();
+                all.push(...boxes(dialog).map((b) => [dialog.id, ...b]));
+                dialog.close();
+            }
+            return [all.length, all.filter(([, , w, h]) => w < 24 || h < 24).map(([where, what, w, h]) => where + ' ' + what + ' ' + w + ' × ' + h)];
+        })()`);
+        check(small[0] > 40 && small[1].length === 0,
+              `under a finger, every one of ${small[0]} controls is at least 24 × 24 CSS px${small[1].length ? ': not ' + small[1].join('; ') : ''}`);
+        await touchPhone.send('Target.closeTarget', { targetId: touchPhone.targetId });
+    }
 
     // A finger sliding left across the surface in a 320-px window scrolls its frame.
     {
