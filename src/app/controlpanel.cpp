@@ -1,5 +1,7 @@
 #include "controlpanel.h"
 
+#include "language.h"
+
 #include "drawingwindow.h"
 #include "explorepanel.h"
 #include "filedrop.h"
@@ -300,6 +302,12 @@ void TControl_Panel::createKeys()
         else if (c->id == ui::CommandId::Redo)
             m_redo = action;
     }
+
+    // Last, the language of the next start.
+    PanelMenu::add(this, uiText(texts::Id::LanguageMenu))->setMenu(languageMenu(this, [this](const QString &name) {
+        m_platform.showMessage(this, model::Message{model::Message::Kind::Information, texts::Id::LanguageOnRestart,
+                                                    {{"language", name.toStdString()}}});
+    }));
 
     // On the drawing window only: the way back to a closed panel.
     for (const ui::Command *c : ui::commandsAt(ui::Place::Drawing)) {

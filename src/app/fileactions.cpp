@@ -1,5 +1,7 @@
 #include "fileactions.h"
 
+#include "settings.h"
+
 #include "imageexport.h"
 #include "uitext.h"
 
@@ -31,11 +33,6 @@ const QString DefaultImageName = QStringLiteral("splinepad.png");
 // The page's address in the settings, and what the question about it starts from.
 const QString LinkPageKey = QStringLiteral("links/page");
 const QString DefaultLinkPage = QStringLiteral("https://example.org/splinepad.html");
-
-QSettings settings()
-{
-    return QSettings(QStringLiteral("splinepad"), QStringLiteral("splinepad"));
-}
 
 // The model names files by the bytes the file system knows them by.
 std::filesystem::path filePath(const QString &path)

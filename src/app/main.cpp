@@ -2,6 +2,7 @@
 #include "controlpanel.h"
 #include "firstpaint.h"
 #include "journalfile.h"
+#include "language.h"
 #include "platform.h"
 #include "recovery.h"
 #include "drawingwindow.h"
@@ -56,6 +57,7 @@ int main(int argc, char *argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("splinepad"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(shell::Version));
+    app::startLanguage();
     QCommandLineParser parser;
     describe(parser);
 
@@ -68,6 +70,7 @@ int main(int argc, char *argv[])
     app::mapLargeBlocksApart();
     shell::provideRuntimeDirectory();
     QApplication app(argc, argv);
+    app::installQtTranslations(app);
     parser.process(app);
     app::shareStandardIcons();
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.splinepad.splinepad"));

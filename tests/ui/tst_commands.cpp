@@ -1,17 +1,38 @@
 #include "ui/commands.h"
 #include "ui/help.h"
 
+#include "texts/languages.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
-// No key serves two commands, and no two entries of the menu share a mnemonic. Every
-// command has a key but Examples, a submenu whose entries are the examples.
+// The letter after a label's "&" (a UTF-8 sequence; ASCII lower-cased), empty when it
+// has none; a second "&" is a fault of its own.
+std::string mnemonicOf(const std::string &label)
+{
+    const std::size_t amp = label.find('&');
+    if (amp == std::string::npos || amp + 1 >= label.size())
+        return {};
+    EXPECT_EQ(label.find('&', amp + 1), std::string::npos) << label;
+    std::size_t end = amp + 2;
+    while (end < label.size() && (static_cast<unsigned char>(label[end]) & 0xC0) == 0x80)
+        ++end;
+    std::string letter = label.substr(amp + 1, end - amp - 1);
+    if (letter.size() == 1)
+        letter[0] = char(std::tolower(static_cast<unsigned char>(letter[0])));
+    return letter;
+}
+
+// No key serves two commands, and in no language do two entries of the menu (its
+// commands and the Language submenu) share a mnemonic. Every command has a key but
+// Examples, a submenu whose entries are the examples.
 TEST(Commands, KeysAndMnemonicsAreUnique)
 {
     std::map<std::string_view, std::string_view> commandOf;
@@ -23,15 +44,21 @@ TEST(Commands, KeysAndMnemonicsAreUnique)
             EXPECT_TRUE(commandOf.emplace(key, c.name).second) << key << ": " << c.name << " and " << commandOf[key];
         }
     }
-    std::set<char> mnemonics;
-    for (const ui::Command *c : ui::commandsAt(ui::Place::Menu)) {
-        const std::string label = texts::tr(c->label);
-        const std::size_t amp = label.find('&');
-        if (amp == std::string::npos)
-            continue;
-        EXPECT_EQ(label.find('&', amp + 1), std::string::npos) << label;
-        EXPECT_TRUE(mnemonics.insert(char(std::tolower(label[amp + 1]))).second) << label;
+    for (const std::string_view code : texts::languages()) {
+        SCOPED_TRACE(std::string(code));
+        texts::setLanguage(code);
+        std::vector<texts::Id> labels{texts::Id::LanguageMenu};
+        for (const ui::Command *c : ui::commandsAt(ui::Place::Menu))
+            labels.push_back(c->label);
+        std::map<std::string, std::string> labelOf;
+        for (const texts::Id id : labels) {
+            const std::string label = texts::tr(id);
+            const std::string letter = mnemonicOf(label);
+            if (!letter.empty())
+                EXPECT_TRUE(labelOf.emplace(letter, label).second) << label << " and " << labelOf[letter];
+        }
     }
+    texts::setLanguage("en");
 }
 
 // Each place's positions run 0, 1, 2, ... without a gap or a repeat, so the menu and the

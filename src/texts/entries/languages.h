@@ -1,7 +1,7 @@
 // The language menus of both editions. LanguageName is the language's own name in
 // itself: each translation gives its own ("Deutsch"), which the menus list.
 SPLINEPAD_TEXT(LanguageName, "English")
-SPLINEPAD_TEXT(LanguageMenu, "&Language")
+SPLINEPAD_TEXT(LanguageMenu, "Lan&guage")
 SPLINEPAD_TEXT(LanguageSystem, "System Language")
 SPLINEPAD_TEXT(LanguageOnRestart, "splinepad shows its texts in {language} from its next start.")
 SPLINEPAD_TEXT(PageLanguage, "Language")
