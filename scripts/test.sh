@@ -55,6 +55,9 @@ run_suite build
 # session) in the same bytes under de_DE.UTF-8, generated in the check's own folder, as
 # in the C locale: once, here, since no backend changes it.
 bash tests/render/locale-check.sh build || failed=$((failed + 1))
+# The real GUI started in each language of po/ under Xvfb, its windows' titles in that
+# language, and English in the C locale: once, here, as the page's start-ups below.
+bash tests/render/e2e_languages.sh build/src/app/splinepad || failed=$((failed + 1))
 
 # The web edition (build-web, scripts/web.sh): its node renderer against the native one,
 # every script in tests/data (pixels, messages, exit status, report bytes), then a table

@@ -8,6 +8,7 @@
 #include "app/explorepanel.h"
 #include "app/exploreplot.h"
 #include "app/keys.h"
+#include "app/language.h"
 #include "app/lessonnote.h"
 #include "app/pointdialog.h"
 #include "app/splinedetails.h"
@@ -23,6 +24,7 @@
 #include "script/examples.h"
 #include "script/linkdeflate.h"
 #include "script/sessionfile.h"
+#include "texts/languages.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -100,6 +102,8 @@ private slots:
 
     void startUp();
     void largerFontGrowsThePanel();
+    void panelInEveryLanguage();
+    void languageMenuKeepsTheChoice();
     void windowIconAfterFirstPaint();
     void pressRecordsPoint_data();
     void pressRecordsPoint();
@@ -147,6 +151,7 @@ private slots:
 
 private:
     app::Platform fakePlatform();
+    void verifyPanelLayout(bool styleSize);
     QPushButton *button(const char *name) const;
     // A copy: the session may change or be replaced after the call.
     QImage surface() const { return qtplot::surfaceImage(m_panel->session().Draw2D().surface()).copy(); }
@@ -339,28 +344,87 @@ void TestApp::largerFontGrowsThePanel()
         larger.setPointSizeF(normal.pointSizeF() * scale);
         QApplication::setFont(larger);
         init();
-        QList<QWidget *> controls = m_panel->findChildren<QWidget *>();
-        controls.removeIf([](const QWidget *w) { return w->isWindow(); });
-        for (const QWidget *a : controls) {
-            if (const auto *b = qobject_cast<const QPushButton *>(a)) {
-                QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(a->objectName()));
-                QVERIFY2(b->height() >= b->sizeHint().height(), qPrintable(a->objectName()));
-            }
-            QVERIFY2(m_panel->rect().contains(a->geometry()), qPrintable(a->objectName()));
-            for (const QWidget *b : controls)
-                QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
-                         qPrintable(a->objectName() + QLatin1Char('/') + b->objectName()));
-        }
-        // Draw, Clear, Exit left to right as on the form, 6 and 5 pixels apart.
-        QCOMPARE(button("Button1")->x() - button("Button2")->geometry().right() - 1,
-                 ui::form::Button1.left - ui::form::Button2.left - ui::form::Button2.width);
-        QCOMPARE(button("Button3")->x() - button("Button1")->geometry().right() - 1,
-                 ui::form::Button3.left - ui::form::Button1.left - ui::form::Button1.width);
+        verifyPanelLayout(true);
         QVERIFY(m_panel->width() > ui::form::Control_Panel.width);
         m_panel.reset();
     }
     QApplication::setFont(normal);
     init();
+}
+
+// Every control inside the panel and clear of the others, no caption cut off, Draw,
+// Clear, Exit left to right with the form's gaps; with styleSize, each button at least
+// its style's size hint.
+void TestApp::verifyPanelLayout(bool styleSize)
+{
+    QList<QWidget *> controls = m_panel->findChildren<QWidget *>();
+    controls.removeIf([](const QWidget *w) { return w->isWindow(); });
+    for (const QWidget *a : controls) {
+        if (const auto *b = qobject_cast<const QPushButton *>(a); b && styleSize) {
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(a->objectName()));
+            QVERIFY2(b->height() >= b->sizeHint().height(), qPrintable(a->objectName()));
+        }
+        QVERIFY2(m_panel->rect().contains(a->geometry()), qPrintable(a->objectName()));
+        for (const QWidget *b : controls)
+            QVERIFY2(a == b || !a->geometry().intersects(b->geometry()),
+                     qPrintable(a->objectName() + QLatin1Char('/') + b->objectName()));
+    }
+    // Draw, Clear, Exit left to right as on the form, 6 and 5 pixels apart.
+    QCOMPARE(button("Button1")->x() - button("Button2")->geometry().right() - 1,
+             ui::form::Button1.left - ui::form::Button2.left - ui::form::Button2.width);
+    QCOMPARE(button("Button3")->x() - button("Button1")->geometry().right() - 1,
+             ui::form::Button3.left - ui::form::Button1.left - ui::form::Button1.width);
+    for (const QPushButton *b : m_panel->findChildren<QPushButton *>())
+        QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text()) + 8, qPrintable(b->text()));
+    for (const QLabel *l : m_panel->findChildren<QLabel *>())
+        QVERIFY2(l->width() >= l->sizeHint().width() || l->text().isEmpty(), qPrintable(l->text()));
+}
+
+// In each language the panel shows its captions, laid out as verifyPanelLayout() wants;
+// where they fit the form (English, at the form's font), the form's size exactly.
+void TestApp::panelInEveryLanguage()
+{
+    for (const std::string_view code : texts::languages()) {
+        m_panel.reset();
+        texts::setLanguage(code);
+        init();
+        const QString language = QString::fromUtf8(code.data(), qsizetype(code.size()));
+        QCOMPARE(m_panel->windowTitle(), QString::fromStdString(texts::tr(texts::Id::ControlPanelTitle)));
+        QCOMPARE(button("Button2")->text(), QString::fromStdString(texts::tr(ui::form::Button2Caption)));
+        verifyPanelLayout(false);
+        if (code == "en")
+            QCOMPARE(m_panel->size(), QSize(ui::form::Control_Panel.width, ui::form::Control_Panel.height));
+        if (QTest::currentTestFailed())
+            qWarning("in %s", qPrintable(language));
+    }
+    m_panel.reset();
+    texts::setLanguage("en");
+    init();
+}
+
+// The Language submenu lists each language in its own name; a choice is kept for the next
+// start, which a note says, and System Language forgets it.
+void TestApp::languageMenuKeepsTheChoice()
+{
+    auto *menu = m_panel->findChild<QMenu *>(QStringLiteral("languageMenu"));
+    QVERIFY(menu);
+    QStringList names;
+    for (const QAction *a : menu->actions())
+        if (!a->isSeparator())
+            names.append(a->text());
+    QStringList expected{QString::fromStdString(texts::tr(texts::Id::LanguageSystem))};
+    for (const std::string_view code : texts::languages())
+        expected.append(QString::fromStdString(texts::languageName(code)));
+    QCOMPARE(names, expected);
+    QVERIFY(expected.contains(QStringLiteral("Deutsch")));
+
+    QAction *german = menu->actions().at(expected.indexOf(QStringLiteral("Deutsch")) + 1);
+    german->trigger();
+    QCOMPARE(app::chosenLanguage(), QStringLiteral("de"));
+    QCOMPARE(m_messages, (QList<Shown>{{Message::Kind::Information,
+                                        texts::tr(texts::Id::LanguageOnRestart, {{"language", "Deutsch"}})}}));
+    menu->actions().first()->trigger();
+    QCOMPARE(app::chosenLanguage(), QString());
 }
 
 // The icon is handed over once both windows have painted, at every size, and shows the

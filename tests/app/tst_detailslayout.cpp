@@ -1,10 +1,15 @@
 // The Details window's geometry: the tables of numbers as Qt lays them out, read back
-// from the text layout of every cell, at 2, 11 and 51 points, in every style Qt has here;
+// from the text layout of every cell, at 2, 11 and 51 points, in every style Qt has here
+// and in every language, with no caption cut off;
 // where the window goes on small and scaled screens, and when its contents scroll.
 #include "app/splinedetails.h"
 
 #include "model/commandlog.h"
+#include "texts/languages.h"
 #include "ui/form.h"
+
+#include <QAbstractButton>
+#include <QLabel>
 
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
@@ -98,19 +103,27 @@ void TestDetailsLayout::tableColumnsDoNotOverlap_data()
 {
     QTest::addColumn<QString>("style");
     QTest::addColumn<int>("points");
-    for (const QString &style : QStyleFactory::keys())
-        for (int points : {2, 11, 51})
-            QTest::addRow("%s, %d points", qPrintable(style), points) << style << points;
+    QTest::addColumn<QString>("language");
+    for (const std::string_view code : texts::languages()) {
+        const QString language = QString::fromUtf8(code.data(), qsizetype(code.size()));
+        for (const QString &style : QStyleFactory::keys())
+            for (int points : {2, 11, 51})
+                QTest::addRow("%s, %d points, %s", qPrintable(style), points, qPrintable(language))
+                    << style << points << language;
+    }
 }
 
 // Every cell's text on one line, and in every row of every table the text of a cell
 // ends at least two spaces before the text of the next begins: closer, a minus sign
-// reads as a dash joining two numbers.
+// reads as a dash joining two numbers. Every button's and label's caption has the room
+// its size hint asks for.
 void TestDetailsLayout::tableColumnsDoNotOverlap()
 {
     QFETCH(QString, style);
     QFETCH(int, points);
+    QFETCH(QString, language);
     QApplication::setStyle(style);
+    texts::setLanguage(language.toStdString());
     model::CommandLog log;
     clickWave(log, points);
     app::SplineDetails details(log);
@@ -142,6 +155,14 @@ void TestDetailsLayout::tableColumnsDoNotOverlap()
         }
     }
     QCOMPARE(tables, 2); // the points and the last Draw
+
+    for (const QAbstractButton *b : details.findChildren<QAbstractButton *>())
+        if (b->isVisibleTo(&details) && !b->text().isEmpty())
+            QVERIFY2(b->width() >= b->minimumSizeHint().width(), qPrintable(b->text()));
+    for (const QLabel *l : details.findChildren<QLabel *>())
+        if (l->isVisibleTo(&details) && !l->text().isEmpty() && !l->wordWrap())
+            QVERIFY2(l->width() >= l->minimumSizeHint().width(), qPrintable(l->text()));
+    texts::setLanguage("en");
 }
 
 void TestDetailsLayout::placement_data()

@@ -47,10 +47,16 @@ wait_until() {
 # A private folder in $work, removed at exit together with the program and the server
 # (whose pids go to app_pid and xvfb_pid). $1 is the folder's name prefix. The program
 # keeps its recovery files in the folder too (XDG_STATE_HOME), so that no session left
-# behind by another run is ever offered to a test, nor one of a test to the user.
+# behind by another run is ever offered to a test, nor one of a test to the user; its
+# settings too.
 make_work_folder() {
     work=$(mktemp -d "${TMPDIR:-/tmp}/$1.XXXXXX")
     export XDG_STATE_HOME=$work/state
+    # Settings of its own (no language chosen in a menu), and the English texts that
+    # the tests find windows and buttons by, whatever the user's locale.
+    export XDG_CONFIG_HOME=$work/config
+    unset LC_ALL LANGUAGE
+    export LC_MESSAGES=C.UTF-8
     xvfb_pid=
     app_pid=
     trap cleanup EXIT
