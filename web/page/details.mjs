@@ -1,7 +1,7 @@
 // The Spline Details panel: the verdict, the fault, the hint, the plots and the numbers
 // come from the module's Details content of the last Draw; the overlays' check boxes,
 // the clamped ends' slopes and the formula's copy buttons are the page's.
-import { $, form, module, rgbOf, tr, typedNumber } from './module.mjs';
+import { $, fieldNumber, form, module, rgbOf, tr, typedNumber } from './module.mjs';
 import { say } from './messages.mjs';
 import { setSlopes, showOverlay, state } from './controller.mjs';
 import { overlayTable } from './overlays.mjs';
@@ -15,8 +15,8 @@ export function renderDetails(change) {
     if (change.overlays) overlayTable.forEach((row, i) => { $(`overlay-${row.name}`).checked = (state.shown >> i) & 1; });
     // An example sets the slopes; else the fields are as typed.
     if (change.lesson && state.lesson !== null) {
-        $('slope-left').value = String(state.slopes[0]);
-        $('slope-right').value = String(state.slopes[1]);
+        $('slope-left').value = fieldNumber(state.slopes[0]);
+        $('slope-right').value = fieldNumber(state.slopes[1]);
         $('slopes-problem').textContent = '';
     }
     if (state.detailsOpen && (change.session || change.slopes || change.details)) fillDetails();

@@ -18,6 +18,13 @@ for (const element of document.querySelectorAll('[data-label]')) element.setAttr
 // every language, and still refuses a grouped number ("1.234,5", "1,234.5").
 export const typedNumber = (text) => module.fieldNumber(text.trim(), ',');
 
+// A number as those fields show it: with the decimal separator of the page's language
+// (its <html lang>: a comma in German or French), never grouped.
+export function fieldNumber(x) {
+    const parts = new Intl.NumberFormat(document.documentElement.lang || 'en').formatToParts(0.5);
+    return String(x).replace('.', parts.find((p) => p.type === 'decimal')?.value ?? '.');
+}
+
 // A colour as the module gives it (0xRRGGBB) as [r, g, b], and as CSS's #rrggbb.
 export const rgbOf = (c) => [c >> 16, (c >> 8) & 255, c & 255];
 export const hexOf = (c) => `#${c.toString(16).padStart(6, '0')}`;
