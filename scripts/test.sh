@@ -121,18 +121,19 @@ run_suite build-asan
 [ "$failed" -eq 0 ] || finish
 
 # A short fuzzing run of each libFuzzer target (clang, with ASan and UBSan), from its
-# committed seed corpus: the script parser and command runner, then splinepad-render's
-# command line and files. What a run adds to the corpus stays in build-fuzz/corpus*. A
-# crash, a broken invariant or a hang fails the run, counts as one failure and leaves
-# the input in build-fuzz/; the other target still runs.
+# committed seed corpus: the script parser and command runner, splinepad-render's
+# command line and files, and the parser of a typed f(x). What a run adds to the corpus
+# stays in build-fuzz/corpus*. A crash, a broken invariant or a hang fails the run,
+# counts as one failure and leaves the input in build-fuzz/; the other targets still run.
 echo "== fuzzing (build-fuzz, ${FUZZ_SECONDS:-60} s a target)"
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DSPLINEPAD_FUZZ=ON -DSPLINEPAD_TESTS=OFF -DSPLINEPAD_WEB_PAGE=OFF >/dev/null
-cmake --build build-fuzz -j "$jobs" --target splinepad-fuzz-script splinepad-fuzz-render
-for target in script render; do
+cmake --build build-fuzz -j "$jobs" --target splinepad-fuzz-script splinepad-fuzz-render splinepad-fuzz-expression
+for target in script render expression; do
     case $target in
         script) corpus=corpus ;;
         render) corpus=corpus-render ;;
+        expression) corpus=corpus-expression ;;
     esac
     mkdir -p "build-fuzz/$corpus"
     echo "-- splinepad-fuzz-$target"

@@ -16,6 +16,7 @@
 #include "texts/entries/keyboard.h"
 #include "texts/entries/legends.h"
 #include "texts/entries/script.h"
+#include "texts/entries/function.h"
 #include "texts/entries/page.h"
 #include "texts/entries/recovery.h"
 #include "texts/entries/surface.h"
