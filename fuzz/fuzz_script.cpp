@@ -14,13 +14,13 @@
 //    and refuse in an Open's words; what opens is run;
 //  - a compact command stream (any other first byte): the bytes after it are decoded
 //    with FuzzedDataProvider straight into commands for the same CommandPlayer, so that
-//    random bytes become long runs of clicks, typed points, draws, clears and colour
-//    changes instead of a parse error in the first line (see playCompact).
+//    random bytes become long runs of clicks, typed points, draws, clears, colour
+//    changes and functions instead of a parse error in the first line (see playCompact).
 //
 // Checked after every command, aborting the run when broken:
 //  - PointCount: a click adds a point unless the list is full (801), and then says so;
 //    a typed point adds one exactly when it has nothing to say; Clear empties the list;
-//    nothing else changes it;
+//    a function sets its n nodes, or refuses and changes nothing; nothing else changes it;
 //  - a message is one of the program's own: one of the three fault texts with its full
 //    stop as an error, or one of the information texts as information;
 //  - the surface stays 500 × 500, Format_BGR888, and right after a Clear it is the
@@ -51,7 +51,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -90,8 +92,23 @@ int checkMessage(const model::Message &m)
         model::messages::TooManyPoints.english(),
         model::messages::PointsOutOfOrder.english(),
     };
+    static const texts::Id functionRefusals[] = {
+        texts::Id::FunctionCountOutOfRange,
+        texts::Id::FunctionIntervalOutOfRange,
+        texts::Id::FunctionUnreadable,
+        texts::Id::FunctionUndefined,
+    };
     const std::string text = m.english();
     int number = 0;
+    for (const texts::Id id : functionRefusals) {
+        if (m.id == id) {
+            if (m.kind != Kind::Information)
+                broken("a function refused with an error:", text);
+            return int(std::size(faults) + std::size(informations)) + number;
+        }
+        ++number;
+    }
+    number = 0;
     for (const std::string &f : faults) {
         if (text == f) {
             if (m.kind != Kind::Error)
@@ -177,7 +194,10 @@ public:
     void command(const script::Command &command)
     {
         using Kind = script::Command::Kind;
-        if (command.kind == Kind::Clear && ++m_clears > MaxClears)
+        if ((command.kind == Kind::Clear || command.kind == Kind::Function) && ++m_clears > MaxClears)
+            return;
+        if (command.kind == Kind::Function
+            && (++m_draws > MaxDraws || (m_drawnPoints += std::max(command.col, 0)) > MaxDrawnPoints))
             return;
         if ((command.kind == Kind::Click || command.kind == Kind::Point)
             && m_session.PointCount() == core::CurveCapacity && ++m_fullListPoints > MaxFullListPoints)
@@ -223,6 +243,17 @@ private:
             if (after != 0)
                 broken("Clear left points:", QString::number(after));
             break;
+        case Kind::Function: {
+            // Refused (its own refusals, or a point whose cross faulted), nothing changes;
+            // otherwise all n nodes are set, and the function kept.
+            const bool own = outcome && outcome->kind == model::Message::Kind::Information
+                             && outcome->id != texts::Id::PointsOutOfOrder;
+            const bool set = after == command.col && m_session.function()
+                             && m_session.function()->expression == model::expressionText(command.row);
+            if (own ? after != before : !(set || after == before))
+                broken("a function did not set its nodes, or set some and refused");
+            break;
+        }
         default:
             if (after != before)
                 broken("a command other than a point changed PointCount");
@@ -248,6 +279,8 @@ private:
 //   7      a burst of up to 255 clicks marching right from the last one with rows from
 //          a small pattern: fills the list past 51 and 801
 //   8      a typed point: any finite double for x and y, or one near the world window
+//   9      a function: one of a few texts (some undefined at a node, one unreadable), an
+//          interval near the surface's x, 0 … 60 nodes, either spacing
 //
 // Decoding stops after MaxCompactCommands commands: more than the 9 × 801 + 16 points an
 // input can enter with its 8 Clears and 16 points on a full list, where the bursts of
@@ -273,7 +306,7 @@ void decodeCompact(const std::uint8_t *data, std::size_t size, std::vector<scrip
     };
     while (in.remaining_bytes() > 0 && commands.size() < MaxCompactCommands) {
         script::Command c;
-        switch (in.ConsumeIntegralInRange<int>(0, 8)) {
+        switch (in.ConsumeIntegralInRange<int>(0, 9)) {
         case 0:
         case 1: {
             const int col = in.ConsumeIntegralInRange<int>(0, LastPixel);
@@ -323,6 +356,18 @@ void decodeCompact(const std::uint8_t *data, std::size_t size, std::vector<scrip
             // The script format takes finite numbers only.
             if (std::isfinite(c.x) && std::isfinite(c.y))
                 commands.push_back(c);
+            break;
+        }
+        case 9: {
+            static constexpr std::string_view Texts[] = {
+                "1/(1+x^2)", "sin(x)", "log(x)", "1/x", "exp(x)^40", "sqrt(1-x^2)", "x^", "\u2212x^2\u00d73",
+            };
+            const double a = in.ConsumeFloatingPointInRange<double>(-6.0, 5.0);
+            const double b = in.ConsumeFloatingPointInRange<double>(-5.0, 6.0);
+            const int n = in.ConsumeIntegralInRange<int>(0, 60);
+            const auto spacing = in.ConsumeBool() ? core::NodeSpacing::Equal : core::NodeSpacing::Chebyshev;
+            commands.push_back(model::functionCommand(a, b, n, spacing,
+                                                      Texts[in.ConsumeIntegralInRange<std::size_t>(0, 7)]));
             break;
         }
         }

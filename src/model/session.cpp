@@ -1,7 +1,13 @@
 #include "session.h"
 
+#include "numbertext.h"
+#include "sessionstate.h"
+
+#include "core/checked.h"
 #include "core/fault.h"
 #include "core/splinedraw.h"
+
+#include <variant>
 
 namespace model {
 namespace {
@@ -61,6 +67,8 @@ Outcome Session::run(const Command &command)
         return ChangeColor(command.color);
     case Command::Kind::ColorCancel:
         return ChangeColor(std::nullopt);
+    case Command::Kind::Function:
+        return SetFunction({expressionText(command.row), command.x, command.y, command.col, command.spacing});
     }
     return std::nullopt;
 }
@@ -135,8 +143,54 @@ Outcome Session::ClearImage()
         drawAxes();
         m_pointCount = 0;
         m_lastDrawPointCount = 0;
+        m_function.reset();
         return std::nullopt;
     });
+}
+
+Outcome Session::SetFunction(const FunctionSetting &function)
+{
+    constexpr int Fewest = 2;
+    if (function.n < Fewest || function.n > core::NaturalSpline::MaxNodes)
+        return Message{Message::Kind::Information,
+                       texts::Id::FunctionCountOutOfRange,
+                       {{"low", std::to_string(Fewest)},
+                        {"high", std::to_string(core::NaturalSpline::MaxNodes)},
+                        {"count", std::to_string(function.n)}}};
+    const plot::Viewport &v = m_draw2D.viewport();
+    if (!(function.a < function.b && function.a >= v.XMin && function.b <= v.XMax))
+        return Message{Message::Kind::Information,
+                       texts::Id::FunctionIntervalOutOfRange,
+                       {{"low", displayNumber(v.XMin)}, {"high", displayNumber(v.XMax)}}};
+    auto parsed = core::Expression::parse(function.expression);
+    if (const auto *error = std::get_if<core::Expression::Error>(&parsed))
+        return Message{Message::Kind::Information, texts::Id::FunctionUnreadable, {{"why", error->english()}}};
+    const core::Expression &f = std::get<core::Expression>(parsed);
+
+    const std::vector<core::Extended> nodes =
+        core::functionNodes(function.a, function.b, function.n, function.spacing);
+    std::vector<core::TPoint3D> points(nodes.size());
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        points[k].x = nodes[k].toNearestDouble();
+        points[k].y = f(core::Extended(points[k].x)).toNearestDouble(); // f at the point as it is set
+        if (!std::isfinite(points[k].y))
+            return Message{Message::Kind::Information,
+                           texts::Id::FunctionUndefined,
+                           {{"x", displayNumber(points[k].x)},
+                            {"node", std::to_string(k + 1)},
+                            {"count", std::to_string(nodes.size())}}};
+    }
+
+    // Nothing half-set: a point whose cross faults takes the session back as it was.
+    const SessionState before(*this);
+    ClearImage();
+    for (const core::TPoint3D &p : points)
+        if (Outcome refused = SetWorldPoint(p.x, p.y)) {
+            before.restore(*this);
+            return refused;
+        }
+    m_function = function;
+    return Cubic_Spline();
 }
 
 // Cancelling the dialog changes nothing: the indicator keeps showing the colour the next

@@ -10,6 +10,7 @@
 
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace model {
 
@@ -26,6 +27,18 @@ namespace model {
 // Construction is the start-up (SetDraw2D): a white 500 × 500 surface with the world
 // window plot::StartWindow, both axes, no points, curves in plot::colors::DefaultCurve. The labels come
 // from the plot layer's baked glyphs: no Qt application is needed.
+// A function the Function command sampled: f as typed, the interval and the nodes.
+struct FunctionSetting
+{
+    std::string expression;
+    double a = 0.0;
+    double b = 0.0;
+    int n = 0;
+    core::NodeSpacing spacing = core::NodeSpacing::Equal;
+
+    friend bool operator==(const FunctionSetting &, const FunctionSetting &) = default;
+};
+
 class Session
 {
 public:
@@ -48,6 +61,11 @@ public:
     Outcome ClearImage();
     // The colour dialog's answer: the colour accepted, or nullopt when cancelled.
     Outcome ChangeColor(std::optional<plot::Rgb> accepted);
+    // Function…: checks n (2 … MaxNodes), the interval (A < B, both within the surface's
+    // x), the text and f at every node (finite, and a double), and refuses with the first
+    // that fails, changing nothing; then clears as Clear does, sets the nodes (x_k, f(x_k))
+    // as typed points and draws. The session keeps the function until the next Clear.
+    Outcome SetFunction(const FunctionSetting &function);
 
     const plot::PlotImage &Draw2D() const { return m_draw2D; }
     const core::TCurve &Points() const { return m_points; }
@@ -61,6 +79,9 @@ public:
     // The colour of the next curve. The colour dialog opens on it and the panel's
     // indicator shows it; a cancelled dialog leaves it as it is.
     plot::Rgb curveColor() const { return m_curveColor; }
+
+    // The function the last Function command set, until a Clear.
+    const std::optional<FunctionSetting> &function() const { return m_function; }
 
 private:
     friend class SessionState; // saves and restores every member below
@@ -76,6 +97,7 @@ private:
     int m_lastDrawPointCount = 0;
     core::NaturalSpline m_spline;
     plot::Rgb m_curveColor;
+    std::optional<FunctionSetting> m_function;
 };
 
 } // namespace model

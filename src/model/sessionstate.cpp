@@ -256,6 +256,7 @@ SessionState::SessionState(const Session &session)
       m_lastDrawPointCount(session.m_lastDrawPointCount),
       m_spline(session.m_spline),
       m_curveColor(session.m_curveColor),
+      m_function(session.m_function),
       m_surface(encodeSurface(session.m_draw2D.surface()))
 {
     auto used = session.m_points.end();
@@ -272,6 +273,7 @@ void SessionState::restore(Session &session) const
     session.m_lastDrawPointCount = m_lastDrawPointCount;
     session.m_spline = m_spline;
     session.m_curveColor = m_curveColor;
+    session.m_function = m_function;
     decodeSurface(m_surface, session.m_draw2D.surface());
 }
 
@@ -282,7 +284,8 @@ std::size_t SessionState::startupBytes()
 
 std::size_t SessionState::size() const
 {
-    return sizeof *this + m_points.capacity() * sizeof(core::TPoint3D) + m_surface.capacity();
+    return sizeof *this + m_points.capacity() * sizeof(core::TPoint3D) + m_surface.capacity() +
+           (m_function ? m_function->expression.capacity() : 0);
 }
 
 } // namespace model

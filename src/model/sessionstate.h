@@ -3,22 +3,23 @@
 #include "core/curve.h"
 #include "core/spline.h"
 #include "plot/rgb.h"
+#include "session.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace model {
 
-class Session;
 
 // A Session saved whole, small: what the command log keeps as a checkpoint so that Undo
 // replays only the commands after the nearest one.
 //
 // Everything a command can change is kept to the bit: the point list up to the last
 // entry ever written (a Clear leaves the old entries behind, unused but still there), the
-// point count, the last Draw's count, the curve colour, the spline's working arrays, and
-// the surface. The world window never changes after start-up, so it is not kept.
+// point count, the last Draw's count, the curve colour, the function set, the spline's
+// working arrays, and the surface. The world window never changes after start-up, so it is not kept.
 //
 // The surface is kept as its differences from the start-up surface, which is white but
 // for the axes and a few crosses and curves: runs of equal bytes are skipped and only the
@@ -48,6 +49,7 @@ private:
     int m_lastDrawPointCount = 0;
     core::NaturalSpline m_spline;
     plot::Rgb m_curveColor;
+    std::optional<FunctionSetting> m_function;
     // Surface bytes unlike the start-up surface's: pairs of lengths (equal bytes skipped,
     // bytes stored) as base-128 numbers, each pair followed by the bytes stored.
     std::vector<std::uint8_t> m_surface;

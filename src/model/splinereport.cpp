@@ -370,6 +370,9 @@ SplineReport SplineReport::build(const Session &session, const core::EndSlopes &
     SplineReport r;
     const core::TCurve &P = session.Points();
     r.points.assign(P.begin(), P.begin() + session.PointCount());
+    if (session.function())
+        if (std::optional<FunctionError> error = FunctionError::of(*session.function()))
+            r.function = Function{*session.function(), std::move(*error)};
     if (session.lastDrawPointCount() == 0)
         return r;
 

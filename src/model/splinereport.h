@@ -3,14 +3,14 @@
 #include "core/curve.h"
 #include "core/endconditions.h"
 #include "core/monotone.h"
+#include "functionerror.h"
+#include "session.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace model {
-
-class Session;
 
 // The numbers behind the last Draw: what the Details window shows and what
 // `splinepad-render --report` writes. Built on demand from the session by replaying
@@ -102,6 +102,15 @@ struct SplineReport
 
     std::vector<core::TPoint3D> points; // the whole point list
     std::optional<Draw> draw; // the last Draw that computed; unset after Clear or if none did
+
+    // The function the Function command set, and its errors (functionerror.h); unset
+    // without one.
+    struct Function
+    {
+        FunctionSetting setting;
+        FunctionError error;
+    };
+    std::optional<Function> function;
 
     // slopes: the clamped spline's end slopes (a setting, not part of the session).
     static SplineReport build(const Session &session, const core::EndSlopes &slopes = {});

@@ -156,12 +156,51 @@ std::string text(const Json &root)
     return out + '\n';
 }
 
+Json json(const std::optional<FunctionError::Curve> &c)
+{
+    return c ? Json{{"error", json(c->largest)}, {"x", json(c->at)}} : Json();
+}
+
+Json json(const std::optional<SplineReport::Function> &function)
+{
+    if (!function)
+        return nullptr;
+    const FunctionSetting &s = function->setting;
+    const FunctionError &e = function->error;
+    Json rows = Json::array();
+    for (const FunctionError::Row &row : e.convergence)
+        rows.push_back(Json{{"n", row.n},
+                            {"natural", json(row.natural)},
+                            {"not_a_knot", json(row.notAKnot)},
+                            {"clamped", json(row.clamped)},
+                            {"polynomial", json(row.polynomial)}});
+    return Json{{"expression", s.expression},
+                {"interval", Json::array({json(s.a), json(s.b)})},
+                {"n", s.n},
+                {"spacing", s.spacing == core::NodeSpacing::Equal ? "equal" : "chebyshev"},
+                {"nodes", jsonPairs(e.nodes)},
+                {"slopes", Json::array({json(e.slopeLeft), json(e.slopeRight)})},
+                {"max_error",
+                 Json{{"natural", json(e.natural)},
+                      {"not_a_knot", json(e.notAKnot)},
+                      {"clamped", json(e.clamped)},
+                      {"periodic", json(e.periodic)},
+                      {"polynomial", json(e.polynomial)}}},
+                {"convergence", rows},
+                {"order",
+                 Json{{"natural", json(e.orders.natural)},
+                      {"not_a_knot", json(e.orders.notAKnot)},
+                      {"clamped", json(e.orders.clamped)},
+                      {"polynomial", json(e.orders.polynomial)}}}};
+}
+
 } // namespace
 
 std::string SplineReport::toJson() const
 {
     Json root = Json::object();
     root["points"] = jsonPairs(points);
+    root["function"] = json(function);
     if (!draw) {
         root["draw"] = nullptr;
         return text(root);

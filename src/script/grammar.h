@@ -22,7 +22,7 @@ struct CommandSyntax
     texts::Id help; // one line of --help
 };
 
-inline constexpr std::array<CommandSyntax, 6> Grammar{{
+inline constexpr std::array<CommandSyntax, 7> Grammar{{
     {model::Command::Kind::Click, "click", "X Y [left|right|middle]", texts::Id::ScriptClickNeeds,
      texts::Id::ScriptClickHelp},
     {model::Command::Kind::Point, "point", "X Y", texts::Id::ScriptPointNeeds, texts::Id::ScriptPointHelp},
@@ -31,6 +31,8 @@ inline constexpr std::array<CommandSyntax, 6> Grammar{{
     {model::Command::Kind::Color, "color", "R G B", texts::Id::ScriptColorNeeds, texts::Id::ScriptColorHelp},
     {model::Command::Kind::ColorCancel, "color", "cancel", texts::Id::ScriptColorNeeds,
      texts::Id::ScriptColorCancelHelp},
+    {model::Command::Kind::Function, "function", "A B N equal|chebyshev EXPR", texts::Id::ScriptFunctionNeeds,
+     texts::Id::ScriptFunctionHelp},
 }};
 
 // The row of a kind of command.

@@ -7,8 +7,12 @@
 
 #include <fmt/format.h>
 
+#include "core/expression.h"
+#include "plot/viewport.h"
+
 #include <array>
 #include <cmath>
+#include <variant>
 
 namespace script {
 namespace {
@@ -19,7 +23,9 @@ constexpr std::size_t QuoteLimit = 24;
 // Magnitudes are clamped here while parsing: any number this large is out of every
 // range the script uses, and the clamp keeps the accumulation from overflowing.
 constexpr long long NumberClamp = 1'000'000'000;
-// A line has at most four words; a fifth is enough to know the count is wrong.
+// A line has at most four words, or five and an expression (function); a sixth word is
+// the expression's first, and for any other command a fifth is enough to know the count
+// is wrong.
 constexpr std::size_t MaxWords = 5;
 
 bool isBlank(char c)
@@ -67,11 +73,13 @@ std::optional<long long> parseNumber(std::string_view word)
     return negative ? -magnitude : magnitude;
 }
 
-// The words of one line (comment already removed), at most MaxWords of them.
+// The words of one line (comment already removed), at most MaxWords of them, and what
+// follows the last, without its surrounding blanks (a function's expression).
 struct Words
 {
     std::array<std::string_view, MaxWords> word;
     std::size_t count = 0;
+    std::string_view rest;
 };
 
 Words split(std::string_view line)
@@ -88,6 +96,12 @@ Words split(std::string_view line)
             ++i;
         w.word[w.count++] = line.substr(start, i - start);
     }
+    while (i < line.size() && isBlank(line[i]))
+        ++i;
+    std::size_t end = line.size();
+    while (end > i && isBlank(line[end - 1]))
+        --end;
+    w.rest = line.substr(i, end - i);
     return w;
 }
 
@@ -224,6 +238,42 @@ bool parseLine(const Words &w, Command &command, std::string &what)
         command.color = plot::Rgb{rgb[0], rgb[1], rgb[2]};
         return true;
     }
+    case Command::Kind::Function: {
+        if (args < 4 || w.rest.empty())
+            return wrongCount();
+        const auto a = parseCoordinate(w.word[1], "A", what);
+        if (!a)
+            return false;
+        const auto b = parseCoordinate(w.word[2], "B", what);
+        if (!b)
+            return false;
+        const plot::WorldWindow &window = plot::StartWindow;
+        if (!(*a < *b && *a >= window.XMin && *b <= window.XMax)) {
+            what = texts::english(texts::Id::ScriptBadInterval, {{"low", model::numberText(window.XMin)},
+                                                                 {"high", model::numberText(window.XMax)}});
+            return false;
+        }
+        const auto n = parseInRange(w.word[3], texts::Id::ScriptNodes, 2, core::NaturalSpline::MaxNodes,
+                                    texts::Id::ScriptOutOfRange, what);
+        if (!n)
+            return false;
+        const std::string_view spacing = w.word[4];
+        if (spacing != "equal" && spacing != "chebyshev") {
+            what = texts::english(texts::Id::ScriptUnknownSpacing, {{"name", quoted(spacing)}});
+            return false;
+        }
+        const auto parsed = core::Expression::parse(w.rest);
+        if (const auto *error = std::get_if<core::Expression::Error>(&parsed)) {
+            what = texts::english(texts::Id::ScriptBadExpression, {{"why", error->english()}});
+            return false;
+        }
+        const std::ptrdiff_t line = command.line;
+        command = model::functionCommand(*a, *b, *n,
+                                         spacing == "equal" ? core::NodeSpacing::Equal : core::NodeSpacing::Chebyshev,
+                                         w.rest);
+        command.line = line;
+        return true;
+    }
     }
     return false;
 }
@@ -268,6 +318,10 @@ std::string formatCommand(const Command &command)
         return fmt::format("{} {} {} {}", row.name, command.color.r, command.color.g, command.color.b);
     case Command::Kind::ColorCancel:
         return fmt::format("{} {}", row.name, row.arguments);
+    case Command::Kind::Function:
+        return fmt::format("{} {} {} {} {} {}", row.name, model::numberText(command.x), model::numberText(command.y),
+                           command.col, command.spacing == core::NodeSpacing::Equal ? "equal" : "chebyshev",
+                           model::expressionText(command.row));
     }
     return {};
 }

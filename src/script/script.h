@@ -16,7 +16,9 @@ namespace script {
 // white space are ignored. Lines end at "\n"; a "\r" before it counts as white space.
 //
 // The commands are the rows of Grammar (grammar.h): click X Y [left|right|middle],
-// point X Y, draw, clear, color R G B, color cancel.
+// point X Y, draw, clear, color R G B, color cancel, function A B N equal|chebyshev EXPR
+// (the expression is the rest of the line: it may hold blanks, and a "#" ends it as it
+// ends any line; A and B are read as point's coordinates are).
 //
 // Commands and button names are lower case. Numbers are decimal digits with an optional
 // leading "-" (so that "-1" is reported as off the surface rather than as not a number);

@@ -314,7 +314,8 @@ TEST_P(JsonReadsBack, ToTheBit)
     const Json root = Json::parse(r.toJson(), nullptr, false);
     ASSERT_FALSE(root.is_discarded());
     ASSERT_TRUE(root.is_object());
-    ASSERT_EQ(keys(root), (std::vector<std::string>{"draw", "points"}));
+    ASSERT_EQ(keys(root), (std::vector<std::string>{"draw", "function", "points"}));
+    EXPECT_TRUE(root["function"].is_null());
 
     EXPECT_TRUE(samePairs(root["points"], r.points));
     EXPECT_EQ(r.points.size(), clicks.size() + 1);

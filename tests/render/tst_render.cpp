@@ -188,6 +188,19 @@ void TestRender::malformed_data()
         << "line 1: blue \"999999999999999999999999...\" is out of range (0 to 255)";
     QTest::newRow("NUL and invalid UTF-8") << QByteArray("x\0\xff\x80\"y", 6)
                                            << "line 1: unknown command \"x\\x00\\xff\\x80\\\"y\"";
+    QTest::newRow("function, no expression") << QByteArray("function -5 5 11 equal  ")
+                                             << "line 1: function needs A B N equal|chebyshev and an expression";
+    QTest::newRow("function, one node") << QByteArray("function -5 5 1 equal x")
+                                        << "line 1: N \"1\" is out of range (2 to 51)";
+    QTest::newRow("function, backwards") << QByteArray("function 1 -1 5 equal x")
+                                         << "line 1: the interval A B must run from left to right within -5 to 5";
+    QTest::newRow("function, off the surface") << QByteArray("function -6 5 5 equal x")
+                                               << "line 1: the interval A B must run from left to right within -5 to 5";
+    QTest::newRow("function, spacing") << QByteArray("function -5 5 11 even x")
+                                       << "line 1: unknown spacing \"even\" (equal or chebyshev)";
+    QTest::newRow("function, expression")
+        << QByteArray("function -5 5 11 equal 1/(1 + x^2")
+        << "line 1: expression: at character 11: expected a closing parenthesis";
     QTest::newRow("error after faults") << QByteArray("draw\nclick 250 250\nclick 250 100\nclick 300 1\ndraw\ndrew")
                                         << "line 6: unknown command \"drew\"";
 }

@@ -14,3 +14,10 @@ SPLINEPAD_TEXT(FullStop, "{sentence}.")
 // box shows it (model::writtenError: a session file not opened or saved, an image not
 // exported).
 SPLINEPAD_TEXT(WrittenMessage, "{text}")
+// The Function command's refusals: nothing is cleared or set.
+SPLINEPAD_TEXT(FunctionCountOutOfRange, "A function is sampled at {low} to {high} nodes, not {count}.")
+SPLINEPAD_TEXT(FunctionIntervalOutOfRange,
+               "The interval must run from left to right within the surface, from {low} to {high}.")
+SPLINEPAD_TEXT(FunctionUnreadable, "f(x) cannot be read: {why}.")
+SPLINEPAD_TEXT(FunctionUndefined,
+               "f(x) is undefined or not finite at x = {x} (node {node} of {count}), so no points were set.")
