@@ -2,6 +2,7 @@
 #include "benchpoints.h"
 
 #include "core/spline.h"
+#include "model/functionerror.h"
 #include "model/session.h"
 #include "model/sessionstate.h"
 #include "model/splinedetails.h"
@@ -99,6 +100,19 @@ void BM_OverlayShapes(benchmark::State &state)
         }
 }
 BENCHMARK(BM_OverlayShapes)->Arg(51);
+
+// The Error section's convergence table: natural, not-a-knot and clamped by their exact
+// solves and the polynomial, for n = 4 … 51 equally spaced nodes of Runge's function.
+void BM_Convergence(benchmark::State &state)
+{
+    const auto parsed = core::Expression::parse("1/(1+x^2)");
+    const core::Expression &f = std::get<core::Expression>(parsed);
+    for (auto _ : state) {
+        std::vector<model::FunctionError::Row> rows = model::FunctionError::convergenceTable(f, -5, 5);
+        benchmark::DoNotOptimize(rows);
+    }
+}
+BENCHMARK(BM_Convergence)->Unit(benchmark::kMillisecond);
 
 // One click: the pixel's world coordinates, the green cross, the point appended. The
 // list holds 801 points, so it is emptied (untimed) before it fills.
