@@ -21,12 +21,15 @@ sudo=""
 # The host's cross tools, then the target's libraries in their arm64 form: every library
 # the core, the model and the renderer link (scripts/install-deps.sh lists the host's),
 # one a line. fast_float and nlohmann-json are headers for every architecture
-# (Multi-Arch: foreign): the host's packages serve the cross build.
+# (Multi-Arch: foreign): the host's packages serve the cross build. Qt Multimedia is the
+# desktop program's, which the cross build does not make, but the configuration finds
+# every Qt module the project uses.
 packages=(
     g++-aarch64-linux-gnu
     qemu-user-static
     qt6-base-dev:arm64
     qt6-svg-dev:arm64
+    qt6-multimedia-dev:arm64
     libgl-dev:arm64
     libmpfr-dev:arm64
     libgmp-dev:arm64

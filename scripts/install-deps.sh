@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     build-essential cmake ninja-build pkg-config
-    qt6-base-dev qt6-svg-dev libgl-dev libx11-dev libxtst-dev fonts-dejavu-core
+    qt6-base-dev qt6-svg-dev qt6-multimedia-dev libgl-dev libx11-dev libxtst-dev fonts-dejavu-core
     libgtest-dev libbenchmark-dev libmpfr-dev libgmp-dev
     libfmt-dev libfast-float-dev nlohmann-json3-dev zlib1g-dev
     clang libclang-rt-14-dev

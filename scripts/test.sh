@@ -67,7 +67,8 @@ bash tests/render/e2e_languages.sh build/src/app/splinepad || failed=$((failed +
 # no cycle; the page's texts filled as the C++ catalog fills them; session links made by
 # the desktop's codec opened in node and node's in the desktop, and bad links; then the page in
 # headless chromium, driven by real input, against the native renderer; its chrome under
-# forced colours, more contrast and twice the text size; then a short
+# forced colours, more contrast and twice the text size; Hear the Curve rendered offline,
+# each tone's pitch and pan against the model's; then a short
 # soak of the page (800 random events, a reload every 200 or so), its canvas against the
 # node renderer's replays of the session it keeps; then axe-core (npm, pinned by
 # web/tests/package-lock.json) on the page at four screen sizes, which must not scroll sideways;
@@ -86,6 +87,7 @@ node web/tests/texts-test.mjs build-web || failed=$((failed + 1))
 node web/tests/link-test.mjs build/tests/script/splinepad-linktool build-web || failed=$((failed + 1))
 node web/tests/browser-test.mjs build/src/render/splinepad-render build-web || failed=$((failed + 1))
 node web/tests/contrast-test.mjs build-web || failed=$((failed + 1))
+node web/tests/audio-test.mjs build-web || failed=$((failed + 1))
 node web/tests/page-soak.mjs build-web/splinepad-render.mjs build-web 800 --limit 300 || failed=$((failed + 1))
 node web/tests/axe-test.mjs build-web || failed=$((failed + 1))
 node web/tests/phone-test.mjs build/src/render/splinepad-render build-web || failed=$((failed + 1))

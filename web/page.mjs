@@ -20,12 +20,13 @@ import { renderDetails } from './page/details.mjs';
 import { renderExplore } from './page/explore.mjs';
 import { renderLesson } from './page/lesson.mjs';
 import { renderCursor } from './page/cursor.mjs';
+import { renderTrace } from './page/audio.mjs';
 import { renderStorage, resumeKept } from './page/storage.mjs';
 import { openAddressLink } from './page/fileactions.mjs';
 
 for (const [id, name] of [['draw', 'draw'], ['clear', 'clear'], ['exit', 'exit'], ['curve-color', 'curveColor'],
                           ['undo', 'undo'], ['redo', 'redo'], ['save', 'save'], ['open', 'open'], ['examples', 'examples'],
-                          ['export', 'export'], ['copy', 'copy'], ['copy-link', 'copyLink'], ['enter-point', 'enterPoint'], ['help', 'help'],
+                          ['export', 'export'], ['copy', 'copy'], ['copy-link', 'copyLink'], ['enter-point', 'enterPoint'], ['hear-curve', 'hearCurve'], ['help', 'help'],
                           ['details-toggle', 'details'], ['new-session', 'newSession'], ['start-new', 'newSession'],
                           ['back', 'back']]) {
     $(id).addEventListener('click', () => run(name));
@@ -42,7 +43,7 @@ document.addEventListener('keydown', (event) => {
 
 // Start-up: the kept session of this tab, if any, in every view. The Details panel shows
 // (or hides) itself before Explore, inside it, takes its size.
-start([renderSurface, renderPanel, renderOverlays, renderDetails, renderExplore, renderLesson, renderCursor, renderStorage], resumeKept);
+start([renderSurface, renderPanel, renderOverlays, renderDetails, renderExplore, renderLesson, renderCursor, renderTrace, renderStorage], resumeKept);
 // A session link the page was opened with is opened over it, as an Open; so is one put
 // in the address later (only its fragment changes: no reload).
 await openAddressLink();

@@ -1,12 +1,12 @@
 #include "controlpanel.h"
 
-#include "language.h"
-
+#include "curveplayer.h"
 #include "drawingwindow.h"
 #include "explorepanel.h"
 #include "filedrop.h"
 #include "helptext.h"
 #include "keys.h"
+#include "language.h"
 #include "lessonnote.h"
 #include "panelmenu.h"
 #include "splinedetails.h"
@@ -14,12 +14,14 @@
 
 #include "model/command.h"
 #include "model/surfacedescription.h"
+#include "model/tonesequence.h"
 #include "plot/canvas.h"
 #include "qtplot/surfaceimage.h"
 #include "script/examples.h"
 #include "ui/commands.h"
 #include "ui/form.h"
 #include "ui/mousebutton.h"
+#include "ui/tracestepper.h"
 
 #include <QAction>
 #include <QDragEnterEvent>
@@ -190,6 +192,8 @@ Slot slotOf(ui::CommandId id)
         return &TControl_Panel::redo;
     case ui::CommandId::EnterPoint:
         return &TControl_Panel::enterPoint;
+    case ui::CommandId::HearCurve:
+        return &TControl_Panel::hearCurve;
     case ui::CommandId::Help:
         return &TControl_Panel::showHelp;
     case ui::CommandId::Details:
@@ -327,6 +331,11 @@ void TControl_Panel::SetDraw2D()
 {
     m_draw2D = std::make_unique<TDraw2D>(m_log);
     connect(this, &TControl_Panel::sessionChanged, this, &TControl_Panel::describeSurface);
+    // A change of the session ends stepping along the curve it had, and its sound.
+    m_player = new CurvePlayer(this);
+    connect(this, &TControl_Panel::sessionChanged, m_draw2D.get(), &TDraw2D::endTrace);
+    connect(m_draw2D.get(), &TDraw2D::traceSounds, m_player, &CurvePlayer::play);
+    connect(m_draw2D.get(), &TDraw2D::traceEnded, m_player, &CurvePlayer::stop);
     connect(m_draw2D.get(), &TDraw2D::pressed, this, &TControl_Panel::SetPoint);
     // Queued: a message box must not open inside the drop itself.
     connect(m_draw2D.get(), &TDraw2D::fileDropped, this, &TControl_Panel::openFile, Qt::QueuedConnection);
@@ -450,6 +459,23 @@ void TControl_Panel::enterPoint()
     const model::Outcome outcome = run(c);
     refresh();
     report(outcome, this);
+}
+
+void TControl_Panel::hearCurve()
+{
+    const model::ToneSequence sequence = model::toneSequence(session());
+    if (sequence.problem) {
+        m_draw2D->endTrace();
+        report(sequence.problem, m_draw2D.get());
+        return;
+    }
+    if (m_player->play(sequence.tones)) {
+        m_draw2D->startTrace(sequence.tones, QString::fromStdString(ui::tracePlayingText(sequence.tones)));
+        return;
+    }
+    m_draw2D->endTrace();
+    report(model::Message{model::Message::Kind::Information, texts::Id::HearNoDevice, {}}, m_draw2D.get());
+    m_draw2D->startTrace(sequence.tones, {});
 }
 
 void TControl_Panel::undo()

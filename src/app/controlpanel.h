@@ -16,6 +16,7 @@ class QPushButton;
 
 namespace app {
 
+class CurvePlayer;
 class LessonNote;
 class SplineDetails;
 class TDraw2D;
@@ -31,7 +32,7 @@ class TDraw2D;
 //
 // The context menu (a right-click on the panel) and the keys (see keys.h, in both
 // windows) give the rest: Open, Save, Save As, Export, Copy, Undo, Redo, Enter Point,
-// Help, and the Examples submenu. The file commands are FileActions' (fileactions.h), the help page helpText's
+// Hear the Curve, Help, and the Examples submenu. The file commands are FileActions' (fileactions.h), the help page helpText's
 // (helptext.h); the panel wires them up and brings the views up to date. Opening a file
 // (from the menu, the command line or a drop on either window) replays it quietly from a
 // fresh start-up; a file that cannot be opened is reported and leaves the session as it
@@ -93,6 +94,10 @@ public slots:
     void chooseLinkPage();
     void openInBrowser();
     void enterPoint();
+    // Hear the Curve: plays the last Draw's curve (model::toneSequence) and steps along it
+    // on the drawing window; says when there is no curve, or no sound output (stepping
+    // then still reads it out).
+    void hearCurve();
     void showHelp();
     void showPanel();
     // Opens the Details window, or raises it if it is open.
@@ -143,6 +148,7 @@ private:
     model::Outcome m_lastMessage;
     SplineDetails *m_details = nullptr; // a window of its own, owned as the panel's child
     LessonNote *m_lesson = nullptr; // likewise, made by the first example opened
+    CurvePlayer *m_player = nullptr; // the panel's child
     std::size_t m_lessonCommands = 0; // the open example's, while its note shows
     QAction *m_undo = nullptr;
     QAction *m_redo = nullptr;

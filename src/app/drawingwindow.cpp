@@ -111,19 +111,66 @@ void TDraw2D::keyPressEvent(QKeyEvent *event)
     default: break;
     }
     const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    if (others == Qt::NoModifier && traceKey(key, event->key() == Qt::Key_Escape, shift))
+        return;
     if (!key || others != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const ui::KeyboardCursor::Action action = m_cursor.press(*key, event->modifiers() & Qt::ShiftModifier);
+    const ui::KeyboardCursor::Action action = m_cursor.press(*key, shift);
     showCursorReadout();
     update();
     if (action.setPoint)
         emit pressed(QPoint(action.setPoint->col, action.setPoint->row), Qt::LeftButton);
 }
 
+// While the trace steps, its keys go to it (see ui::TraceStepper); true if it took this one.
+bool TDraw2D::traceKey(std::optional<ui::KeyboardCursor::Key> key, bool escape, bool shift)
+{
+    if (!m_trace.stepping() || (!key && !escape))
+        return false;
+    if (escape) {
+        endTrace();
+        return true;
+    }
+    const ui::TraceStepper::Action action = m_trace.press(*key, shift);
+    if (action.replay)
+        emit traceSounds(m_trace.tones());
+    if (action.tone) {
+        model::Tone tone = m_trace.tones()[*action.tone];
+        showStatus(QString::fromStdString(ui::traceReadout(tone)), false);
+        tone.time = 0;
+        tone.duration = model::tones::StepDuration;
+        emit traceSounds({tone});
+    }
+    return true;
+}
+
+void TDraw2D::startTrace(const std::vector<model::Tone> &tones, const QString &text)
+{
+    hideCursor();
+    m_trace.start(tones);
+    if (text.isEmpty())
+        m_cursorReadout->hide();
+    else
+        showStatus(text, false);
+    activateWindow();
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TDraw2D::endTrace()
+{
+    if (!m_trace.stepping())
+        return;
+    m_trace.stop();
+    m_cursorReadout->hide();
+    emit traceEnded();
+}
+
 void TDraw2D::focusOutEvent(QFocusEvent *event)
 {
+    endTrace();
     hideCursor();
     QWidget::focusOutEvent(event);
 }
@@ -139,10 +186,15 @@ void TDraw2D::hideCursor()
 
 void TDraw2D::showCursorReadout()
 {
-    m_cursorReadout->setText(
-        QString::fromStdString(ui::keyboardCursorReadout(m_log.session().Draw2D().viewport(), m_cursor.at())));
+    showStatus(QString::fromStdString(ui::keyboardCursorReadout(m_log.session().Draw2D().viewport(), m_cursor.at())),
+               m_cursor.readoutAtTop());
+}
+
+void TDraw2D::showStatus(const QString &text, bool atTop)
+{
+    m_cursorReadout->setText(text);
     m_cursorReadout->setFixedSize(width(), m_cursorReadout->heightForWidth(width()));
-    m_cursorReadout->move(0, m_cursor.readoutAtTop() ? 0 : height() - m_cursorReadout->height());
+    m_cursorReadout->move(0, atTop ? 0 : height() - m_cursorReadout->height());
     m_cursorReadout->show();
     QAccessibleEvent changed(m_cursorReadout, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
@@ -218,6 +270,7 @@ bool TDraw2D::eventFilter(QObject *watched, QEvent *event)
 
 void TDraw2D::SetPoint(const QMouseEvent *event)
 {
+    endTrace();
     hideCursor();
     const QPoint at = pixelAt(event);
     emit pressed(at, event->button());

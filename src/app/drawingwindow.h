@@ -2,11 +2,13 @@
 
 #include "plot/overlays.h"
 #include "ui/keyboardcursor.h"
+#include "ui/tracestepper.h"
 
 #include <QPointF>
 #include <QWidget>
 
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QPainter;
@@ -39,6 +41,11 @@ namespace app {
 // A file dropped on the window is reported as fileDropped(). Closing the window emits
 // closed(); the program ends on it (main connects it).
 //
+// Hearing the curve (startTrace) steps along it (ui::TraceStepper): the window takes the
+// focus, and while it steps, the cursor's keys and Escape are the trace's. Each step is
+// read out on the status line and asked to sound (traceSounds); Escape, a mouse press, the
+// loss of the focus or endTrace() end it (traceEnded).
+//
 // For screen readers the window is named as the page's surface is, and describe() gives
 // it the surface's text (model::surfaceDescription) as its accessible description.
 class TDraw2D : public QWidget
@@ -53,6 +60,10 @@ public slots:
     // The accessible description; a change is told to assistive technology
     // (QAccessible::DescriptionChanged).
     void describe(const QString &description);
+    // Starts stepping along tones, with text on the status line (none: the line is
+    // hidden until the first step); endTrace() stops it.
+    void startTrace(const std::vector<model::Tone> &tones, const QString &text);
+    void endTrace();
 
 signals:
     void pressed(QPoint pixel, Qt::MouseButton button);
@@ -61,6 +72,8 @@ signals:
     void closed();
     void pointerMoved(int col, int row); // the surface pixel under the pointer
     void pointerLeft(); // the pointer is no longer over the surface
+    void traceSounds(const std::vector<model::Tone> &tones); // a step's tone, or the whole curve again
+    void traceEnded();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -82,6 +95,8 @@ private:
     void hideCursor();
     void paintCursor(QPainter &painter) const;
     void showCursorReadout();
+    void showStatus(const QString &text, bool atTop);
+    bool traceKey(std::optional<ui::KeyboardCursor::Key> key, bool escape, bool shift);
 
     const model::CommandLog &m_log;
     plot::Overlays m_overlays;
@@ -90,7 +105,8 @@ private:
     // loses the device pixel (see eventFilter).
     std::optional<QPointF> m_windowPosition;
     ui::KeyboardCursor m_cursor;
-    QLabel *m_cursorReadout;
+    ui::TraceStepper m_trace;
+    QLabel *m_cursorReadout; // the status line: the cursor's readout, or the trace's
 };
 
 } // namespace app

@@ -18,12 +18,13 @@ bool onSurface(const core::TPoint3D &sample, const plot::Viewport &view)
     return col >= 0 && col < Session::SurfaceSize && row >= 0 && row < Session::SurfaceSize;
 }
 
-// The sample nearest x (the first of two as near), if x lies within a step of the samples'
-// span: the sampling may stop a step short of the last node (sampleCurve).
+// The sample nearest x (the first of two as near), if x lies within a step and a half of
+// the samples' span: the sampling may stop a step short of the last node (sampleCurve),
+// and the half covers the rounding of the running sums.
 std::optional<std::size_t> nearestSample(const std::vector<core::TPoint3D> &samples, double x)
 {
     const double step = samples.size() > 1 ? (samples.back().x - samples.front().x) / double(samples.size() - 1) : 0;
-    if (x < samples.front().x - step || x > samples.back().x + step)
+    if (x < samples.front().x - 1.5 * step || x > samples.back().x + 1.5 * step)
         return std::nullopt;
     std::size_t nearest = 0;
     for (std::size_t k = 1; k < samples.size(); ++k)

@@ -51,6 +51,7 @@ inline constexpr double TickDuration = 0.012; // seconds of each node's tick
 inline constexpr double Ramp = 0.004; // seconds a tone takes to fade in or out (no clicks)
 inline constexpr double ToneLevel = 0.25; // the tones' peak amplitude (full scale 1)
 inline constexpr double TickLevel = 0.5; // the ticks' peak amplitude
+inline constexpr double StepDuration = 0.25; // seconds a step along the curve sounds its tone
 } // namespace tones
 
 // The tones of the last Draw's curve, or the reason there are none: no curve has been

@@ -18,8 +18,8 @@ namespace ui {
 
 enum class CommandId : std::uint8_t {
     Draw, Clear, CurveColor, Exit,
-    Open, Save, SaveAs, Export, Copy, CopyLink, PasteLink, LinkPage, OpenInBrowser, Undo, Redo, EnterPoint, Help, Details,
-    ShowPanel, Examples,
+    Open, Save, SaveAs, Export, Copy, CopyLink, PasteLink, LinkPage, OpenInBrowser, Undo, Redo, EnterPoint, HearCurve, Help,
+    Details, ShowPanel, Examples,
 };
 
 // Where the desktop offers a command.

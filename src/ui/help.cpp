@@ -4,6 +4,7 @@
 #include "explore.h"
 #include "form.h"
 #include "keyboardcursor.h"
+#include "tracestepper.h"
 
 #include "texts/catalog.h"
 
@@ -41,6 +42,11 @@ HelpRow keysRow(const Command &command, std::string what)
     return r;
 }
 
+HelpRow traceRow()
+{
+    return row(Id::HelpTraceHow, Id::HelpTrace, {{"shiftStep", std::to_string(TraceStepper::ShiftStep)}});
+}
+
 } // namespace
 
 std::vector<HelpSection> desktopHelp()
@@ -72,6 +78,7 @@ std::vector<HelpSection> desktopHelp()
                                                             {"shiftStep", std::to_string(KeyboardCursor::ShiftStep)}})});
     drawingWindow.rows.push_back(row(Id::HelpCursorEdgesHow, Id::HelpCursorEdges));
     drawingWindow.rows.push_back(row(Id::HelpCursorSetHow, Id::HelpCursorSet));
+    drawingWindow.rows.push_back(traceRow());
 
     HelpSection explore{tr(Id::HelpInExplore, {{"window", tr(Id::DetailsTitle)}}), {}, {}};
     explore.rows.push_back(row(Id::HelpDragHow, Id::HelpDrag));
@@ -103,6 +110,7 @@ std::vector<HelpRow> pageHelp()
                     tr(Id::HelpCursorPageHow, {{"window", tr(Id::Draw2DTitle)},
                                                {"shiftStep", std::to_string(KeyboardCursor::ShiftStep)}}),
                     tr(Id::HelpCursorPage)});
+    rows.push_back(traceRow());
     rows.push_back({{},
                     tr(Id::HelpExplorePageHow, {{"details", tr(Id::DetailsTitle)},
                                                 {"shiftStep", std::to_string(explore::ShiftArrowStep)}}),

@@ -18,8 +18,10 @@
 
 #include "model/message.h"
 #include "model/surfacedescription.h"
+#include "model/tonesequence.h"
 #include "model/splineformula.h"
 #include "ui/form.h"
+#include "ui/tracestepper.h"
 #include "model/splinereport.h"
 #include "script/examples.h"
 #include "script/linkdeflate.h"
@@ -30,6 +32,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QClipboard>
 #include <QFile>
 #include <QHash>
@@ -139,6 +144,7 @@ private slots:
     void enterPoint();
     void keyboard();
     void keyboardCursorSetsPointsAsClicks();
+    void hearingTheCurve();
     void keyTableReadsAsQtWritesIt();
     void panelAboveAndBack();
     void dropOpens();
@@ -1342,6 +1348,50 @@ void TestApp::keyboard()
 
     key(m_panel.get(), app::keys::Exit);
     QCOMPARE(m_exitCodes, QList<int>{0});
+}
+
+// Hear the Curve, from either window's key: with no curve it says so; with one and no
+// sound output (a build machine has none) it says that, at once, and still steps along
+// the curve on the drawing window, the cursor's keys reading out each tone until Escape
+// gives them back to the cursor; a command ends stepping.
+void TestApp::hearingTheCurve()
+{
+    key(m_panel.get(), app::keys::HearCurve);
+    QCOMPARE(m_messages, QList<Shown>({{Message::Kind::Information, texts::tr(texts::Id::HearNoCurve)}}));
+    m_messages.clear();
+    for (const QPoint &p : {QPoint(40, 260), QPoint(200, 12), QPoint(300, 12), QPoint(460, 260)})
+        press(p);
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    const std::vector<model::Tone> tones = model::toneSequence(m_panel->session()).tones;
+
+    QElapsedTimer started;
+    started.start();
+    key(m_draw2D, app::keys::HearCurve);
+    QVERIFY(started.elapsed() < 5000);
+    const bool device = !QMediaDevices::defaultAudioOutput().isNull();
+    QCOMPARE(m_messages.size(), device ? 0 : 1);
+    if (!device)
+        QCOMPARE(m_messages[0].text, texts::tr(texts::Id::HearNoDevice));
+    QTRY_VERIFY(m_draw2D->hasFocus());
+    auto *readout = m_draw2D->findChild<QLabel *>();
+    QTest::keyClick(m_draw2D, Qt::Key_Right);
+    QCOMPARE(readout->text().toStdString(), ui::traceReadout(tones[1]));
+    QTest::keyClick(m_draw2D, Qt::Key_End);
+    QTest::keyClick(m_draw2D, Qt::Key_PageUp);
+    QCOMPARE(readout->text().toStdString(), "x = 1.01, y = 5.7, point 2");
+    QTest::keyClick(m_draw2D, Qt::Key_Escape);
+    QVERIFY(!readout->isVisible());
+    QTest::keyClick(m_draw2D, Qt::Key_Right);
+    QVERIFY(readout->text().startsWith(QStringLiteral("Cursor at column 251")));
+    QCOMPARE(m_panel->session().PointCount(), 4);
+
+    key(m_draw2D, app::keys::HearCurve);
+    QTest::keyClick(m_draw2D, Qt::Key_Left);
+    QCOMPARE(readout->text().toStdString(), ui::traceReadout(tones[0]));
+    key(m_draw2D, app::keys::Draw);
+    QVERIFY(!readout->isVisible());
+    QTest::keyClick(m_draw2D, Qt::Key_Left);
+    QVERIFY(readout->text().startsWith(QStringLiteral("Cursor at column 250")));
 }
 
 // Five points set with the surface's keys alone, then Draw, make the log that clicks on

@@ -87,6 +87,12 @@ EMSCRIPTEN_BINDINGS(splinepad)
         .function("press", &web::PageCursor::press)
         .function("hide", &web::PageCursor::hide)
         .function("state", &web::PageCursor::state);
+    emscripten::class_<web::PageTrace>("PageTrace")
+        .constructor<>()
+        .function("start", &web::PageTrace::start)
+        .function("press", &web::PageTrace::press)
+        .function("stop", &web::PageTrace::stop)
+        .function("stepping", &web::PageTrace::stepping);
     emscripten::function("overlayTableJson", &web::overlayTableJson);
     emscripten::function("legendStyleJson", &web::legendStyleJson);
     emscripten::function("detailsPlotJson", &web::detailsPlotJson);

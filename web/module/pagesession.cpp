@@ -397,4 +397,52 @@ val PageCursor::state() const
     return v;
 }
 
+val PageTrace::start(const PageSession &session)
+{
+    const model::ToneSequence sequence = session.toneSequence();
+    m_stepper.start(sequence.tones);
+    val tones = val::array();
+    for (const model::Tone &t : sequence.tones) {
+        val tone = val::object();
+        tone.set("time", t.time);
+        tone.set("duration", t.duration);
+        tone.set("frequency", t.frequency);
+        tone.set("pan", t.pan);
+        tone.set("node", t.node);
+        tone.set("x", t.x);
+        tone.set("y", t.y);
+        tones.call<void>("push", tone);
+    }
+    val look = val::object();
+    look.set("toneLevel", model::tones::ToneLevel);
+    look.set("tickLevel", model::tones::TickLevel);
+    look.set("ramp", model::tones::Ramp);
+    look.set("tickDuration", model::tones::TickDuration);
+    look.set("stepDuration", model::tones::StepDuration);
+    val v = val::object();
+    v.set("tones", tones);
+    v.set("problem", sequence.problem ? PageSession::message(*sequence.problem) : val::null());
+    v.set("text", ui::tracePlayingText(sequence.tones));
+    v.set("look", look);
+    return v;
+}
+
+val PageTrace::press(const std::string &key, bool shift, bool otherModifiers)
+{
+    ui::TraceStepper::Action action;
+    if (!otherModifiers) {
+        if (key == "Escape")
+            action = m_stepper.escape();
+        else if (const std::optional<ui::KeyboardCursor::Key> k = ui::keyboardCursorKey(key))
+            action = m_stepper.press(*k, shift);
+    }
+    val v = val::object();
+    v.set("handled", action.handled);
+    v.set("tone", action.tone ? val(int(*action.tone)) : val::null());
+    v.set("replay", action.replay);
+    v.set("ended", action.ended);
+    v.set("readout", action.tone ? val(ui::traceReadout(m_stepper.tones()[*action.tone])) : val::null());
+    return v;
+}
+
 } // namespace web

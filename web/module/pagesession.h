@@ -11,6 +11,7 @@
 #include "model/surfacedescription.h"
 #include "plot/overlays.h"
 #include "ui/keyboardcursor.h"
+#include "ui/tracestepper.h"
 
 #include <emscripten/val.h>
 
@@ -138,9 +139,14 @@ public:
     // in this session's world window.
     std::string cursorReadout(int col, int row) const;
 
+    // A message as the page shows it: { kind: "information" | "error", text }.
+    static emscripten::val message(const model::Message &m);
+
+    // The last Draw's curve as sound (model::toneSequence).
+    model::ToneSequence toneSequence() const { return model::toneSequence(m_log.session()); }
+
 private:
     static plot::Overlays overlaysOf(int shown, double left, double right);
-    static emscripten::val message(const model::Message &m);
     model::Command command(model::Command::Kind kind) const;
     emscripten::val run(const model::Command &c);
 
@@ -165,6 +171,28 @@ public:
 
 private:
     ui::KeyboardCursor m_cursor;
+};
+
+// Hearing the curve (model::toneSequence) and stepping along it (ui::TraceStepper) for
+// the page: keys by the names a keydown event gives them.
+class PageTrace
+{
+public:
+    // Starts stepping along session's curve at its first tone: { tones, problem, text,
+    // look }: each tone { time, duration, frequency, pan, node, x, y } (as model::Tone);
+    // problem the message to say when there is no curve (tones empty), else null; text
+    // what starting says; look the levels and times the tones are played with
+    // (model::tones: toneLevel, tickLevel, ramp, tickDuration, stepDuration).
+    emscripten::val start(const PageSession &session);
+    // What a key did while stepping: { handled, tone (the tone to sound, or null), replay,
+    // ended, readout (what the tone reads out, or null) }; a key the trace does not take,
+    // one with Ctrl, Alt or Meta, or any key while not stepping, is not handled.
+    emscripten::val press(const std::string &key, bool shift, bool otherModifiers);
+    void stop() { m_stepper.stop(); }
+    bool stepping() const { return m_stepper.stepping(); }
+
+private:
+    ui::TraceStepper m_stepper;
 };
 
 } // namespace web

@@ -6,6 +6,7 @@ import { atLessonStart, command, newSession, setEnded, showDetails, showExamples
 import { askColor, askNewSession, askPoint } from './dialogs.mjs';
 import { chooseFile, copyImage, copyLink, exportImage, save } from './fileactions.mjs';
 import { showHelp } from './keys.mjs';
+import { hearCurve } from './audio.mjs';
 
 const Commands = {
     draw: () => command((session) => session.draw(), { faultRepaints: false }),
@@ -43,6 +44,7 @@ const Commands = {
     copy: copyImage,
     copyLink,
     help: showHelp,
+    hearCurve,
     details: () => showDetails(!state.detailsOpen),
 };
 

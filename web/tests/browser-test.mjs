@@ -558,7 +558,7 @@ try {
         .map((tr) => tr.cells[0].textContent + ': ' + tr.cells[1].textContent).filter((row) => /^(Ctrl|F[0-9])/.test(row)).join('; ')`);
     check(helpKeys === 'Ctrl+D: Draw; Ctrl+L: Clear; Ctrl+K: Curve Color; Ctrl+Q: Exit; Ctrl+O: Open; Ctrl+S: Save; '
           + 'Ctrl+E: Export Image; Ctrl+C: Copy Image; Ctrl+Shift+C: Copy Link; Ctrl+Z: Undo; Ctrl+Shift+Z: Redo; Ctrl+Y: Redo; Ctrl+P: Enter Point; '
-          + 'F1: Help; F2: Spline Details (show or hide)', `F1 lists the page's keys (${helpKeys})`);
+          + 'Ctrl+H: Hear the Curve; F1: Help; F2: Spline Details (show or hide)', `F1 lists the page's keys (${helpKeys})`);
     await page.clickElement('#help-dialog button');
 
     // Exit ends the program; going back finds the session as it was.
