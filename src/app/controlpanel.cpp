@@ -352,6 +352,7 @@ void TControl_Panel::showDetails()
         connect(m_draw2D.get(), &TDraw2D::pointerMoved, m_details, &SplineDetails::pointerAt);
         connect(m_draw2D.get(), &TDraw2D::pointerLeft, m_details, &SplineDetails::pointerLeft);
         connect(m_details, &SplineDetails::overlaysChanged, m_draw2D.get(), &TDraw2D::setOverlays);
+        connect(m_details, &SplineDetails::hearCurveRequested, this, &TControl_Panel::hearCurve);
         // Apply opens the moved points as a script, as Open opens a file (no file: Save asks).
         connect(m_details->explore(), &ExplorePanel::applyRequested, this,
                 &TControl_Panel::openCommands);

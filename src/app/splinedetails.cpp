@@ -79,6 +79,10 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     top->addWidget(m_pointer, 1);
     top->addWidget(new QLabel(uiText(texts::Id::DetailsColorLabel), this));
     top->addWidget(m_color);
+    auto *hear = new QPushButton(uiText(texts::Id::HearCurveLabel), this);
+    hear->setObjectName(QStringLiteral("hearCurve"));
+    connect(hear, &QPushButton::clicked, this, &SplineDetails::hearCurveRequested);
+    top->addWidget(hear);
 
     auto *checks = new QGridLayout;
     checks->addWidget(new QLabel(uiText(texts::Id::DetailsOverlaysLabel), this), 0, 0);

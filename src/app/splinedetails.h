@@ -38,7 +38,7 @@ class LinePlot;
 // asks for none while it is hidden. The clamped spline's end slopes are a setting of the
 // window (two number fields, 0 and 0 at first), like the check boxes: not a command, so
 // neither undone nor saved. The formula of the last Draw can be copied as text, LaTeX
-// or CSV. The numbers and the Explore panel (ExplorePanel, which the same check boxes
+// or CSV, and the curve heard (Hear the Curve, which the panel runs). The numbers and the Explore panel (ExplorePanel, which the same check boxes
 // and slopes choose the curves for) are two tabs.
 class SplineDetails : public QWidget
 {
@@ -66,6 +66,8 @@ public slots:
 
 signals:
     void overlaysChanged(plot::Overlays overlays);
+    // Its Hear the Curve button was pressed.
+    void hearCurveRequested();
 
 protected:
     void showEvent(QShowEvent *event) override;

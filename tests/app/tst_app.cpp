@@ -1350,7 +1350,8 @@ void TestApp::keyboard()
     QCOMPARE(m_exitCodes, QList<int>{0});
 }
 
-// Hear the Curve, from either window's key: with no curve it says so; with one and no
+// Hear the Curve, from either window's key or the Details window's button: with no curve
+// it says so; with one and no
 // sound output (a build machine has none) it says that, at once, and still steps along
 // the curve on the drawing window, the cursor's keys reading out each tone until Escape
 // gives them back to the cursor; a command ends stepping.
@@ -1392,6 +1393,15 @@ void TestApp::hearingTheCurve()
     QVERIFY(!readout->isVisible());
     QTest::keyClick(m_draw2D, Qt::Key_Left);
     QVERIFY(readout->text().startsWith(QStringLiteral("Cursor at column 250")));
+
+    // The Details window's button hears it too.
+    m_panel->showDetails();
+    m_messages.clear();
+    QTest::mouseClick(m_panel->details()->findChild<QPushButton *>(QStringLiteral("hearCurve")), Qt::LeftButton);
+    QCOMPARE(m_messages.size(), device ? 0 : 1);
+    QTRY_VERIFY(m_draw2D->hasFocus());
+    QTest::keyClick(m_draw2D, Qt::Key_Right);
+    QCOMPARE(readout->text().toStdString(), ui::traceReadout(tones[1]));
 }
 
 // Five points set with the surface's keys alone, then Draw, make the log that clicks on
