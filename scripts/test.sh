@@ -72,7 +72,9 @@ bash tests/render/e2e_languages.sh build/src/app/splinepad || failed=$((failed +
 # soak of the page (800 random events, a reload every 200 or so), its canvas against the
 # node renderer's replays of the session it keeps; then axe-core (npm, pinned by
 # web/tests/package-lock.json) on the page at four screen sizes, which must not scroll sideways;
-# then the page on phones: the surface's device pixels at each size, touch.
+# then the page on phones: the surface's device pixels at each size, touch; then the page
+# started in each language of po/ (its lang, titles and captions, none cut off) and the
+# Language list.
 echo "== web edition (build-web)"
 bash scripts/web.sh build
 (cd web/tests && npm ci --no-audit --no-fund --loglevel=error) || failed=$((failed + 1))
@@ -91,6 +93,7 @@ node web/tests/audio-test.mjs build-web || failed=$((failed + 1))
 node web/tests/page-soak.mjs build-web/splinepad-render.mjs build-web 800 --limit 300 || failed=$((failed + 1))
 node web/tests/axe-test.mjs build-web || failed=$((failed + 1))
 node web/tests/phone-test.mjs build/src/render/splinepad-render build-web || failed=$((failed + 1))
+node web/tests/language-test.mjs build-web || failed=$((failed + 1))
 
 # The same suite on each other backend of the extended arithmetic (build-mpfr, then
 # build-soft, the default where long double is not the x87 format), then its renderer

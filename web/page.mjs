@@ -23,6 +23,7 @@ import { renderCursor } from './page/cursor.mjs';
 import { renderTrace } from './page/audio.mjs';
 import { renderStorage, resumeKept } from './page/storage.mjs';
 import { openAddressLink } from './page/fileactions.mjs';
+import './page/language.mjs';
 
 for (const [id, name] of [['draw', 'draw'], ['clear', 'clear'], ['exit', 'exit'], ['curve-color', 'curveColor'],
                           ['undo', 'undo'], ['redo', 'redo'], ['save', 'save'], ['open', 'open'], ['examples', 'examples'],

@@ -20,6 +20,7 @@
 #include "script/examples.h"
 #include "ui/commands.h"
 #include "ui/form.h"
+#include "ui/formlayout.h"
 #include "ui/mousebutton.h"
 #include "ui/tracestepper.h"
 
@@ -37,7 +38,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <numeric>
 #include <utility>
 #include <vector>
 
@@ -46,8 +46,6 @@ namespace {
 
 namespace form = ui::form;
 
-constexpr int ButtonTextPadding = 6; // each side of a button's caption
-
 int textWidth(const QLabel *label)
 {
     return label->sizeHint().width();
@@ -55,7 +53,7 @@ int textWidth(const QLabel *label)
 
 int textWidth(const QPushButton *button)
 {
-    return button->fontMetrics().horizontalAdvance(button->text()) + 2 * ButtonTextPadding;
+    return button->fontMetrics().horizontalAdvance(button->text()) + 2 * form::ButtonTextPadding;
 }
 
 // A control named, at the form's place for now (layOutControls moves and sizes it).
@@ -83,48 +81,23 @@ QSize textSize(const QWidget *control, const form::Rect &r)
     return {};
 }
 
-bool overlap(int a0, int a1, int b0, int b1) // closed ranges
+// The form's places grown for the controls' texts (ui::form::grown), set on them; the
+// client area they need.
+QSize layOutControls(const std::vector<std::pair<QWidget *, form::Rect>> &controls, QSize client)
 {
-    return a0 <= b1 && b0 <= a1;
-}
-
-// The form's places, each control grown to the room its text needs (never shrunk), and
-// the controls beyond it moved on so that neighbours keep the form's gaps: a control
-// right of another in the same rows keeps its gap from that one's new right edge, and one
-// below another in the same columns (after the moves across) its gap from that one's new
-// bottom edge. Controls apart on the form stay apart, in the same order; the window grows
-// to keep the form's margin right of and below the furthest control.
-QSize layOutControls(const std::vector<std::pair<QWidget *, form::Rect>> &controls,
-                     QSize client)
-{
-    const std::size_t n = controls.size();
-    std::vector<QRect> was(n), now(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const form::Rect &r = controls[i].second;
-        was[i] = QRect(r.left, r.top, r.width, r.height);
-        now[i] = QRect(was[i].topLeft(), was[i].size().expandedTo(textSize(controls[i].first, r)));
+    std::vector<form::Rect> places;
+    std::vector<form::Size> needed;
+    for (const auto &[control, r] : controls) {
+        places.push_back(r);
+        const QSize room = textSize(control, r);
+        needed.push_back({room.width(), room.height()});
     }
-    std::vector<std::size_t> order(n);
-    std::iota(order.begin(), order.end(), std::size_t{0});
-    std::stable_sort(order.begin(), order.end(), [&](auto a, auto b) { return was[a].left() < was[b].left(); });
-    for (const std::size_t c : order)
-        for (std::size_t p = 0; p < n; ++p)
-            if (was[p].right() < was[c].left() && overlap(was[p].top(), was[p].bottom(), was[c].top(), was[c].bottom()))
-                now[c].moveLeft(std::max(now[c].left(), now[p].right() + was[c].left() - was[p].right()));
-    std::stable_sort(order.begin(), order.end(), [&](auto a, auto b) { return was[a].top() < was[b].top(); });
-    for (const std::size_t c : order)
-        for (std::size_t p = 0; p < n; ++p)
-            if (was[p].bottom() < was[c].top() && overlap(now[p].left(), now[p].right(), now[c].left(), now[c].right()))
-                now[c].moveTop(std::max(now[c].top(), now[p].bottom() + was[c].top() - was[p].bottom()));
-    int wasRight = 0, wasBottom = 0, right = 0, bottom = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        controls[i].first->setGeometry(now[i]);
-        wasRight = std::max(wasRight, was[i].right());
-        wasBottom = std::max(wasBottom, was[i].bottom());
-        right = std::max(right, now[i].right());
-        bottom = std::max(bottom, now[i].bottom());
+    const form::Grown layout = form::grown(places, needed, {client.width(), client.height()});
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        const form::Rect &r = layout.places[i];
+        controls[i].first->setGeometry(r.left, r.top, r.width, r.height);
     }
-    return client.expandedTo(QSize(client.width() + right - wasRight, client.height() + bottom - wasBottom));
+    return {layout.client.width, layout.client.height};
 }
 
 QFont withPixelSize(QFont font, int pixelSize)

@@ -9,6 +9,7 @@
 #include "model/numbertext.h"
 #include "script/link.h"
 #include "script/sessionfile.h"
+#include "texts/languages.h"
 
 #include <emscripten/bind.h>
 
@@ -98,7 +99,12 @@ EMSCRIPTEN_BINDINGS(splinepad)
     emscripten::function("detailsPlotJson", &web::detailsPlotJson);
     emscripten::function("slopesValue", &web::slopesValue);
     emscripten::function("catalogJson", &web::catalogJson);
+    emscripten::function("languagesJson", &web::languagesJson);
+    emscripten::function("chooseLanguage", &web::chooseLanguage);
+    emscripten::function("setLanguage", +[](const std::string &code) { texts::setLanguage(code); });
+    emscripten::function("pluralIndex", &web::pluralIndex);
     emscripten::function("formJson", &web::formJson);
+    emscripten::function("panelLayoutJson", &web::panelLayoutJson);
     emscripten::function("commandsJson", &web::commandsJson);
     emscripten::function("helpJson", &web::helpJson);
     emscripten::function("examplesJson", &web::examplesJson);

@@ -7,9 +7,11 @@
 #include "script/examples.h"
 #include "script/sessionfile.h"
 #include "texts/catalog.h"
+#include "texts/languages.h"
 #include "ui/commands.h"
 #include "ui/explore.h"
 #include "ui/form.h"
+#include "ui/formlayout.h"
 #include "ui/help.h"
 #include "ui/plotcolor.h"
 #include "ui/pointdialog.h"
@@ -61,17 +63,74 @@ std::string catalogJson()
             out += ',';
         appendQuoted(out, e.key);
         out += ':';
+        const std::vector<std::string_view> forms = texts::forms(e.id);
         if (e.plural.empty()) {
-            appendQuoted(out, e.text);
+            appendQuoted(out, forms.front());
         } else {
             out += '[';
-            appendQuoted(out, e.text);
-            out += ',';
-            appendQuoted(out, e.plural);
+            for (std::size_t i = 0; i < forms.size(); ++i) {
+                if (i > 0)
+                    out += ',';
+                appendQuoted(out, forms[i]);
+            }
             out += ']';
         }
     }
     return out + '}';
+}
+
+std::string languagesJson()
+{
+    nlohmann::json list = nlohmann::json::array();
+    for (const std::string_view code : texts::languages())
+        list.push_back({{"code", code}, {"name", texts::languageName(code)}, {"tag", texts::languageTag(code)}});
+    return list.dump();
+}
+
+std::string chooseLanguage(const std::string &tags)
+{
+    std::vector<std::string> preferences;
+    std::size_t start = 0;
+    while (start <= tags.size()) {
+        const std::size_t end = std::min(tags.find(',', start), tags.size());
+        if (end > start)
+            preferences.push_back(tags.substr(start, end - start));
+        start = end + 1;
+    }
+    return std::string(texts::chooseLanguage(preferences));
+}
+
+int pluralIndex(const std::string &key, double n)
+{
+    const texts::Entry *e = texts::entryNamed(key);
+    if (e == nullptr)
+        throw std::invalid_argument("texts: no entry " + key);
+    return int(texts::pluralIndex(e->id, std::int64_t(n)));
+}
+
+std::string panelLayoutJson(const std::string &neededJson)
+{
+    namespace form = ui::form;
+    const std::pair<const char *, form::Rect> controls[] = {
+        {"instruction", form::StaticText1}, {"clear", form::Button1}, {"draw", form::Button2},
+        {"exit", form::Button3}, {"copyright", form::StaticText9}, {"credit", form::StaticText10},
+        {"indicator", form::ColorIndicator}, {"curveColor", form::Button4}};
+    const nlohmann::json needed = nlohmann::json::parse(neededJson);
+    std::vector<form::Rect> places;
+    std::vector<form::Size> rooms;
+    for (const auto &[name, r] : controls) {
+        places.push_back(r);
+        const nlohmann::json room = needed.value(name, nlohmann::json::array({0, 0}));
+        rooms.push_back({room.at(0).get<int>(), room.at(1).get<int>()});
+    }
+    const form::Grown layout = form::grown(places, rooms, {form::Control_Panel.width, form::Control_Panel.height});
+    nlohmann::json out;
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        const form::Rect &r = layout.places[i];
+        out[controls[i].first] = {r.left, r.top, r.width, r.height};
+    }
+    out["client"] = {layout.client.width, layout.client.height};
+    return out.dump();
 }
 
 std::string formJson()

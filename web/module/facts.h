@@ -10,12 +10,30 @@
 
 namespace web {
 
-// Every entry of the text catalog (texts/catalog.h) as JSON, for the page's texts.mjs:
-// { key: text } and, for a plural, { key: [one, other] }.
+// Every entry of the text catalog (texts/catalog.h) in the page's language as JSON, for
+// the page's texts.mjs: { key: text } and, for a plural, { key: [form, ...] }, the
+// forms pluralIndex() chooses from.
 std::string catalogJson();
+
+// The languages (texts/languages.h) as JSON, in the order a menu lists them: [{ code,
+// name (in itself), tag (BCP 47) }, ...].
+std::string languagesJson();
+
+// The language of the first of the browser's tags (navigator.languages, joined by
+// commas) that one of the languages serves; "en" when none does.
+std::string chooseLanguage(const std::string &tags);
+
+// Which form of the plural entry key the count n takes, in the page's language.
+int pluralIndex(const std::string &key, double n);
 
 // The windows' form (ui/form.h) with its texts as JSON, for the page's layout.
 std::string formJson();
+
+// The Control Panel's places grown for its texts (ui::form::grown): given the room each
+// control's text needs, { instruction: [width, height], clear: ..., draw, exit, copyright,
+// credit, indicator, curveColor } in the form's pixels, the same names with their [left,
+// top, width, height] and client: [width, height].
+std::string panelLayoutJson(const std::string &neededJson);
 
 // The page's commands of the command table (ui/commands.h) as JSON, in the order its help
 // lists them: [{ name, label (plain), asks (whether it asks for more before it acts),

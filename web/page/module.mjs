@@ -4,8 +4,28 @@
 import { catalogTexts } from './texts.mjs';
 
 export const module = await createSplinepad();
+
+// The page's language, set in the module before any text is read: the one chosen for
+// this tab in the Language list (sessionStorage: a reload keeps it, another tab does not
+// share it), else the first of the browser's that the module has, else English. The
+// document's lang follows.
+export const LanguageKey = 'splinepad-language';
+export const languages = JSON.parse(module.languagesJson());
+export function chosenLanguage() {
+    try {
+        return sessionStorage.getItem(LanguageKey);
+    } catch {
+        return null; // storage refused: the browser's language
+    }
+}
+const browserLanguage = module.chooseLanguage((navigator.languages ?? [navigator.language ?? '']).join(','));
+export const language = languages.find((l) => l.code === chosenLanguage())
+    ?? languages.find((l) => l.code === browserLanguage);
+module.setLanguage(language.code);
+document.documentElement.lang = language.tag;
+
 export const form = JSON.parse(module.formJson());
-export const { tr, trPlural } = catalogTexts(module.catalogJson());
+export const { tr, trPlural } = catalogTexts(module.catalogJson(), module.pluralIndex);
 export const $ = (id) => document.getElementById(id);
 
 // index.html's own texts, named by their catalog keys: data-text for an element's text,

@@ -1,7 +1,7 @@
 // The Control Panel: its form (texts, places, sizes from the module), the colour of the
 // next curve and whether Undo and Redo have a step to take; and the end of the program
 // (Exit), which hides both windows until Back.
-import { $, form, hexOf } from './module.mjs';
+import { $, form, hexOf, module } from './module.mjs';
 import { state } from './controller.mjs';
 
 // The form's pixels in rem (16 to the rem, the browser's default text size): exactly the
@@ -23,6 +23,30 @@ for (const [id, control] of [['draw', form.draw], ['clear', form.clear], ['exit'
     if (control.pixelSize) $(id).style.fontSize = rem(control.pixelSize);
 }
 place($('indicator'), form.indicator);
+
+// In a language whose captions are wider than the form's rectangles, the panel is laid
+// out as the desktop's (ui::form::grown, through the module): each control as wide as its
+// text needs, its neighbours moved on with the form's gaps, the panel grown. The room is
+// measured in the form's pixels (16 to the rem), so that a larger text size grows the
+// whole panel alike as before.
+{
+    const controls = { instruction: 'instruction', clear: 'clear', draw: 'draw', exit: 'exit', copyright: 'copyright',
+                       credit: 'credit', indicator: 'indicator', curveColor: 'curve-color' };
+    const formPixel = parseFloat(getComputedStyle(document.documentElement).fontSize) / 16;
+    function room(element) {
+        if (element.textContent === '') return [0, 0];
+        const width = element.style.width;
+        element.style.width = 'max-content';
+        const needed = Math.ceil(element.getBoundingClientRect().width / formPixel - 0.01);
+        element.style.width = width;
+        return [needed, 0];
+    }
+    const needed = Object.fromEntries(Object.entries(controls).map(([name, id]) => [name, room($(id))]));
+    const layout = JSON.parse(module.panelLayoutJson(JSON.stringify(needed)));
+    for (const [name, id] of Object.entries(controls)) place($(id), layout[name]);
+    Object.assign($('panel').style, { width: rem(layout.client[0]), height: rem(layout.client[1]) });
+    document.querySelector('.tools').style.maxWidth = rem(layout.client[0]);
+}
 
 export function renderPanel(change) {
     if (change.session) {

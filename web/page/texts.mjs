@@ -1,8 +1,10 @@
 // The catalog's texts (src/texts, handed over by the module's catalogJson()) filled as
 // the C++ catalog fills them: a placeholder is an ASCII letter followed by letters or
 // digits in braces; every placeholder must be given, and tr() refuses a name the text
-// does not hold. A plural's first form is for exactly one, the other for any other
-// count, its count being {n}. Nothing else here depends on the page, so node tests it.
+// does not hold. A plural has the forms of the catalog's language, and pluralIndex(key,
+// n) (the module's, in that language) says which one a count takes; English's first is
+// for exactly one, the other for any other count, its count being {n}. Nothing else here
+// depends on the page, so node tests it.
 
 const placeholder = /\{([A-Za-z][A-Za-z0-9]*)\}/g;
 
@@ -18,8 +20,10 @@ function fill(text, args, strict) {
     });
 }
 
+const englishPlural = (key, n) => (n === 1 ? 0 : 1);
+
 // The tr and trPlural of a catalog given as catalogJson() writes it.
-export function catalogTexts(json) {
+export function catalogTexts(json, pluralIndex = englishPlural) {
     const catalog = JSON.parse(json);
     const entry = (key) => {
         if (!Object.hasOwn(catalog, key)) throw new Error(`texts: no entry ${key}`);
@@ -34,7 +38,7 @@ export function catalogTexts(json) {
         trPlural(key, n, args = {}) {
             const forms = entry(key);
             if (typeof forms === 'string') throw new Error(`texts: ${key} is not a plural`);
-            return fill(n === 1 ? forms[0] : forms[1], { ...args, n: String(n) }, false);
+            return fill(forms[pluralIndex(key, n)], { ...args, n: String(n) }, false);
         },
     };
 }

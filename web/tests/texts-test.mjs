@@ -45,6 +45,27 @@ check(module.worldCoordinate(module.fieldNumber('-1,25', ',')).value === -1.25
 check(tr('ExplorePoint', { i: 0, x: '0.5', y: '-1', col: 250, row: 3 }) === 'Point 0: x = 0.5, y = -1 (column 250, row 3)',
       'a text with five placeholders');
 
+// In every language the page fills the texts as the module does: a refused link's
+// message, and a plural at counts its forms differ for; the browser's tags choose.
+const languages = JSON.parse(module.languagesJson());
+check(languages[0].code === 'en' && languages.length >= 6 && languages.every((l) => l.name && l.tag),
+      `the languages: ${languages.map((l) => l.code).join(', ')}`);
+const englishRefusal = module.linkPacked('https://example.org/splinepad.html#s=9.AAAA').error;
+for (const { code } of languages) {
+    module.setLanguage(code);
+    const texts = catalogTexts(module.catalogJson(), module.pluralIndex);
+    const message = module.linkPacked('https://example.org/splinepad.html#s=9.AAAA').error;
+    check(message === texts.tr('LinkCannotOpen', { why: texts.tr('LinkUnknownVersion', { version: '9' }) })
+          && (code === 'en' || message !== englishRefusal), `${code}: a refused link's message, ${JSON.stringify(message)}`);
+    const forms = JSON.parse(module.catalogJson()).SurfaceMoreRuns;
+    check([0, 1, 2, 5, 21].every((n) => texts.trPlural('SurfaceMoreRuns', n) === forms[module.pluralIndex('SurfaceMoreRuns', n)].replace('{n}', n)),
+          `${code}: a plural's forms (${forms.length})`);
+}
+module.setLanguage('en');
+check(module.chooseLanguage('fr-CA,de') === 'fr' && module.chooseLanguage('zh-Hans-CN') === 'zh_CN'
+      && module.chooseLanguage('ja,en-US,de') === 'en', 'the browser\'s tags choose the language');
+check(JSON.parse(module.catalogJson()).DrawCaption === 'Draw', 'English again');
+
 // Plurals, and what a caller gets wrong, on a catalog of its own: a brace that opens no
 // name stays as it is.
 const small = catalogTexts(JSON.stringify({ Points: ['one point in {where}', '{n} points in {where}'], Set: '{a} {{b} {1c}' }));
