@@ -153,6 +153,19 @@ std::string_view chooseLanguage(std::span<const std::string> preferences, std::s
     return "en";
 }
 
+std::vector<std::string> preferenceList(std::string_view list, char separator)
+{
+    std::vector<std::string> preferences;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(separator, start), list.size());
+        if (end > start)
+            preferences.emplace_back(list.substr(start, end - start));
+        start = end + 1;
+    }
+    return preferences;
+}
+
 std::vector<std::string> environmentPreferences(const std::function<const char *(const char *)> &variable)
 {
     const auto value = [&](const char *name) {
@@ -167,17 +180,7 @@ std::vector<std::string> environmentPreferences(const std::function<const char *
     if (locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C."))
         return {};
     const std::string list = value("LANGUAGE");
-    if (list.empty())
-        return {locale};
-    std::vector<std::string> preferences;
-    std::size_t start = 0;
-    while (start <= list.size()) {
-        const std::size_t end = std::min(list.find(':', start), list.size());
-        if (end > start)
-            preferences.push_back(list.substr(start, end - start));
-        start = end + 1;
-    }
-    return preferences;
+    return list.empty() ? std::vector<std::string>{locale} : preferenceList(list, ':');
 }
 
 } // namespace texts

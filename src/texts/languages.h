@@ -36,6 +36,10 @@ std::string_view chooseLanguage(std::span<const std::string> preferences);
 // The same among offered codes (English always served).
 std::string_view chooseLanguage(std::span<const std::string> preferences, std::span<const std::string_view> offered);
 
+// The preferences in a list of them, separated by separator (':' in LANGUAGE, ',' in
+// navigator.languages joined), empty items left out.
+std::vector<std::string> preferenceList(std::string_view list, char separator);
+
 // The preferences of the environment, as gettext takes them: none (English) when the
 // locale of messages (LC_ALL, else LC_MESSAGES, else LANG) is unset, C or POSIX; else
 // the list of LANGUAGE, if set, and otherwise that locale. variable reads one variable

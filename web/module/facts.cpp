@@ -89,15 +89,7 @@ std::string languagesJson()
 
 std::string chooseLanguage(const std::string &tags)
 {
-    std::vector<std::string> preferences;
-    std::size_t start = 0;
-    while (start <= tags.size()) {
-        const std::size_t end = std::min(tags.find(',', start), tags.size());
-        if (end > start)
-            preferences.push_back(tags.substr(start, end - start));
-        start = end + 1;
-    }
-    return std::string(texts::chooseLanguage(preferences));
+    return std::string(texts::chooseLanguage(texts::preferenceList(tags, ',')));
 }
 
 int pluralIndex(const std::string &key, double n)
