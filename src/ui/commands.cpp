@@ -68,6 +68,10 @@ std::string plainLabel(std::string_view label)
 {
     if (label.ends_with("..."))
         label.remove_suffix(3);
+    // A mnemonic of its own after the words, as Chinese labels set it ("打开(&O)"), goes
+    // with its brackets.
+    if (label.size() >= 4 && label.ends_with(')') && label.substr(label.size() - 4, 2) == "(&")
+        label.remove_suffix(4);
     std::string plain;
     for (const char c : label)
         if (c != '&')

@@ -66,7 +66,7 @@ const Command &command(CommandId id);
 std::vector<const Command *> commandsAt(Place place);
 
 // A label as the help and the page show it, without its mnemonic and dots: "&Open..."
-// is "Open".
+// is "Open", "打开(&O)..." is "打开".
 std::string plainLabel(std::string_view label);
 
 // Whether the command asks for more before it acts on the page ("Open…").

@@ -81,6 +81,9 @@ TEST(Commands, PlainLabel)
     EXPECT_EQ(ui::plainLabel("Save &As..."), "Save As");
     EXPECT_EQ(ui::plainLabel("Spline Details"), "Spline Details");
     EXPECT_EQ(ui::plainLabel("Wait... &no"), "Wait... no");
+    EXPECT_EQ(ui::plainLabel("打开(&O)..."), "打开");
+    EXPECT_EQ(ui::plainLabel("复制链接(&L)"), "复制链接");
+    EXPECT_EQ(ui::plainLabel("Axis (&x) Ticks"), "Axis (x) Ticks");
 }
 
 std::multiset<std::string_view> keysOf(const std::vector<ui::HelpRow> &rows)
