@@ -49,7 +49,8 @@ TEST(ToneSequence, PlaysTheSamplesLeftToRightInThreeSeconds)
 // right edges pan −1 and +1; beyond them (half a pixel on the surface) they hold.
 TEST(ToneSequence, MapsTheWindowsEdgesToTheRangesEnds)
 {
-    const plot::Viewport &view = Session().Draw2D().viewport();
+    const Session s;
+    const plot::Viewport &view = s.Draw2D().viewport();
     EXPECT_DOUBLE_EQ(model::toneFrequency(-6, view), 200);
     EXPECT_DOUBLE_EQ(model::toneFrequency(6, view), 1000);
     EXPECT_DOUBLE_EQ(model::toneFrequency(0, view), std::sqrt(200.0 * 1000));
