@@ -29,7 +29,7 @@ for (const [id, name] of [['draw', 'draw'], ['clear', 'clear'], ['exit', 'exit']
                           ['undo', 'undo'], ['redo', 'redo'], ['save', 'save'], ['open', 'open'], ['examples', 'examples'],
                           ['export', 'export'], ['copy', 'copy'], ['copy-link', 'copyLink'], ['enter-point', 'enterPoint'], ['hear-curve', 'hearCurve'], ['help', 'help'],
                           ['details-toggle', 'details'], ['new-session', 'newSession'], ['start-new', 'newSession'],
-                          ['back', 'back']]) {
+                          ['back', 'back'], ['details-back', 'details']]) {
     $(id).addEventListener('click', () => run(name));
     // The tool buttons say what the command table calls their commands.
     if ($(id).closest('.tools') && commandLabel(name) !== undefined) $(id).textContent = commandLabel(name);

@@ -3,14 +3,38 @@
 // the clamped ends' slopes and the formula's copy buttons are the page's.
 import { $, fieldNumber, form, module, rgbOf, tr, typedNumber } from './module.mjs';
 import { say } from './messages.mjs';
-import { setSlopes, showOverlay, state } from './controller.mjs';
+import { setSlopes, showDetails, showOverlay, state } from './controller.mjs';
 import { overlayTable } from './overlays.mjs';
 import { paintPlots } from './plots.mjs';
+
+// On a phone (page.css's sheet width) the panel is a sheet over the whole page: the page
+// under it is inert, the focus goes to its Back button as it opens and back to the
+// Details button as it closes (by Back, Escape or F2).
+const SheetQuery = matchMedia('(max-width: 600px)');
+const Underneath = ['panel-window', 'surface-window', 'lesson-window'];
+let sheetShown = false;
+
+function showSheet() {
+    const sheet = state.detailsOpen && SheetQuery.matches;
+    if (sheet === sheetShown) return;
+    sheetShown = sheet;
+    for (const id of Underneath) $(id).inert = sheet;
+    document.body.classList.toggle('sheet-open', sheet);
+    if (sheet) $('details-back').focus();
+    else if (!state.detailsOpen) $('details-toggle').focus();
+}
+SheetQuery.addEventListener('change', showSheet);
+$('details-window').addEventListener('keydown', (event) => {
+    if (event.key !== 'Escape' || !sheetShown) return;
+    event.stopPropagation();
+    showDetails(false);
+});
 
 export function renderDetails(change) {
     if (change.details) {
         $('details-window').hidden = !state.detailsOpen;
         $('details-toggle').setAttribute('aria-expanded', String(state.detailsOpen));
+        showSheet();
     }
     if (change.overlays) overlayTable.forEach((row, i) => { $(`overlay-${row.name}`).checked = (state.shown >> i) & 1; });
     // An example sets the slopes; else the fields are as typed.

@@ -10,6 +10,9 @@
 // that slides, or that a second finger joins, sets none, and on a 320-px window a finger
 // sliding across the surface scrolls its frame. Under a finger every control on the page
 // (the examples list and Spline Details open) and in each dialog is at least 24 × 24 CSS px.
+// On the phone, Spline Details is a sheet over the whole screen with the page under it
+// inert, the focus on its Back button; Back, and Escape, close it and give the focus back
+// to the Details button. At the laptop's size it is a window beside the others.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -154,6 +157,41 @@ try {
         check(small[0] > 40 && small[1].length === 0,
               `under a finger, every one of ${small[0]} controls is at least 24 × 24 CSS px${small[1].length ? ': not ' + small[1].join('; ') : ''}`);
         await touchPhone.send('Target.closeTarget', { targetId: touchPhone.targetId });
+    }
+
+    // Spline Details as a sheet on the phone, and its ways back.
+    {
+        const sheetPage = await openAt(browser, phone);
+        const sheet = () => sheetPage.evaluate(`(() => {
+            const r = document.getElementById('details-window').getBoundingClientRect();
+            const under = document.elementFromPoint(innerWidth / 2, innerHeight / 2);
+            return { box: [r.left, r.top, r.width, r.height].join(), covers: document.getElementById('details-window').contains(under),
+                     inert: document.getElementById('surface-window').inert, focus: document.activeElement.id,
+                     open: !document.getElementById('details-window').hidden, wide: document.scrollingElement.scrollWidth }; })()`);
+        const open = async () => {
+            await sheetPage.evaluate("document.getElementById('details-toggle').scrollIntoView({ block: 'center' }); true");
+            await sheetPage.clickElement('#details-toggle');
+            return sheet();
+        };
+        let now = await open();
+        check(now.open && now.box === `0,0,${phone.width},${phone.height}` && now.covers && now.inert && now.focus === 'details-back'
+              && now.wide <= phone.width,
+              `on the phone, Spline Details is a sheet over the screen (${now.box}), the page under it inert, the focus on its Back button`);
+        await sheetPage.clickElement('#details-back');
+        now = await sheet();
+        check(!now.open && !now.inert && now.focus === 'details-toggle', `its Back button closes it, the focus back on the Details button (on ${now.focus})`);
+        await open();
+        await sheetPage.evaluate("document.getElementById('slope-left').focus(); true");
+        await sheetPage.key('Escape', 'Escape', 27);
+        now = await sheet();
+        check(!now.open && !now.inert && now.focus === 'details-toggle', `so does Escape from inside it (the focus on ${now.focus})`);
+        await sheetPage.send('Target.closeTarget', { targetId: sheetPage.targetId });
+        const laptop = await openAt(browser, Sizes[3]);
+        await laptop.clickElement('#details-toggle');
+        const wide = await laptop.evaluate(`(() => { const r = document.getElementById('details-window').getBoundingClientRect();
+            return [r.width < innerWidth / 2, document.getElementById('surface-window').inert, getComputedStyle(document.getElementById('details-back')).display]; })()`);
+        check(wide.join() === 'true,false,none', `at the laptop's size it is a window beside the others, with no Back button (${wide})`);
+        await laptop.send('Target.closeTarget', { targetId: laptop.targetId });
     }
 
     // A finger sliding left across the surface in a 320-px window scrolls its frame.
