@@ -10,6 +10,7 @@ import { $, module } from './module.mjs';
 import { say } from './messages.mjs';
 import { state } from './controller.mjs';
 import { canvas } from './surface.mjs';
+import { hideCursor } from './cursor.mjs';
 
 const trace = new module.PageTrace();
 const traceLine = $('trace-readout');
@@ -101,6 +102,7 @@ export function hearCurve() {
         return;
     }
     heardCurve = { tones: sequence.tones, look: sequence.look };
+    hideCursor();
     canvas.focus();
     announceTrace(sequence.text);
     playTones(heardCurve.tones, heardCurve.look);

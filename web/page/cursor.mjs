@@ -50,7 +50,8 @@ export function renderCursor(change) {
     if (change.scale) paint();
 }
 
-function hide() {
+// Hides the cursor (and its readout), as a press does: hearing the curve takes its keys.
+export function hideCursor() {
     if (!cursor.state().shown) return;
     cursor.hide();
     paint();
@@ -65,5 +66,5 @@ canvas.addEventListener('keydown', (event) => {
     paint();
     if (action.setPoint !== null) command((session) => session.click(action.setPoint.col, action.setPoint.row, 0));
 });
-canvas.addEventListener('pointerdown', hide);
-canvas.addEventListener('blur', hide);
+canvas.addEventListener('pointerdown', hideCursor);
+canvas.addEventListener('blur', hideCursor);

@@ -122,7 +122,8 @@ try {
     check((await page.evaluate(text('cursor-readout'))).length > 0, 'and the arrows move the keyboard cursor again');
 
     await page.key('h', 'KeyH', 72, 2);
-    check(await page.evaluate(text('trace-readout')) === expected.text, 'Ctrl+H hears the curve too');
+    check(await page.evaluate(text('trace-readout')) === expected.text && await page.evaluate(text('cursor-readout')) === '',
+          'Ctrl+H hears the curve too, and hides the cursor it takes the keys from');
     await page.clickElement('#draw');
     check(await page.evaluate(text('trace-readout')) === '', 'a command ends stepping');
 } finally {
