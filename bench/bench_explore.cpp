@@ -29,13 +29,10 @@ void ensureApplication()
     new QGuiApplication(argc, argv);
 }
 
-void BM_ExploreFrame(benchmark::State &state)
+// One Explore frame with every overlay, the middle handle moved, on a session of N
+// points and a Draw.
+void exploreFrames(benchmark::State &state, const model::Session &session, int N)
 {
-    ensureApplication();
-    const int N = int(state.range(0));
-    model::Session session;
-    bench::clickPoints(session, N);
-    session.Cubic_Spline();
     model::Exploration exploration(session);
     plot::Overlays all;
     all.shown.fill(true);
@@ -65,6 +62,28 @@ void BM_ExploreFrame(benchmark::State &state)
         benchmark::ClobberMemory();
     }
 }
+
+void BM_ExploreFrame(benchmark::State &state)
+{
+    ensureApplication();
+    const int N = int(state.range(0));
+    model::Session session;
+    bench::clickPoints(session, N);
+    session.Cubic_Spline();
+    exploreFrames(state, session, N);
+}
 BENCHMARK(BM_ExploreFrame)->Arg(51)->Unit(benchmark::kMillisecond);
+
+// The same on the N nodes of Runge's function set by the Function command, so that the
+// function overlay draws f as well.
+void BM_ExploreFrameFunction(benchmark::State &state)
+{
+    ensureApplication();
+    const int N = int(state.range(0));
+    model::Session session;
+    session.SetFunction({"1/(1+x^2)", -5, 5, N, core::NodeSpacing::Equal});
+    exploreFrames(state, session, N);
+}
+BENCHMARK(BM_ExploreFrameFunction)->Arg(51)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -92,7 +92,7 @@ void BM_OverlayShapes(benchmark::State &state)
     bench::clickPoints(session, N);
     const std::vector<core::TPoint3D> points(session.Points().begin(), session.Points().begin() + N);
     const plot::Viewport &view = session.Draw2D().viewport();
-    const plot::OverlaySettings settings{{1, -1}};
+    const plot::OverlaySettings settings{{1, -1}, false, plot::FunctionCurve{"1/(1+x^2)", -5, 5}};
     for (auto _ : state)
         for (const plot::Overlay &row : plot::OverlayTable) {
             plot::OverlayShape shape = row.shape(view, points, settings);

@@ -447,7 +447,8 @@ private:
         static const char *const lists[] = {"exact", "polynomial", "linear", "exact,polynomial,linear",
                                             "linear,exact", "exact,exact", "", ",", "Exact", "pchip", "makima",
                                             "makima,pchip,not-a-knot", "pchip,pchip",
-                                            "exact,polynomial,linear,not-a-knot,clamped,periodic,pchip,makima"};
+                                            "function", "function,exact",
+                                            "exact,polynomial,linear,not-a-knot,clamped,periodic,pchip,makima,function"};
         m_args.list << QStringLiteral("--overlays") << listedOrFuzzed(lists);
     }
 

@@ -66,7 +66,8 @@ void TDraw2D::paintEvent(QPaintEvent *event)
     if (m_overlays.any()) {
         const core::TCurve &P = session.Points();
         qtplot::OverlayPainter::paint(painter, session.Draw2D().viewport(), surface.size(),
-                                      {P.begin(), P.begin() + session.PointCount()}, m_overlays);
+                                      {P.begin(), P.begin() + session.PointCount()},
+                                      model::withFunction(m_overlays, session));
     }
     if (m_cursor.shown())
         paintCursor(painter);

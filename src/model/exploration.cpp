@@ -19,6 +19,7 @@ Exploration::Pixel onSurface(Exploration::Pixel p)
 void Exploration::reset(const Session &session)
 {
     m_view = session.Draw2D().viewport();
+    m_function = withFunction({}, session).settings.function;
     const core::TCurve &P = session.Points();
     m_start.assign(P.begin(), P.begin() + session.PointCount());
     m_points = m_start;
@@ -110,6 +111,7 @@ std::vector<Command> Exploration::applyCommands(plot::Rgb curveColor) const
 Exploration::Frame Exploration::frame(plot::Overlays which) const
 {
     const std::vector<core::TPoint3D> sorted = inOrderOfX();
+    which.settings.function = m_function;
     return {plot::exactSplineShape(m_view, sorted, which.settings), plot::overlayShapes(m_view, sorted, which)};
 }
 

@@ -82,6 +82,7 @@ public:
 
 private:
     plot::Viewport m_view;
+    std::optional<plot::FunctionCurve> m_function; // the session's, for the function overlay
     std::vector<core::TPoint3D> m_start; // the session's points, as reset() found them
     std::vector<core::TPoint3D> m_points;
     bool m_moved = false;

@@ -25,6 +25,15 @@ Outcome guarded(Command &&command)
 
 } // namespace
 
+plot::Overlays withFunction(plot::Overlays which, const Session &session)
+{
+    if (const std::optional<FunctionSetting> &f = session.function())
+        which.settings.function = plot::FunctionCurve{f->expression, f->a, f->b};
+    else
+        which.settings.function.reset();
+    return which;
+}
+
 Session::Session()
 {
     SetDraw2D();

@@ -5,6 +5,7 @@
 
 #include "core/curve.h"
 #include "core/spline.h"
+#include "plot/overlays.h"
 #include "plot/plotimage.h"
 #include "plot/rgb.h"
 
@@ -38,6 +39,11 @@ struct FunctionSetting
 
     friend bool operator==(const FunctionSetting &, const FunctionSetting &) = default;
 };
+
+class Session;
+
+// The overlays with the session's function filled in, for the function overlay.
+plot::Overlays withFunction(plot::Overlays which, const Session &session);
 
 class Session
 {

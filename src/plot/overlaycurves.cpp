@@ -3,10 +3,12 @@
 #include "core/directspline.h"
 #include "core/endconditions.h"
 #include "core/monotone.h"
+#include "core/expression.h"
 #include "core/newtonpolynomial.h"
 
 #include <algorithm>
 #include <cmath>
+#include <variant>
 
 namespace plot {
 namespace {
@@ -109,6 +111,31 @@ std::optional<Polyline> OverlayCurves::polynomial(const Viewport &view, const st
     degree = p->degree();
     const auto [lo, hi] = std::minmax_element(x.begin(), x.end());
     return sampled(view, *lo, *hi, *p);
+}
+
+std::vector<Polyline> OverlayCurves::function(const Viewport &view, std::string_view expression, double a, double b)
+{
+    constexpr double FunctionSamplesPerPixel = 2;
+    std::vector<Polyline> lines;
+    const auto parsed = core::Expression::parse(expression);
+    if (!std::holds_alternative<core::Expression>(parsed) || !(a < b))
+        return lines;
+    const core::Expression &f = std::get<core::Expression>(parsed);
+    const int steps = std::max(1, int(std::ceil((b - a) * view.KX * FunctionSamplesPerPixel)));
+    Polyline line;
+    for (int k = 0; k <= steps; ++k) {
+        const double x = k == steps ? b : a + (b - a) * k / steps;
+        const double y = f.at(x);
+        if (std::isfinite(y)) {
+            line.push_back(toPixelF(view, x, y));
+        } else if (!line.empty()) {
+            lines.push_back(std::move(line));
+            line.clear();
+        }
+    }
+    if (!line.empty())
+        lines.push_back(std::move(line));
+    return lines;
 }
 
 Polyline OverlayCurves::brokenLine(const Viewport &view, const std::vector<core::TPoint3D> &points)

@@ -7,6 +7,7 @@
 #include "core/monotone.h"
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 namespace plot {
@@ -49,6 +50,10 @@ struct OverlayCurves
     // nullopt for fewer than two points or points sharing x.
     static std::optional<Polyline> polynomial(const Viewport &view, const std::vector<core::TPoint3D> &points,
                                               int &degree);
+    // f(x) as typed, on [a, b], sampled twice a pixel along x (its evaluation in Extended
+    // costs more than a cubic's), cut where f is undefined; none for a text that does not
+    // read.
+    static std::vector<Polyline> function(const Viewport &view, std::string_view expression, double a, double b);
     // The broken line through the points.
     static Polyline brokenLine(const Viewport &view, const std::vector<core::TPoint3D> &points);
 };

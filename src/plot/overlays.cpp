@@ -118,6 +118,16 @@ OverlayShape makimaShape(const Viewport &view, const std::vector<core::TPoint3D>
     return hermiteShape(view, points, core::Interpolant::Makima, settings, Id::LegendMakimaNone, Id::LegendMakima);
 }
 
+OverlayShape functionShape(const Viewport &view, const std::vector<core::TPoint3D> &,
+                           const OverlaySettings &settings)
+{
+    if (!settings.function)
+        return {{}, legend(settings, Id::LegendFunctionNone)};
+    const FunctionCurve &f = *settings.function;
+    return {OverlayCurves::function(view, f.expression, f.a, f.b),
+            legend(settings, Id::LegendFunction, {{"expression", f.expression}})};
+}
+
 OverlayShapes overlayShapes(const Viewport &view, const std::vector<core::TPoint3D> &points, Overlays which)
 {
     OverlayShapes shapes;

@@ -41,14 +41,26 @@ struct OverlayShape
     std::string legend; // UTF-8
 };
 
+// A function set by the Function command: f(x) as typed (core::Expression reads it) and
+// the interval it was sampled on.
+struct FunctionCurve
+{
+    std::string expression;
+    double a = 0;
+    double b = 0;
+    friend bool operator==(const FunctionCurve &, const FunctionCurve &) = default;
+};
+
 // What the curves need beyond the points: settings of the Details window (and of the
-// renderer's command line), not part of the session.
+// renderer's command line), and the session's function, which its caller fills in
+// (model::withFunction).
 struct OverlaySettings
 {
     core::EndSlopes slopes; // of the clamped spline
     // The legends in English (texts::english), as the renderers write them into their
     // images; else in the user's language (texts::tr).
     bool englishLegends = false;
+    std::optional<FunctionCurve> function; // none without one
     friend bool operator==(const OverlaySettings &, const OverlaySettings &) = default;
 };
 
@@ -71,6 +83,8 @@ OverlayShape clampedShape(const Viewport &view, const std::vector<core::TPoint3D
 OverlayShape periodicShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &);
 OverlayShape pchipShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &);
 OverlayShape makimaShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &);
+OverlayShape functionShape(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                           const OverlaySettings &settings);
 
 // Painted from the last row to the first, so that the first row lies on top.
 inline constexpr Overlay OverlayTable[] = {
@@ -90,6 +104,8 @@ inline constexpr Overlay OverlayTable[] = {
      {{0, 150, 170}, 1.5, OverlayPen::Dash::Solid}, pchipShape},
     {"makima", texts::Id::OverlayMakimaHelp, texts::Id::OverlayMakimaLabel,
      {{150, 100, 20}, 1.5, OverlayPen::Dash::Dashed}, makimaShape},
+    {"function", texts::Id::OverlayFunctionHelp, texts::Id::OverlayFunctionLabel,
+     {{120, 120, 0}, 2.0, OverlayPen::Dash::Solid}, functionShape},
 };
 inline constexpr std::size_t OverlayCount = std::size(OverlayTable);
 

@@ -37,7 +37,8 @@ QImage withOverlays(const model::Session &session, const plot::Overlays &overlay
     const core::TCurve &P = session.Points();
     QPainter painter(&image);
     qtplot::OverlayPainter::paint(painter, session.Draw2D().viewport(), image.size(),
-                                  {P.begin(), P.begin() + session.PointCount()}, overlays);
+                                  {P.begin(), P.begin() + session.PointCount()},
+                                  model::withFunction(overlays, session));
     return image;
 }
 

@@ -81,6 +81,8 @@ void TestOverlayPainter::eachRowPaintsWithItsPen()
         : std::vector<core::TPoint3D>{{1, 1, 0}};
     plot::Overlays which;
     which.shown[std::size_t(row)] = true;
+    if (exists) // the function row draws the session's function, and none without one
+        which.settings.function = plot::FunctionCurve{"x^2/4", -4, 4};
     const Painted p = paint(points, which);
 
     const plot::Rgb pen = plot::OverlayTable[row].pen.color;

@@ -83,7 +83,8 @@ ShapesValue shapesValue(const plot::OverlayShapes &shapes, const std::vector<plo
 plot::OverlayShapes sessionOverlayShapes(const model::Session &session, const plot::Overlays &which)
 {
     const core::TCurve &P = session.Points();
-    return plot::overlayShapes(session.Draw2D().viewport(), {P.begin(), P.begin() + session.PointCount()}, which);
+    return plot::overlayShapes(session.Draw2D().viewport(), {P.begin(), P.begin() + session.PointCount()},
+                               model::withFunction(which, session));
 }
 
 } // namespace web
