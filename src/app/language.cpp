@@ -60,16 +60,18 @@ void startLanguage()
     texts::setLanguage(languageOf(chosenLanguage()));
 }
 
-void installQtTranslations(QCoreApplication &app)
+QTranslator *installQtTranslations(QCoreApplication &app)
 {
     const QString code = QString::fromUtf8(texts::language());
     if (code == QLatin1String("en"))
-        return;
+        return nullptr;
     auto *translator = new QTranslator(&app);
-    if (translator->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(translator);
-    else
+    if (!translator->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
         delete translator;
+        return nullptr;
+    }
+    QCoreApplication::installTranslator(translator);
+    return translator;
 }
 
 QMenu *languageMenu(QWidget *parent, const std::function<void(const QString &name)> &changed)

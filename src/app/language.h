@@ -6,6 +6,7 @@
 
 class QCoreApplication;
 class QMenu;
+class QTranslator;
 class QWidget;
 
 namespace app {
@@ -22,9 +23,9 @@ void setChosenLanguage(const QString &code);
 void startLanguage();
 
 // Qt's own translations for its dialogs' words (the colour and file dialogs' buttons):
-// qtbase_LL from Qt's translations folder (Debian's qt6-translations-l10n). None for
-// English.
-void installQtTranslations(QCoreApplication &app);
+// qtbase_LL from Qt's translations folder (Debian's qt6-translations-l10n), owned by
+// app. None for English, or where the file is missing: nullptr then.
+QTranslator *installQtTranslations(QCoreApplication &app);
 
 // The Language submenu: "System Language", then each language in its own name, the
 // choice ticked. A choice is kept; when it changes the language of the next start,

@@ -50,6 +50,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QTranslator>
 #include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSvgRenderer>
@@ -109,6 +110,7 @@ private slots:
     void largerFontGrowsThePanel();
     void panelInEveryLanguage();
     void languageMenuKeepsTheChoice();
+    void qtDialogsInEveryLanguage();
     void windowIconAfterFirstPaint();
     void pressRecordsPoint_data();
     void pressRecordsPoint();
@@ -431,6 +433,25 @@ void TestApp::languageMenuKeepsTheChoice()
                                         texts::tr(texts::Id::LanguageOnRestart, {{"language", "Deutsch"}})}}));
     menu->actions().first()->trigger();
     QCOMPARE(app::chosenLanguage(), QString());
+}
+
+// Qt's own dialogs (the colour and file dialogs, the message boxes' buttons) speak each
+// language: its qtbase translations load, and Cancel is translated.
+void TestApp::qtDialogsInEveryLanguage()
+{
+    for (const std::string_view code : texts::languages()) {
+        texts::setLanguage(code);
+        QTranslator *qt = app::installQtTranslations(*QCoreApplication::instance());
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        if (code == "en") {
+            QVERIFY(!qt);
+        } else {
+            QVERIFY2(qt && cancel != QLatin1String("Cancel"), std::string(code).c_str());
+            QCoreApplication::removeTranslator(qt);
+            delete qt;
+        }
+    }
+    texts::setLanguage("en");
 }
 
 // The icon is handed over once both windows have painted, at every size, and shows the
