@@ -50,7 +50,7 @@ void PointDialog::check()
     const std::string separator = decimalSeparator();
     const auto read = [&](const QLineEdit *field) {
         return script::parseWorldCoordinate(model::fieldNumberText(field->text().trimmed().toStdString(), separator),
-                                            &why);
+                                            &why, script::Wording::Users);
     };
     const std::optional<double> x = read(m_x);
     if (!x)

@@ -153,7 +153,7 @@ std::optional<std::vector<Command>> readLinkText(Unpacked unpacked, std::string_
     }
     Script script = parseScript(text);
     if (!script.ok()) {
-        error = cannotOpen(texts::tr(texts::Id::FullStop, {{"sentence", script.error->toString()}}));
+        error = cannotOpen(texts::tr(texts::Id::FullStop, {{"sentence", script.error->text()}}));
         return std::nullopt;
     }
     return std::move(script.commands);

@@ -105,34 +105,40 @@ Words split(std::string_view line)
     return w;
 }
 
+// A refusal's words: English for the renderer, which prints them, and for the reports;
+// the user's for a front end's message.
+std::string say(Wording wording, texts::Id id, const std::vector<texts::Arg> &args = {})
+{
+    return wording == Wording::English ? texts::english(id, args) : texts::tr(id, args);
+}
+
 // Parses one number argument in lo … hi; on failure fills what.
-// The script's errors are English in every language: the renderer prints them.
 std::optional<int> parseInRange(std::string_view word, texts::Id name, long long lo, long long hi,
-                                texts::Id outOfRange, std::string &what)
+                                texts::Id outOfRange, std::string &what, Wording wording)
 {
     const std::optional<long long> v = parseNumber(word);
-    const std::string argument = texts::english(name);
+    const std::string argument = say(wording, name);
     if (!v) {
-        what = texts::english(texts::Id::ScriptNotANumber, {{"argument", argument}, {"word", quoted(word)}});
+        what = say(wording, texts::Id::ScriptNotANumber, {{"argument", argument}, {"word", quoted(word)}});
         return std::nullopt;
     }
     if (*v < lo || *v > hi) {
-        what = texts::english(outOfRange, {{"argument", argument},
-                                           {"word", quoted(word)},
-                                           {"low", std::to_string(lo)},
-                                           {"high", std::to_string(hi)}});
+        what = say(wording, outOfRange, {{"argument", argument},
+                                         {"word", quoted(word)},
+                                         {"low", std::to_string(lo)},
+                                         {"high", std::to_string(hi)}});
         return std::nullopt;
     }
     return int(*v);
 }
 
 // Parses one world coordinate of a point; on failure fills what.
-std::optional<double> parseCoordinate(std::string_view word, const char *name, std::string &what)
+std::optional<double> parseCoordinate(std::string_view word, const char *name, std::string &what, Wording wording)
 {
     std::string why;
-    const std::optional<double> v = parseWorldCoordinate(word, &why);
+    const std::optional<double> v = parseWorldCoordinate(word, &why, wording);
     if (!v)
-        what = texts::english(texts::Id::ScriptBadCoordinate, {{"argument", name}, {"word", quoted(word)}, {"why", why}});
+        what = say(wording, texts::Id::ScriptBadCoordinate, {{"argument", name}, {"word", quoted(word)}, {"why", why}});
     return v;
 }
 
@@ -161,7 +167,7 @@ const CommandSyntax *rowOf(const Words &w)
 }
 
 // Parses the words of one non-blank line into command; on failure fills what.
-bool parseLine(const Words &w, Command &command, std::string &what)
+bool parseLine(const Words &w, Command &command, std::string &what, Wording wording)
 {
     const std::string_view name = w.word[0];
     const std::size_t args = w.count - 1;
@@ -169,13 +175,13 @@ bool parseLine(const Words &w, Command &command, std::string &what)
 
     const CommandSyntax *entry = rowOf(w);
     if (!entry) {
-        what = texts::english(texts::Id::ScriptUnknownCommand, {{"name", quoted(name)}});
+        what = say(wording, texts::Id::ScriptUnknownCommand, {{"name", quoted(name)}});
         return false;
     }
     const auto wrongCount = [&] {
-        what = entry->needs ? texts::english(texts::Id::ScriptNeeds,
-                                             {{"command", name}, {"arguments", texts::english(*entry->needs)}})
-                            : texts::english(texts::Id::ScriptTakesNoArguments, {{"command", name}});
+        what = entry->needs ? say(wording, texts::Id::ScriptNeeds,
+                                  {{"command", name}, {"arguments", say(wording, *entry->needs)}})
+                            : say(wording, texts::Id::ScriptTakesNoArguments, {{"command", name}});
         return false;
     };
     command.kind = entry->kind;
@@ -183,10 +189,10 @@ bool parseLine(const Words &w, Command &command, std::string &what)
     case Command::Kind::Click: {
         if (args != 2 && args != 3)
             return wrongCount();
-        const auto col = parseInRange(w.word[1], texts::Id::ScriptColumn, 0, Last, texts::Id::ScriptOffTheSurface, what);
+        const auto col = parseInRange(w.word[1], texts::Id::ScriptColumn, 0, Last, texts::Id::ScriptOffTheSurface, what, wording);
         if (!col)
             return false;
-        const auto row = parseInRange(w.word[2], texts::Id::ScriptRow, 0, Last, texts::Id::ScriptOffTheSurface, what);
+        const auto row = parseInRange(w.word[2], texts::Id::ScriptRow, 0, Last, texts::Id::ScriptOffTheSurface, what, wording);
         if (!row)
             return false;
         command.col = *col;
@@ -200,7 +206,7 @@ bool parseLine(const Words &w, Command &command, std::string &what)
             else if (button == "middle")
                 command.button = Command::Button::Middle;
             else {
-                what = texts::english(texts::Id::ScriptUnknownButton, {{"name", quoted(button)}});
+                what = say(wording, texts::Id::ScriptUnknownButton, {{"name", quoted(button)}});
                 return false;
             }
         }
@@ -209,10 +215,10 @@ bool parseLine(const Words &w, Command &command, std::string &what)
     case Command::Kind::Point: {
         if (args != 2)
             return wrongCount();
-        const auto x = parseCoordinate(w.word[1], "x", what);
+        const auto x = parseCoordinate(w.word[1], "x", what, wording);
         if (!x)
             return false;
-        const auto y = parseCoordinate(w.word[2], "y", what);
+        const auto y = parseCoordinate(w.word[2], "y", what, wording);
         if (!y)
             return false;
         command.x = *x;
@@ -230,7 +236,7 @@ bool parseLine(const Words &w, Command &command, std::string &what)
         const texts::Id names[] = {texts::Id::ScriptRed, texts::Id::ScriptGreen, texts::Id::ScriptBlue};
         std::uint8_t rgb[3] = {};
         for (int k = 0; k < 3; ++k) {
-            const auto v = parseInRange(w.word[1 + k], names[k], 0, MaxColorComponent, texts::Id::ScriptOutOfRange, what);
+            const auto v = parseInRange(w.word[1 + k], names[k], 0, MaxColorComponent, texts::Id::ScriptOutOfRange, what, wording);
             if (!v)
                 return false;
             rgb[k] = std::uint8_t(*v);
@@ -241,30 +247,31 @@ bool parseLine(const Words &w, Command &command, std::string &what)
     case Command::Kind::Function: {
         if (args < 4 || w.rest.empty())
             return wrongCount();
-        const auto a = parseCoordinate(w.word[1], "A", what);
+        const auto a = parseCoordinate(w.word[1], "A", what, wording);
         if (!a)
             return false;
-        const auto b = parseCoordinate(w.word[2], "B", what);
+        const auto b = parseCoordinate(w.word[2], "B", what, wording);
         if (!b)
             return false;
         const plot::WorldWindow &window = plot::StartWindow;
         if (!(*a < *b && *a >= window.XMin && *b <= window.XMax)) {
-            what = texts::english(texts::Id::ScriptBadInterval, {{"low", model::numberText(window.XMin)},
-                                                                 {"high", model::numberText(window.XMax)}});
+            what = say(wording, texts::Id::ScriptBadInterval, {{"low", model::numberText(window.XMin)},
+                                                               {"high", model::numberText(window.XMax)}});
             return false;
         }
         const auto n = parseInRange(w.word[3], texts::Id::ScriptNodes, 2, core::NaturalSpline::MaxNodes,
-                                    texts::Id::ScriptOutOfRange, what);
+                                    texts::Id::ScriptOutOfRange, what, wording);
         if (!n)
             return false;
         const std::string_view spacing = w.word[4];
         if (spacing != "equal" && spacing != "chebyshev") {
-            what = texts::english(texts::Id::ScriptUnknownSpacing, {{"name", quoted(spacing)}});
+            what = say(wording, texts::Id::ScriptUnknownSpacing, {{"name", quoted(spacing)}});
             return false;
         }
         const auto parsed = core::Expression::parse(w.rest);
         if (const auto *error = std::get_if<core::Expression::Error>(&parsed)) {
-            what = texts::english(texts::Id::ScriptBadExpression, {{"why", error->english()}});
+            what = say(wording, texts::Id::ScriptBadExpression,
+                       {{"why", wording == Wording::English ? error->english() : error->text()}});
             return false;
         }
         const std::ptrdiff_t line = command.line;
@@ -280,11 +287,11 @@ bool parseLine(const Words &w, Command &command, std::string &what)
 
 } // namespace
 
-std::optional<double> parseWorldCoordinate(std::string_view word, std::string *why)
+std::optional<double> parseWorldCoordinate(std::string_view word, std::string *why, Wording wording)
 {
-    const auto fail = [why](texts::Id text) -> std::optional<double> {
+    const auto fail = [why, wording](texts::Id text) -> std::optional<double> {
         if (why)
-            *why = texts::english(text);
+            *why = say(wording, text);
         return std::nullopt;
     };
     const model::NumberRead r = model::readNumber(word);
@@ -362,6 +369,11 @@ std::string ScriptError::toString() const
     return texts::english(texts::Id::ScriptLineError, {{"line", std::to_string(line)}, {"error", what}});
 }
 
+std::string ScriptError::text() const
+{
+    return texts::tr(texts::Id::ScriptLineError, {{"line", std::to_string(line)}, {"error", said}});
+}
+
 Script parseScript(std::string_view text)
 {
     Script script;
@@ -385,9 +397,12 @@ Script parseScript(std::string_view text)
         Command command;
         command.line = lineNumber;
         std::string what;
-        if (!parseLine(words, command, what)) {
+        if (!parseLine(words, command, what, Wording::English)) {
+            // The same refusal again, in the user's words.
+            std::string said;
+            parseLine(words, command, said, Wording::Users);
             script.commands.clear();
-            script.error = ScriptError{lineNumber, what};
+            script.error = ScriptError{lineNumber, what, said};
             return script;
         }
         script.commands.push_back(command);

@@ -32,16 +32,23 @@ namespace script {
 // One command of a script, with the line (counted from 1) it came from.
 using model::Command;
 
+// The words a refusal is written in: English (the renderer's standard error, the
+// reports), or the user's language (texts::tr) for a front end's message.
+enum class Wording { English, Users };
+
 // Why a script was refused: the line (counted from 1) and what is wrong with it, in
 // printable ASCII (a word quoted from the script is shortened and its unprintable
-// bytes escaped as \xNN).
+// bytes escaped as \xNN); said, the same in the user's language.
 struct ScriptError
 {
     std::ptrdiff_t line = 0;
     std::string what;
+    std::string said;
 
     // "line N: what", the form the renderer prints.
     std::string toString() const;
+    // The same in the user's language, as a message box shows it.
+    std::string text() const;
     friend bool operator==(const ScriptError &, const ScriptError &) = default;
 };
 
@@ -58,8 +65,10 @@ struct Script
 // Parses the whole text. Never throws (short of running out of memory).
 Script parseScript(std::string_view text);
 
-// A world coordinate as the point command reads it, or nullopt (with why, when asked).
-std::optional<double> parseWorldCoordinate(std::string_view word, std::string *why = nullptr);
+// A world coordinate as the point command reads it, or nullopt (with why, when asked, in
+// the words of wording).
+std::optional<double> parseWorldCoordinate(std::string_view word, std::string *why = nullptr,
+                                           Wording wording = Wording::English);
 
 // The writer: one command as its script line, without the line end. Coordinates of a
 // point are written by model::numberText, in the shortest form that reads back to the

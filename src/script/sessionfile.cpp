@@ -101,7 +101,7 @@ std::optional<std::vector<Command>> readSessionText(std::string_view text, std::
     }
     Script script = parseScript(text);
     if (!script.ok()) {
-        error = cannotOpen(name, texts::tr(texts::Id::FullStop, {{"sentence", script.error->toString()}}));
+        error = cannotOpen(name, texts::tr(texts::Id::FullStop, {{"sentence", script.error->text()}}));
         return std::nullopt;
     }
     return std::move(script.commands);

@@ -264,7 +264,7 @@ val worldCoordinate(const std::string &text)
 {
     std::string why;
     val v = val::object();
-    if (const std::optional<double> value = script::parseWorldCoordinate(text, &why))
+    if (const std::optional<double> value = script::parseWorldCoordinate(text, &why, script::Wording::Users))
         v.set("value", *value);
     else
         v.set("why", why);

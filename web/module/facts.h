@@ -64,7 +64,7 @@ std::string detailsPlotJson();
 // border: [r, g, b], text: [r, g, b] }.
 std::string legendStyleJson();
 
-// A world coordinate typed into Enter Point, read as the desktop's dialog reads it:
+// A world coordinate typed into Enter Point, read as the desktop's dialog reads it, in the page's language:
 // { value } or { why } (what is wrong with it).
 emscripten::val worldCoordinate(const std::string &text);
 

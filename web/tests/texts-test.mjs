@@ -46,7 +46,8 @@ check(tr('ExplorePoint', { i: 0, x: '0.5', y: '-1', col: 250, row: 3 }) === 'Poi
       'a text with five placeholders');
 
 // In every language the page fills the texts as the module does: a refused link's
-// message, and a plural at counts its forms differ for; the browser's tags choose.
+// message, a refused file's (its script error in that language too), and a plural at
+// counts its forms differ for; the browser's tags choose.
 const languages = JSON.parse(module.languagesJson());
 check(languages[0].code === 'en' && languages.length >= 6 && languages.every((l) => l.name && l.tag),
       `the languages: ${languages.map((l) => l.code).join(', ')}`);
@@ -57,6 +58,14 @@ for (const { code } of languages) {
     const message = module.linkPacked('https://example.org/splinepad.html#s=9.AAAA').error;
     check(message === texts.tr('LinkCannotOpen', { why: texts.tr('LinkUnknownVersion', { version: '9' }) })
           && (code === 'en' || message !== englishRefusal), `${code}: a refused link's message, ${JSON.stringify(message)}`);
+    const page = new module.PageSession();
+    module.HEAPU8.set(bytes, page.fileBuffer(bytes.length));
+    const refusal = page.open('a.script', bytes.length).text;
+    page.delete();
+    check(refusal === texts.tr('SessionCannotOpen', {
+        name: 'a.script',
+        why: texts.tr('FullStop', { sentence: texts.tr('ScriptLineError', { line: 2, error: texts.tr('ScriptUnknownCommand', { name: '"wobble"' }) }) }),
+    }), `${code}: a refused file's message, ${JSON.stringify(refusal)}`);
     const forms = JSON.parse(module.catalogJson()).SurfaceMoreRuns;
     check([0, 1, 2, 5, 21].every((n) => texts.trPlural('SurfaceMoreRuns', n) === forms[module.pluralIndex('SurfaceMoreRuns', n)].replace('{n}', n)),
           `${code}: a plural's forms (${forms.length})`);
