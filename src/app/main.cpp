@@ -58,11 +58,13 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationName(QStringLiteral("splinepad"));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(shell::Version));
     app::startLanguage();
+    // Described once Qt's translations are in, which word the parser's own options.
     QCommandLineParser parser;
-    describe(parser);
 
     if (asksForText(argc, argv)) {
         QCoreApplication textOnly(argc, argv);
+        app::installQtTranslations(textOnly);
+        describe(parser);
         parser.process(textOnly); // prints and exits
         return 0;
     }
@@ -71,6 +73,7 @@ int main(int argc, char *argv[])
     shell::provideRuntimeDirectory();
     QApplication app(argc, argv);
     app::installQtTranslations(app);
+    describe(parser);
     parser.process(app);
     app::shareStandardIcons();
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.splinepad.splinepad"));
