@@ -240,7 +240,59 @@ void plotSeries(std::array<SplineDetails::Plot, 3> &plots, const SplineReport::D
 constexpr int MaxLogTicks = 8;
 constexpr int AxisDigits = 4;
 
+bool finite(const std::array<double, 2> &p)
+{
+    return std::isfinite(p[0]) && std::isfinite(p[1]);
+}
+
 } // namespace
+
+std::string plotSummary(const SplineDetails::Plot &plot)
+{
+    const std::array<double, 2> *high = nullptr, *low = nullptr, *last = nullptr;
+    double xMin = INFINITY, xMax = -INFINITY;
+    std::int64_t count = 0;
+    for (const auto &line : plot.lines)
+        for (const auto &p : line) {
+            if (!finite(p))
+                continue;
+            ++count;
+            xMin = std::min(xMin, p[0]);
+            xMax = std::max(xMax, p[0]);
+            if (!high || p[1] > (*high)[1])
+                high = &p;
+            if (!low || p[1] < (*low)[1])
+                low = &p;
+            last = &p;
+        }
+    if (count == 0)
+        return tr(Id::DetailsPlotEmpty, {{"title", plot.title}, {"note", plot.note}});
+    const auto number = [](double v) { return displayNumber(v, AxisDigits); };
+    return texts::trPlural(Id::DetailsPlotSummary, count,
+                           {{"title", plot.title}, {"x", plot.xName}, {"from", number(xMin)}, {"to", number(xMax)},
+                            {"high", number((*high)[1])}, {"highX", number((*high)[0])},
+                            {"low", number((*low)[1])}, {"lowX", number((*low)[0])},
+                            {"last", number((*last)[1])}, {"lastX", number((*last)[0])}});
+}
+
+std::string plotTableHtml(const SplineDetails::Plot &plot)
+{
+    const bool pieces = plot.lines.size() > 1;
+    std::vector<std::string> titles{escapeHtml(plot.xName), escapeHtml(plot.yName)};
+    if (pieces)
+        titles.insert(titles.begin(), tr(Id::DetailsPlotPieceColumn));
+    std::string html = "<table>" + row(titles, "th");
+    for (std::size_t k = 0; k < plot.lines.size(); ++k)
+        for (const auto &p : plot.lines[k]) {
+            if (!finite(p))
+                continue;
+            std::vector<std::string> cells{stored(p[0]), stored(p[1])};
+            if (pieces)
+                cells.insert(cells.begin(), std::to_string(k + 1));
+            html += row(cells);
+        }
+    return html + "</table>";
+}
 
 bool SplineDetails::Plot::drawable(const std::array<double, 2> &p) const
 {
@@ -325,9 +377,12 @@ std::string escapeHtml(std::string_view text)
 SplineDetails SplineDetails::of(const SplineReport &report)
 {
     SplineDetails details;
-    details.plots[0] = {tr(Id::DetailsSweepsPlot), tr(Id::DetailsNoSweeps), true, false, {}};
-    details.plots[1] = {tr(Id::DetailsSlopePlot), tr(Id::DetailsNoPieces), false, false, {}};
-    details.plots[2] = {tr(Id::DetailsCurvaturePlot), tr(Id::DetailsNoMoments), false, true, {}};
+    const std::string x = tr(Id::DetailsPlotXColumn);
+    details.plots[0] = {tr(Id::DetailsSweepsPlot), tr(Id::DetailsNoSweeps), true, false, {},
+                        tr(Id::DetailsSweepColumn), tr(Id::DetailsSweepChangeColumn)};
+    details.plots[1] = {tr(Id::DetailsSlopePlot), tr(Id::DetailsNoPieces), false, false, {}, x, tr(Id::DetailsSlopeColumn)};
+    details.plots[2] = {tr(Id::DetailsCurvaturePlot), tr(Id::DetailsNoMoments), false, true, {}, x,
+                        tr(Id::DetailsCurvatureColumn)};
     details.numbersHtml = pointsHtml(report.points);
     if (!report.draw) {
         details.verdict = tr(Id::DetailsNoDraw);

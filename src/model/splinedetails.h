@@ -28,6 +28,7 @@ struct SplineDetails
         bool log = false; // y on a log scale, zeros as hollow marks on the bottom edge
         bool markers = false; // a dot on every vertex
         std::vector<std::vector<std::array<double, 2>>> lines;
+        std::string xName, yName; // what x and y are, as the data table's columns name them
 
         // How every painter lays a plot out, in pixels: the frame's margins (the y
         // labels left of it, the title's band and a gap above, the x labels below) and
@@ -70,6 +71,14 @@ struct SplineDetails
 
     static SplineDetails of(const SplineReport &report);
 };
+
+// A plot as text, for screen readers (the desktop plot's accessible description, the
+// page's figure): its title, how many values, the range of x, and the highest, lowest
+// and last y with their x, at 4 digits; or its note when it is empty.
+std::string plotSummary(const SplineDetails::Plot &plot);
+// A plot's data as an HTML table: a row for every vertex with a finite x and y (x, y at
+// the stored values' digits), and the piece it belongs to where the plot has several.
+std::string plotTableHtml(const SplineDetails::Plot &plot);
 
 // Text with &, <, > and " escaped for HTML.
 std::string escapeHtml(std::string_view text);

@@ -1,12 +1,15 @@
 #include "surfacedescription.h"
 
 #include "drawncurve.h"
+#include "exploration.h"
 #include "numbertext.h"
 #include "session.h"
 
 #include "texts/catalog.h"
 
 #include <cstddef>
+#include <optional>
+#include <span>
 #include <vector>
 
 namespace model {
@@ -29,15 +32,15 @@ std::string joined(const std::vector<std::string> &parts, const char *separator)
     return text;
 }
 
-std::string pointsSentence(const Session &session)
+std::string pointsSentence(std::span<const core::TPoint3D> list)
 {
-    const int count = session.PointCount();
+    const int count = int(list.size());
     if (count == 0)
         return tr(Id::SurfaceNoPoints);
     const auto listed = [&](int from, int to) {
         std::vector<std::string> parts;
         for (int i = from; i < to; ++i)
-            parts.push_back(pointText(session.Points()[i]));
+            parts.push_back(pointText(list[std::size_t(i)]));
         return joined(parts, ", ");
     };
     const std::string points =
@@ -145,13 +148,39 @@ std::string curveSentences(const Session &session)
 
 std::string surfaceDescription(const Session &session, const Outcome &lastMessage)
 {
-    std::string text = pointsSentence(session);
+    std::string text = pointsSentence(std::span(session.Points()).first(std::size_t(session.PointCount())));
     text += ' ';
     text += curveSentences(session);
     if (lastMessage) {
         text += ' ';
         text += tr(Id::SurfaceMessage, {{"message", lastMessage->text()}});
     }
+    return text;
+}
+
+std::string exploreDescription(const Exploration &exploration)
+{
+    std::string text = pointsSentence(exploration.points());
+    text += ' ';
+    text += tr(exploration.moved() ? Id::ExploreMoved : Id::ExploreNotMoved);
+    // The live spline's highest and lowest vertex, back in world coordinates (a vertex
+    // lies at the centre of its pixel, half a pixel in from the pixel's corner).
+    const plot::Viewport &view = exploration.viewport();
+    const Exploration::Frame frame = exploration.frame({});
+    const plot::PixelPointF *high = nullptr, *low = nullptr;
+    for (const plot::Polyline &line : frame.spline.lines)
+        for (const plot::PixelPointF &p : line) {
+            if (!high || p.y < high->y) // rows grow downwards
+                high = &p;
+            if (!low || p.y > low->y)
+                low = &p;
+        }
+    if (!high)
+        return text;
+    const auto x = [&](const plot::PixelPointF &p) { return roundedNumber((p.x - 0.5 - view.QX) / view.KX); };
+    const auto y = [&](const plot::PixelPointF &p) { return roundedNumber((view.QY - (p.y - 0.5)) / view.KY); };
+    text += ' ';
+    text += tr(Id::ExploreCurve, {{"high", y(*high)}, {"highX", x(*high)}, {"low", y(*low)}, {"lowX", x(*low)}});
     return text;
 }
 

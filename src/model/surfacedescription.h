@@ -6,6 +6,7 @@
 
 namespace model {
 
+class Exploration;
 class Session;
 
 // The drawing surface as text, for screen readers (the page's live region tied to its
@@ -26,6 +27,11 @@ class Session;
 // lastMessage is the outcome of the last command the front end ran (none after Undo,
 // Redo or an Open, which give no message).
 std::string surfaceDescription(const Session &session, const Outcome &lastMessage);
+
+// Explore's plot as text, likewise: its points (listed as the surface's are), whether
+// any is moved, and the live spline's highest and lowest value and their x (from the
+// vertices it is drawn through).
+std::string exploreDescription(const Exploration &exploration);
 
 namespace surfacedescription {
 inline constexpr int LongList = 10; // longer lists are shortened

@@ -68,4 +68,34 @@ TEST(SplineDetailsTest, WithoutADrawThePlotsHaveNotesAndTheSheetCarriesTheScript
     EXPECT_FALSE(holds(sheet, "<script>"));
 }
 
+// The plots as text: a summary from every finite vertex, and the data table with a row
+// for each (and the piece, where there are several); an empty plot is its note.
+TEST(SplineDetailsTest, ThePlotsReadAsASummaryAndATable)
+{
+    const SplineDetails d = detailsOf({{50, 250}, {250, 125}, {450, 250}});
+    EXPECT_EQ(model::plotSummary(d.plots[2]),
+              "s″(x), through the moments: 3 values, x from -4 to 4; the highest 0 at x = -4, the lowest -0.5625 at "
+              "x = 0, the last 0 at x = 4.");
+    EXPECT_TRUE(holds(model::plotSummary(d.plots[0]), ": 100 values, sweep from 1 to 100; the highest "));
+    const std::string moments = model::plotTableHtml(d.plots[2]);
+    EXPECT_TRUE(holds(moments, ">x</th>") && holds(moments, ">s″(x)</th>"));
+    EXPECT_FALSE(holds(moments, "piece"));
+    EXPECT_TRUE(holds(moments, "<tr><td align=\"right\" style=\"white-space: nowrap; padding-left: 1.2em\">0</td>"
+                               "<td align=\"right\" style=\"white-space: nowrap; padding-left: 1.2em\">-0.5625</td></tr>"));
+    const std::string slopes = model::plotTableHtml(d.plots[1]);
+    EXPECT_TRUE(holds(slopes, ">piece</th>"));
+    std::size_t rows = 0;
+    for (std::size_t at = slopes.find("<tr>"); at != std::string::npos; at = slopes.find("<tr>", at + 1))
+        ++rows;
+    EXPECT_EQ(rows, 1 + 2 * std::size_t(SplineDetails::SlopeSamplesPerPiece + 1));
+
+    SplineDetails::Plot withHoles = d.plots[2];
+    withHoles.lines[0].push_back({5, INFINITY}); // a value that is not finite is neither counted nor listed
+    EXPECT_EQ(model::plotSummary(withHoles), model::plotSummary(d.plots[2]));
+    EXPECT_EQ(model::plotTableHtml(withHoles), moments);
+    withHoles.lines[0].resize(1);
+    EXPECT_EQ(model::plotSummary(withHoles), "s″(x), through the moments: 1 value, at x = -4: 0.");
+    EXPECT_EQ(model::plotSummary(SplineDetails::of({}).plots[1]), "s′(x): No pieces.");
+}
+
 } // namespace

@@ -1,5 +1,6 @@
 // The surface as screen readers read it: the points, the last Draw's curve and the last
 // message, from the session alone.
+#include "model/exploration.h"
 #include "model/session.h"
 #include "model/surfacedescription.h"
 
@@ -106,6 +107,22 @@ TEST(SurfaceDescriptionTest, NamesThePointsTheCurveAndTheLastMessage)
         const model::Outcome last = c.commands(s);
         EXPECT_EQ(model::surfaceDescription(s, last), c.text) << c.name;
     }
+}
+
+// Explore's plot as text: its points as they now are, whether any is moved, and the live
+// spline's extremes, which follow a moved point.
+TEST(SurfaceDescriptionTest, ExploreNamesItsPointsAndItsLiveSpline)
+{
+    Session s;
+    worldPoints(s, {{-4, 0}, {0, 3}, {4, 0}});
+    model::Exploration e(s);
+    EXPECT_EQ(model::exploreDescription(e), "3 points: (-4, 0), (0, 3), (4, 0). None is moved. The spline through them "
+                                            "in order of x is highest, 3, at x = 0, and lowest, 0, at x = -4.");
+    e.moveTo(1, {250, 375}); // (0, -3)
+    EXPECT_EQ(model::exploreDescription(e), "3 points: (-4, 0), (0, -3), (4, 0). Some are moved; Apply sets them, Reset "
+                                            "takes them back. The spline through them in order of x is highest, 0, at "
+                                            "x = -4, and lowest, -3, at x = 0.");
+    EXPECT_EQ(model::exploreDescription(model::Exploration(Session())), "No points. None is moved.");
 }
 
 } // namespace

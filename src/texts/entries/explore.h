@@ -6,3 +6,9 @@ SPLINEPAD_TEXT(ExploreResetTip, "Back to the session's points")
 SPLINEPAD_TEXT(ExploreNoPoints, "No points to move: click on the drawing window.")
 SPLINEPAD_TEXT(ExploreHint, "Drag a point, or Tab to it and move it with the arrow keys (Shift: {shiftStep} pixels).")
 SPLINEPAD_TEXT(ExplorePoint, "Point {i}: x = {x}, y = {y} (column {col}, row {row})")
+// Explore's plot as text for screen readers (model::exploreDescription), after its points.
+SPLINEPAD_TEXT(ExploreNotMoved, "None is moved.")
+SPLINEPAD_TEXT(ExploreMoved, "Some are moved; Apply sets them, Reset takes them back.")
+SPLINEPAD_TEXT(ExploreCurve,
+               "The spline through them in order of x is highest, {high}, at x = {highX}, and lowest, {low}, at "
+               "x = {lowX}.")
