@@ -4,6 +4,7 @@
 #include "uitext.h"
 
 #include "model/commandlog.h"
+#include "model/surfacedescription.h"
 #include "ui/explorereadout.h"
 
 #include <QHBoxLayout>
@@ -67,6 +68,10 @@ void ExplorePanel::showState()
     m_apply->setEnabled(e.moved());
     m_reset->setEnabled(e.moved());
     m_readOut->setText(QString::fromStdString(ui::exploreReadout(e, m_plot->current())));
+    // Its text alternative: the points and the live spline, as the page's says them.
+    const QString description = QString::fromStdString(model::exploreDescription(e));
+    if (description != m_plot->accessibleDescription())
+        m_plot->setAccessibleDescription(description);
 }
 
 } // namespace app

@@ -1,5 +1,7 @@
 #include "exploreplot.h"
 
+#include "uitext.h"
+
 #include "qtplot/explorepainter.h"
 #include "qtplot/surfaceimage.h"
 #include "model/commandlog.h"
@@ -31,6 +33,7 @@ using ui::explore::TouchRadius;
 ExplorePlot::ExplorePlot(const model::CommandLog &log, QWidget *parent) : QWidget(parent), m_log(log)
 {
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(uiText(texts::Id::PageExploreCanvas));
     setAttribute(Qt::WA_AcceptTouchEvents);
     setAttribute(Qt::WA_OpaquePaintEvent);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

@@ -1,9 +1,15 @@
 #include "lineplot.h"
 
+#include "uitext.h"
+
 #include "texts/catalog.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+#include <QTextBrowser>
 
 #include <algorithm>
 #include <cmath>
@@ -23,12 +29,59 @@ constexpr int MarkRadius = Plot::MarkRadius;
 LinePlot::LinePlot(QWidget *parent) : QWidget(parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    setToolTip(uiText(texts::Id::DetailsPlotTableHint));
 }
 
 void LinePlot::setPlot(const model::SplineDetails::Plot &plot)
 {
     m_plot = plot;
+    setAccessibleName(QString::fromStdString(plot.title));
+    const QString description =
+        QString::fromStdString(model::plotSummary(plot) + ' ' + texts::tr(texts::Id::DetailsPlotTableHint));
+    if (description != accessibleDescription())
+        setAccessibleDescription(description);
+    if (m_table && m_table->isVisible())
+        fillTable();
     update();
+}
+
+void LinePlot::showTable()
+{
+    if (!m_table) {
+        m_table = new QTextBrowser(this);
+        m_table->setWindowFlag(Qt::Window);
+        m_table->setObjectName(QStringLiteral("plotTable"));
+        m_table->resize(360, 420);
+    }
+    fillTable();
+    m_table->show();
+    m_table->raise();
+    m_table->activateWindow();
+}
+
+void LinePlot::fillTable()
+{
+    m_table->setWindowTitle(uiText(texts::Id::DetailsPlotTableTitle, {{"title", m_plot.title}}));
+    m_table->setHtml(QString::fromStdString(model::plotTableHtml(m_plot)));
+}
+
+void LinePlot::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        showTable();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+void LinePlot::mouseDoubleClickEvent(QMouseEvent *)
+{
+    showTable();
 }
 
 void LinePlot::setColor(const QColor &color)
@@ -57,6 +110,13 @@ void LinePlot::paintEvent(QPaintEvent *)
     const QRectF frame(MarginLeft, MarginTop, width() - MarginLeft - MarginRight, height() - MarginTop - MarginBottom);
     painter.setPen(palette().mid().color());
     painter.drawRect(frame.adjusted(-0.5, -0.5, 0.5, 0.5));
+
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(1, 1, -1, -1);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+    }
 
     const model::SplineDetails::Plot::Axes axes = m_plot.axes();
     if (axes.empty) {

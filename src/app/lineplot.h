@@ -7,6 +7,8 @@
 #include <QString>
 #include <QWidget>
 
+class QTextBrowser;
+
 namespace app {
 
 // A small x–y plot for the Details window: one of model::SplineDetails' plots, with its
@@ -15,6 +17,10 @@ namespace app {
 // or its note when there are none. On a log scale the y values are
 // drawn as log10 with a tick at every power of ten, and zeros, which have no logarithm,
 // as hollow marks on the bottom edge. It only paints what it is given.
+//
+// For screen readers it is named by its title and described by model::plotSummary; it
+// takes the focus, and Enter, Space or a double click opens its data as a table
+// (model::plotTableHtml) in a window of its own, which follows the plot.
 class LinePlot : public QWidget
 {
     Q_OBJECT
@@ -29,11 +35,20 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+    // The data table's window, opened (and raised) with the plot's data.
+    void showTable();
+    QTextBrowser *tableWindow() const { return m_table; }
+
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
 
 private:
+    void fillTable();
+
     model::SplineDetails::Plot m_plot;
+    QTextBrowser *m_table = nullptr;
     QColor m_color = QColor(plot::colors::DefaultCurve.r, plot::colors::DefaultCurve.g, plot::colors::DefaultCurve.b);
 };
 

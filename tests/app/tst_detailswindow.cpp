@@ -1,6 +1,6 @@
 // The Details window shows the model's Details content whole: for every script in
 // tests/data, its verdict, fault, hint and numbers are the content's, and its plots the
-// content's series; and its fault box stays readable under a dark palette.
+// content's series, titles and text alternatives; and its fault box stays readable under a dark palette.
 #include "app/lineplot.h"
 #include "app/splinedetails.h"
 
@@ -70,6 +70,26 @@ void TestDetailsWindow::showsTheModelsContent()
     for (qsizetype k = 0; k < plots.size(); ++k) {
         QCOMPARE(plots[k]->plot().title, content.plots[std::size_t(k)].title);
         QCOMPARE(plots[k]->plot().lines, content.plots[std::size_t(k)].lines);
+        // Its text alternative, and Enter to its data as a table, in a window that
+        // follows the session.
+        const model::SplineDetails::Plot &plot = content.plots[std::size_t(k)];
+        QCOMPARE(plots[k]->accessibleName(), QString::fromStdString(plot.title));
+        QVERIFY(plots[k]->accessibleDescription().startsWith(QString::fromStdString(model::plotSummary(plot))));
+        QCOMPARE(plots[k]->focusPolicy(), Qt::StrongFocus);
+        QTest::keyClick(plots[k], Qt::Key_Return);
+        QTextBrowser *table = plots[k]->tableWindow();
+        QVERIFY(table && table->isVisible() && table->isWindow());
+        QTextDocument data;
+        data.setHtml(QString::fromStdString(model::plotTableHtml(plot)));
+        QCOMPARE(table->toPlainText(), data.toPlainText());
+    }
+    log.restart({});
+    window.refresh();
+    for (app::LinePlot *plot : plots) {
+        QVERIFY(plot->plot().lines.empty());
+        QTextDocument data;
+        data.setHtml(QString::fromStdString(model::plotTableHtml(plot->plot())));
+        QCOMPARE(plot->tableWindow()->toPlainText(), data.toPlainText());
     }
 }
 

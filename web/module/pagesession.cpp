@@ -6,6 +6,7 @@
 #include "shapes.h"
 
 #include "model/splinedetails.h"
+#include "model/surfacedescription.h"
 #include "model/splineformula.h"
 #include "model/splinereport.h"
 #include "script/sessionfile.h"
@@ -242,6 +243,7 @@ val PageSession::details(double left, double right) const
         plot.set("title", p.title);
         plot.set("note", p.note);
         plot.set("markers", p.markers);
+        plot.set("summary", model::plotSummary(p));
         const model::SplineDetails::Plot::Axes axes = p.axes();
         if (!axes.empty) {
             // The drawn y (log10 on a log scale) of each vertex, null where it has none.
@@ -272,6 +274,12 @@ val PageSession::details(double left, double right) const
     return v;
 }
 
+std::string PageSession::detailsPlotTable(int k, double left, double right) const
+{
+    const model::SplineDetails details = model::SplineDetails::of(model::SplineReport::build(m_log.session(), {left, right}));
+    return model::plotTableHtml(details.plots.at(std::size_t(k)));
+}
+
 std::string PageSession::formula(int format) const
 {
     const model::SplineFormula f = model::SplineFormula::of(model::SplineReport::build(m_log.session()));
@@ -287,6 +295,11 @@ void PageSession::exploreRefresh()
 {
     if (!m_exploration.startedFrom(m_log.session()))
         exploreReset();
+}
+
+std::string PageSession::exploreDescription() const
+{
+    return model::exploreDescription(m_exploration);
 }
 
 std::string PageSession::exploreReadout(int i) const

@@ -96,12 +96,17 @@ public:
 
     // What the Spline Details panel shows (model::SplineDetails), with the clamped
     // spline's end slopes (left, right): { verdict, faultHtml?, hint?, numbersHtml,
-    // formulaExists, plots }, each plot { title, note, markers } and, when it has
+    // formulaExists, plots }, each plot { title, note, markers, summary (its text
+    // alternative, model::plotSummary) } and, when it has
     // something to draw, { lines (vertices [x, drawn y], the y null for a value a log
     // scale has no place for; null for one not finite), axes [xMin, xMax, yMin, yMax],
     // xLabels, yTicks [[y, label]], zeros (the key to the hollow marks, when there are
     // some) }.
     emscripten::val details(double left, double right) const;
+
+    // Plot k of the Details content (as details' plots) as a data table's HTML
+    // (model::plotTableHtml), made only when the page shows it.
+    std::string detailsPlotTable(int k, double left, double right) const;
 
     // The last Draw's formula as text (0), LaTeX (1) or CSV (2); empty when there is none.
     std::string formula(int format) const;
@@ -125,6 +130,8 @@ public:
     // The line under the plot (ui::exploreReadout) with handle i held or focused, or
     // none when i < 0.
     std::string exploreReadout(int i) const;
+    // The plot as text for screen readers (model::exploreDescription).
+    std::string exploreDescription() const;
     // The handle within radius surface pixels of (x, y), or -1.
     int exploreHandleAt(double x, double y, double radius) const;
     void exploreMoveTo(int i, int col, int row) { m_exploration.moveTo(std::size_t(i), {col, row}); }

@@ -5,7 +5,7 @@ import { $, fieldNumber, form, module, rgbOf, tr, typedNumber } from './module.m
 import { say } from './messages.mjs';
 import { setSlopes, showDetails, showOverlay, state } from './controller.mjs';
 import { overlayTable } from './overlays.mjs';
-import { paintPlots } from './plots.mjs';
+import { followTables, paintPlots } from './plots.mjs';
 
 // On a phone (page.css's sheet width) the panel is a sheet over the whole page: the page
 // under it is inert, the focus goes to its Back button as it opens and back to the
@@ -58,8 +58,11 @@ function fillDetails() {
     $('details-hint').textContent = details.hint ?? '';
     $('details-numbers').innerHTML = details.numbersHtml;
     for (const id of ['copy-text', 'copy-latex', 'copy-csv']) $(id).disabled = !details.formulaExists;
-    paintPlots(details.plots, rgbOf(module.plotColor(session.curveColor())));
+    paintPlots(details.plots, rgbOf(module.plotColor(session.curveColor())), plotTable);
 }
+
+const plotTable = (k) => state.session.detailsPlotTable(k, ...state.slopes);
+followTables(plotTable);
 
 $('details-title').textContent = form.detailsTitle;
 for (const [i, row] of overlayTable.entries()) {

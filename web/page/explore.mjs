@@ -78,6 +78,7 @@ function showExploreState() {
     const moved = session.exploreMoved();
     $('explore-apply').disabled = $('explore-reset').disabled = !moved;
     $('explore-readout').textContent = session.exploreReadout(heldHandle ?? focusedHandle ?? -1);
+    $('explore-description').textContent = session.exploreDescription();
 }
 
 // A pointer position as continuous surface pixels.

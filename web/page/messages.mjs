@@ -6,12 +6,18 @@ import { $, form } from './module.mjs';
 let openDialogs = 0;
 export const dialogOpen = () => openDialogs > 0;
 
-// Shows dialog modally; resolves with its return value when it closes.
+// Shows dialog modally; resolves with its return value when it closes. The focus goes
+// back where it was (the button or the surface that asked), unless something else took it
+// meanwhile or that control has gone.
 export function modal(dialog) {
+    const before = document.activeElement;
     return new Promise((resolve) => {
         ++openDialogs;
         dialog.addEventListener('close', () => {
             --openDialogs;
+            const now = document.activeElement;
+            if (before instanceof HTMLElement && before.isConnected && (now === document.body || now === null || dialog.contains(now)))
+                before.focus({ preventScroll: true });
             resolve(dialog.returnValue);
         }, { once: true });
         dialog.showModal();

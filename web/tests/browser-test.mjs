@@ -10,8 +10,9 @@
 // redo, reload, save then open, a
 // malformed file opened; and the page must make no
 // request off the disk; Exit and back; a second tab with a session of its own; full
-// storage; the hidpi script at scale 2; the surface's description in the accessibility
-// tree. Finally
+// storage; the hidpi script at scale 2; the accessibility tree: the surface's
+// description, the plots' and Explore's text alternatives, a message box as an alert
+// dialog and the focus back where it was. Finally
 // the site/ copy served over HTTP must start, and there, its modules apart, a slope typed
 // wrong and a copy the clipboard refuses must be said.
 import { spawn, spawnSync } from 'node:child_process';
@@ -266,6 +267,42 @@ try {
               `after a Draw it names the curve: ${after}`);
         const live = await page.evaluate("document.getElementById('surface-description').getAttribute('aria-live')");
         check(live === 'polite', `the description is a polite live region (${live})`);
+
+        // The Details plots and Explore as images with their text alternatives, and a
+        // plot's data table one disclosure away.
+        await page.clickElement('#details-toggle');
+        await page.waitFor("!document.getElementById('details-window').hidden");
+        const { nodes } = await page.send('Accessibility.getFullAXTree');
+        const titles = await page.evaluate("['sweeps', 'slope', 'curvature'].map((id) => document.getElementById(`plot-${id}-title`).textContent)");
+        for (const title of titles) {
+            const node = nodes.find((n) => n.role?.value === 'image' && n.name?.value === title);
+            const description = node?.description?.value ?? '';
+            check(description.startsWith(`${title}: `) && / values, /.test(description),
+                  `the plot "${title}" is an image described by its summary: ${description}`);
+        }
+        const curvature = nodes.find((n) => n.name?.value === titles[2])?.description?.value ?? '';
+        check(curvature.includes(': 7 values, x from '), `s″ is summarised over the 7 moments: ${curvature}`);
+        const exploreNode = nodes.find((n) => n.name?.value?.startsWith('Explore: the points as handles'));
+        const exploreText = exploreNode?.description?.value ?? '';
+        check(exploreText.startsWith(`7 points: ${points.join(', ')}. None is moved. The spline through them`),
+              `Explore is described by its points and its spline: ${exploreText}`);
+        await page.evaluate("(() => { const d = document.querySelector('.plot-data[data-plot=curvature]'); d.open = true; })()");
+        await page.waitFor("document.querySelectorAll('.plot-data[data-plot=curvature] tr').length > 0");
+        const rows = await page.evaluate("document.querySelectorAll('.plot-data[data-plot=curvature] tr').length");
+        check(rows === 8, `s″'s data table has a row for each of the 7 moments under its heading (${rows} rows)`);
+
+        // A message box is an alert dialog named by its title and described by its text,
+        // and the focus goes back to the button that raised it.
+        await page.clickElement('#clear');
+        await page.clickElement('#draw');
+        await page.waitFor("document.getElementById('message').open");
+        const alert = (await page.send('Accessibility.getFullAXTree')).nodes.find((n) => n.role?.value === 'alertdialog');
+        const [title, shown] = await page.evaluate("['message-title', 'message-text'].map((id) => document.getElementById(id).textContent)");
+        check(alert?.name?.value === title && alert?.description?.value === shown && shown.length > 0,
+              `the message box is an alert dialog with its text (${alert?.role?.value}: ${alert?.name?.value}: ${alert?.description?.value})`);
+        await takeMessage(page);
+        const back = await page.evaluate("document.activeElement.id");
+        check(back === 'draw', `the focus is back on Draw after the message (${back})`);
         await page.send('Target.closeTarget', { targetId: page.targetId });
     }
     check(requests.every((url) => /^(file|data|blob):/.test(url)),
