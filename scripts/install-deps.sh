@@ -10,7 +10,7 @@ packages=(
     libfmt-dev libfast-float-dev nlohmann-json3-dev zlib1g-dev
     clang libclang-rt-14-dev
     emscripten nodejs node-acorn chromium
-    xvfb xauth xdotool x11-utils imagemagick dbus-daemon at-spi2-core
+    xvfb xauth xdotool x11-utils imagemagick dbus-daemon at-spi2-core python3-pyatspi
     desktop-file-utils appstream dpkg-dev groff-base strace
     locales gettext python3 qt6-translations-l10n fonts-wqy-zenhei
 )

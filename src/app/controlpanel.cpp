@@ -1,5 +1,6 @@
 #include "controlpanel.h"
 
+#include "accessibleroles.h"
 #include "curveplayer.h"
 #include "drawingwindow.h"
 #include "explorepanel.h"
@@ -184,6 +185,7 @@ Slot slotOf(ui::CommandId id)
 TControl_Panel::TControl_Panel(Platform platform, QWidget *parent)
     : QWidget(parent), m_platform(std::move(platform)), m_files(m_log, m_platform, this)
 {
+    installAccessibleRoles();
     setWindowTitle(uiText(texts::Id::ControlPanelTitle));
     // A tool window transient for the drawing window: the window manager keeps it above
     // that window, so a click on the surface never hides the buttons.
@@ -220,6 +222,7 @@ void TControl_Panel::createControls()
     place(StaticText10, "StaticText10", form::StaticText10);
 
     ColorIndicator = place(new QLabel(this), "ColorIndicator", form::ColorIndicator);
+    ColorIndicator->setAccessibleName(uiText(texts::Id::PageIndicator));
     Button4 = place(new QPushButton(uiText(form::Button4Caption), this), "Button4", form::Button4);
     // The form's size at the font it was drawn for; grown with the controls at a larger one.
     setFixedSize(layOutControls({{StaticText1, form::StaticText1}, {Button1, form::Button1},
@@ -344,6 +347,11 @@ void TControl_Panel::paintIndicator()
     canvas.brushColor = session().curveColor();
     canvas.Rectangle(0, 0, indicator.width(), indicator.height());
     ColorIndicator->setPixmap(QPixmap::fromImage(qtplot::surfaceImage(indicator)));
+    // Told to assistive technology only when the colour changes.
+    const plot::Rgb c = session().curveColor();
+    const QString rgb = QStringLiteral("(%1, %2, %3)").arg(c.r).arg(c.g).arg(c.b);
+    if (rgb != ColorIndicator->accessibleDescription())
+        ColorIndicator->setAccessibleDescription(rgb);
 }
 
 model::Outcome TControl_Panel::run(const model::Command &command)

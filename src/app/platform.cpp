@@ -4,6 +4,7 @@
 #include "uitext.h"
 #include "unusedmemory.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -12,6 +13,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 
@@ -20,20 +22,33 @@
 namespace app {
 namespace {
 
-// Declared before a dialog, so that it runs once the dialog is gone.
-struct ReleaseAfterDialog
+// Declared before a dialog, so that it runs once the dialog is gone: the focus goes back
+// to the widget that had it (the button or the surface that asked; Qt would give it to
+// the dialog's parent window), and the memory the dialog used is released.
+class AfterDialog
 {
-    ReleaseAfterDialog() = default;
-    ReleaseAfterDialog(const ReleaseAfterDialog &) = delete;
-    ReleaseAfterDialog &operator=(const ReleaseAfterDialog &) = delete;
-    ~ReleaseAfterDialog() { releaseUnusedMemory(); }
+public:
+    AfterDialog() : m_focus(QApplication::focusWidget()) {}
+    AfterDialog(const AfterDialog &) = delete;
+    AfterDialog &operator=(const AfterDialog &) = delete;
+    ~AfterDialog()
+    {
+        if (m_focus && m_focus->isVisible() && m_focus->isEnabled()) {
+            m_focus->activateWindow();
+            m_focus->setFocus(Qt::OtherFocusReason);
+        }
+        releaseUnusedMemory();
+    }
+
+private:
+    QPointer<QWidget> m_focus;
 };
 
 void showMessageBox(QWidget *parent, const model::Message &message)
 {
     const QMessageBox::Icon icon =
         message.kind == model::Message::Kind::Error ? QMessageBox::Critical : QMessageBox::Information;
-    const ReleaseAfterDialog release;
+    const AfterDialog after;
     QMessageBox box(icon, uiText(texts::Id::MessageTitle), QString::fromStdString(message.text()), QMessageBox::Ok,
                     parent);
     box.exec();
@@ -41,7 +56,7 @@ void showMessageBox(QWidget *parent, const model::Message &message)
 
 std::optional<plot::Rgb> runColorDialog(QWidget *parent, plot::Rgb initial)
 {
-    const ReleaseAfterDialog release;
+    const AfterDialog after;
     QColorDialog dialog(QColor(initial.r, initial.g, initial.b), parent);
     dialog.setOption(QColorDialog::DontUseNativeDialog);
     if (dialog.exec() != QDialog::Accepted)
@@ -52,7 +67,7 @@ std::optional<plot::Rgb> runColorDialog(QWidget *parent, plot::Rgb initial)
 
 QString runFileDialog(QWidget *parent, const FileRequest &request)
 {
-    const ReleaseAfterDialog release;
+    const AfterDialog after;
     QFileDialog dialog(parent, request.title, request.suggested, request.nameFilter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     if (request.mode == FileRequest::Mode::Save) {
@@ -70,7 +85,7 @@ QString runFileDialog(QWidget *parent, const FileRequest &request)
 
 std::optional<QPointF> runPointDialog(QWidget *parent)
 {
-    const ReleaseAfterDialog release;
+    const AfterDialog after;
     PointDialog dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
@@ -79,7 +94,7 @@ std::optional<QPointF> runPointDialog(QWidget *parent)
 
 void showHelpBox(QWidget *parent, const QString &html)
 {
-    const ReleaseAfterDialog release;
+    const AfterDialog after;
     QMessageBox box(QMessageBox::NoIcon, uiText(texts::Id::HelpTitle), html, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::RichText);
     box.exec();
@@ -87,7 +102,7 @@ void showHelpBox(QWidget *parent, const QString &html)
 
 int askQuestion(QWidget *parent, const Question &question)
 {
-    const ReleaseAfterDialog release;
+    const AfterDialog after;
     QMessageBox box(QMessageBox::Question, uiText(texts::Id::MessageTitle), question.text, QMessageBox::NoButton,
                     parent);
     QList<QPushButton *> buttons;
@@ -106,7 +121,7 @@ int askQuestion(QWidget *parent, const Question &question)
 
 std::optional<QString> askForText(QWidget *parent, const TextRequest &request)
 {
-    const ReleaseAfterDialog release;
+    const AfterDialog after;
     QInputDialog dialog(parent);
     dialog.setWindowTitle(request.title);
     dialog.setLabelText(request.label);

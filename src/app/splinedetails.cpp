@@ -75,6 +75,7 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     m_pointer->setObjectName(QStringLiteral("pointer"));
     m_color = new QLabel(this);
     m_color->setToolTip(uiText(texts::Id::DetailsColorTip));
+    m_color->setAccessibleName(uiText(texts::Id::DetailsColorTip));
     auto *top = new QHBoxLayout;
     top->addWidget(m_pointer, 1);
     top->addWidget(new QLabel(uiText(texts::Id::DetailsColorLabel), this));
@@ -100,11 +101,14 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     // The clamped spline's end slopes, and the formula's copy buttons.
     auto *settings = new QHBoxLayout;
     const std::string ends = texts::tr(texts::Id::ClampedEnds), left = texts::tr(texts::Id::SlopeLeftLabel);
-    settings->addWidget(new QLabel(uiText(texts::Id::ClampedEndsLead, {{"ends", ends}, {"field", left}}), this));
+    auto *leftLabel = new QLabel(uiText(texts::Id::ClampedEndsLead, {{"ends", ends}, {"field", left}}), this);
+    settings->addWidget(leftLabel);
     for (int end = 0; end < 2; ++end) {
+        QLabel *label = leftLabel;
         if (end == 1)
-            settings->addWidget(new QLabel(uiText(texts::Id::SlopeRightLabel), this));
+            settings->addWidget(label = new QLabel(uiText(texts::Id::SlopeRightLabel), this));
         QLineEdit *field = m_slopeFields[end] = new QLineEdit(QStringLiteral("0"), this);
+        label->setBuddy(field); // the field's name for assistive technology
         field->setObjectName(end == 0 ? QStringLiteral("slopeLeft") : QStringLiteral("slopeRight"));
         field->setToolTip(uiText(texts::Id::DetailsSlopeTip));
         field->setFixedWidth(SlopeFieldWidth);
@@ -154,6 +158,7 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     m_text = new QTextBrowser(this);
     m_text->setObjectName(QStringLiteral("numbers"));
     m_text->setMinimumHeight(NumbersMinimumHeight);
+    m_text->setAccessibleName(uiText(texts::Id::DetailsNumbersTab));
 
     auto *numbers = new QWidget(this);
     auto *numbersLayout = new QVBoxLayout(numbers);

@@ -268,11 +268,16 @@ std::string plotSummary(const SplineDetails::Plot &plot)
     if (count == 0)
         return tr(Id::DetailsPlotEmpty, {{"title", plot.title}, {"note", plot.note}});
     const auto number = [](double v) { return displayNumber(v, AxisDigits); };
-    return texts::trPlural(Id::DetailsPlotSummary, count,
-                           {{"title", plot.title}, {"x", plot.xName}, {"from", number(xMin)}, {"to", number(xMax)},
-                            {"high", number((*high)[1])}, {"highX", number((*high)[0])},
-                            {"low", number((*low)[1])}, {"lowX", number((*low)[0])},
-                            {"last", number((*last)[1])}, {"lastX", number((*last)[0])}});
+    const auto at = [&](const std::array<double, 2> &p) {
+        return tr(Id::DetailsPlotAt, {{"x", plot.xName}, {"value", number(p[0])}});
+    };
+    if (count == 1)
+        return tr(Id::DetailsPlotSummaryOne, {{"title", plot.title}, {"value", number((*high)[1])}, {"at", at(*high)}});
+    return tr(Id::DetailsPlotSummary, {{"title", plot.title}, {"count", std::to_string(count)}, {"x", plot.xName},
+                                       {"from", number(xMin)}, {"to", number(xMax)},
+                                       {"high", number((*high)[1])}, {"highAt", at(*high)},
+                                       {"low", number((*low)[1])}, {"lowAt", at(*low)},
+                                       {"last", number((*last)[1])}, {"lastAt", at(*last)}});
 }
 
 std::string plotTableHtml(const SplineDetails::Plot &plot)

@@ -94,7 +94,7 @@ TEST(SplineDetailsTest, ThePlotsReadAsASummaryAndATable)
     EXPECT_EQ(model::plotSummary(withHoles), model::plotSummary(d.plots[2]));
     EXPECT_EQ(model::plotTableHtml(withHoles), moments);
     withHoles.lines[0].resize(1);
-    EXPECT_EQ(model::plotSummary(withHoles), "s″(x), through the moments: 1 value, at x = -4: 0.");
+    EXPECT_EQ(model::plotSummary(withHoles), "s″(x), through the moments: 1 value, 0 at x = -4.");
     EXPECT_EQ(model::plotSummary(SplineDetails::of({}).plots[1]), "s′(x): No pieces.");
 }
 

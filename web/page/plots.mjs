@@ -97,25 +97,23 @@ function paintPlot(canvas, plot, rgb) {
 const plotIds = ['plot-sweeps', 'plot-slope', 'plot-curvature'];
 
 // plots: the content's three plots, in the order of the panel's canvases; rgb: module.plotColor's.
-// Each has its text alternative (the model's summary) and, under it, its data as a
-// table: made by table(k) only while its disclosure is open.
+// Each has its text alternative (the model's summary) and its data as a table, under
+// the plots' one disclosure: made by table(k) only while that is open.
 export function paintPlots(plots, rgb, table) {
     plotIds.forEach((id, k) => {
-        $(`${id}-title`).textContent = plots[k].title;
+        $(`${id}-title`).textContent = $(`${id}-data-title`).textContent = plots[k].title;
         $(`${id}-summary`).textContent = plots[k].summary;
         paintPlot($(id), plots[k], rgb);
-        fillTable(k, table);
     });
+    fillTables(table);
 }
 
-function fillTable(k, table) {
-    const data = $(plotIds[k]).parentElement.querySelector('.plot-data');
-    data.lastElementChild.innerHTML = data.open ? table(k) : '';
+function fillTables(table) {
+    const open = $('plots-data').open;
+    plotIds.forEach((id, k) => { $(`${id}-data`).lastElementChild.innerHTML = open ? table(k) : ''; });
 }
 
-// table(k): plot k's data table, for a disclosure opened after the plots were painted.
+// table(k): plot k's data table, for the disclosure opened after the plots were painted.
 export function followTables(table) {
-    plotIds.forEach((id, k) => {
-        $(id).parentElement.querySelector('.plot-data').addEventListener('toggle', () => fillTable(k, table));
-    });
+    $('plots-data').addEventListener('toggle', () => fillTables(table));
 }

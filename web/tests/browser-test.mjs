@@ -286,13 +286,17 @@ try {
         const exploreText = exploreNode?.description?.value ?? '';
         check(exploreText.startsWith(`7 points: ${points.join(', ')}. None is moved. The spline through them`),
               `Explore is described by its points and its spline: ${exploreText}`);
-        await page.evaluate("(() => { const d = document.querySelector('.plot-data[data-plot=curvature]'); d.open = true; })()");
-        await page.waitFor("document.querySelectorAll('.plot-data[data-plot=curvature] tr').length > 0");
-        const rows = await page.evaluate("document.querySelectorAll('.plot-data[data-plot=curvature] tr').length");
+        await page.evaluate("document.querySelector('#plots-data summary').scrollIntoView({ block: 'center' })");
+        await page.clickElement('#plots-data summary');
+        await page.waitFor("document.querySelectorAll('#plot-curvature-data tr').length > 0");
+        const rows = await page.evaluate("document.querySelectorAll('#plot-curvature-data tr').length");
+        const linked = await page.evaluate("document.getElementById('plot-curvature').getAttribute('aria-details')");
+        check(linked === 'plot-curvature-data', `the s″ plot points to its table (aria-details ${linked})`);
         check(rows === 8, `s″'s data table has a row for each of the 7 moments under its heading (${rows} rows)`);
 
         // A message box is an alert dialog named by its title and described by its text,
         // and the focus goes back to the button that raised it.
+        await page.evaluate("window.scrollTo(0, 0)");
         await page.clickElement('#clear');
         await page.clickElement('#draw');
         await page.waitFor("document.getElementById('message').open");

@@ -37,10 +37,11 @@ SPLINEPAD_TEXT(DetailsNoPieces, "No pieces")
 SPLINEPAD_TEXT(DetailsNoMoments, "No moments")
 SPLINEPAD_TEXT(DetailsPlotZeros, "○ = 0")
 // A plot as text for screen readers (model::plotSummary), and its data table's columns.
-SPLINEPAD_PLURAL(DetailsPlotSummary,
-                 "{title}: {n} value, at {x} = {from}: {high}.",
-                 "{title}: {n} values, {x} from {from} to {to}; the highest {high} at {x} = {highX}, the lowest "
-                 "{low} at {x} = {lowX}, the last {last} at {x} = {lastX}.")
+SPLINEPAD_TEXT(DetailsPlotSummary,
+               "{title}: {count} values, {x} from {from} to {to}; the highest {high} at {highAt}, the lowest {low} at "
+               "{lowAt}, the last {last} at {lastAt}.")
+SPLINEPAD_TEXT(DetailsPlotSummaryOne, "{title}: 1 value, {value} at {at}.")
+SPLINEPAD_TEXT(DetailsPlotAt, "{x} = {value}")
 SPLINEPAD_TEXT(DetailsPlotEmpty, "{title}: {note}.")
 SPLINEPAD_TEXT(DetailsPlotXColumn, "x")
 SPLINEPAD_TEXT(DetailsSweepColumn, "sweep")
@@ -48,9 +49,9 @@ SPLINEPAD_TEXT(DetailsSweepChangeColumn, "largest change")
 SPLINEPAD_TEXT(DetailsSlopeColumn, "s′(x)")
 SPLINEPAD_TEXT(DetailsCurvatureColumn, "s″(x)")
 SPLINEPAD_TEXT(DetailsPlotPieceColumn, "piece")
-// The way to a plot's data table: the page's disclosure under each plot; the desktop's
+// The way to a plot's data table: the page's disclosure under the plots; the desktop's
 // key on a focused plot, and the window it opens.
-SPLINEPAD_TEXT(DetailsPlotTableShow, "The data as a table")
+SPLINEPAD_TEXT(DetailsPlotTableShow, "The plots' data as tables")
 SPLINEPAD_TEXT(DetailsPlotTableHint, "Press Enter for its data as a table.")
 SPLINEPAD_TEXT(DetailsPlotTableTitle, "{title}: the data")
 SPLINEPAD_TEXT(DetailsPointsHeading, "Points ({count})")
