@@ -201,6 +201,46 @@ std::string interpolantsHtml(const SplineReport::Draw &d)
     return html;
 }
 
+std::string errorValue(const std::optional<double> &e)
+{
+    return e ? shortNumber(*e) : tr(Id::DetailsErrorNone);
+}
+
+// The curves through a known function's nodes against it, and the convergence table.
+std::string errorHtml(const SplineReport::Function &function)
+{
+    const FunctionSetting &s = function.setting;
+    const FunctionError &e = function.error;
+    std::string html = element("h3", tr(Id::DetailsErrorHeading, {{"expression", escapeHtml(s.expression)}}));
+    html += element("p", tr(Id::DetailsErrorIntro,
+                            {{"n", std::to_string(s.n)},
+                             {"a", numberText(s.a)},
+                             {"b", numberText(s.b)},
+                             {"spacing", tr(s.spacing == core::NodeSpacing::Equal ? Id::DetailsSpacingEqual
+                                                                                  : Id::DetailsSpacingChebyshev)},
+                             {"left", shortNumber(e.slopeLeft)},
+                             {"right", shortNumber(e.slopeRight)}}));
+    html += tableStart({tr(Id::DetailsErrorCurveColumn), tr(Id::DetailsErrorLargestColumn), tr(Id::DetailsErrorAtColumn)});
+    const std::pair<Id, const std::optional<FunctionError::Curve> *> curves[] = {
+        {Id::DetailsNatural, &e.natural},   {Id::DetailsNotAKnot, &e.notAKnot},     {Id::DetailsClamped, &e.clamped},
+        {Id::DetailsPeriodic, &e.periodic}, {Id::DetailsPolynomial, &e.polynomial},
+    };
+    for (const auto &[name, curve] : curves)
+        html += *curve ? row({tr(name), shortNumber((*curve)->largest), stored((*curve)->at)})
+                       : row({tr(name), tr(Id::DetailsErrorNone), ""});
+    html += "</table>";
+    html += element("h3", tr(Id::DetailsConvergenceHeading));
+    html += element("p", tr(Id::DetailsConvergenceIntro, {{"a", numberText(s.a)}, {"b", numberText(s.b)}}));
+    html += tableStart({"n", tr(Id::DetailsNatural), tr(Id::DetailsNotAKnot), tr(Id::DetailsClamped),
+                        tr(Id::DetailsPolynomial)});
+    for (const FunctionError::Row &r : e.convergence)
+        html += row({std::to_string(r.n), errorValue(r.natural), errorValue(r.notAKnot), errorValue(r.clamped),
+                     errorValue(r.polynomial)});
+    html += row({tr(Id::DetailsOrderRow), errorValue(e.orders.natural), errorValue(e.orders.notAKnot),
+                 errorValue(e.orders.clamped), errorValue(e.orders.polynomial)});
+    return html + "</table>";
+}
+
 std::string faultText(const SplineReport::Fault &f)
 {
     const std::string where = f.stage == SplineReport::Fault::Stage::Sweeps
@@ -405,6 +445,8 @@ SplineDetails SplineDetails::of(const SplineReport &report)
     details.numbersHtml += element("h3", tr(d.fault ? Id::DetailsPiecesBeforeFaultHeading : Id::DetailsPiecesHeading))
                          + element("p", tr(Id::DetailsPiecesForm)) + piecesHtml(d.pieces);
     details.numbersHtml += formulaHtml(report) + endConditionsHtml(d) + interpolantsHtml(d);
+    if (report.function)
+        details.numbersHtml += errorHtml(*report.function);
     return details;
 }
 

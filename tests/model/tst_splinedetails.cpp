@@ -99,3 +99,23 @@ TEST(SplineDetailsTest, ThePlotsReadAsASummaryAndATable)
 }
 
 } // namespace
+
+// After a function command the numbers end with the Error section: each curve's largest
+// error, and a row of the convergence table for every n from 4 to 51 and the orders; a
+// Clear takes it away.
+TEST(SplineDetailsTest, AFunctionAddsTheErrorSection)
+{
+    model::Session s;
+    s.SetFunction({"sin(x)", -4, 4, 9, core::NodeSpacing::Chebyshev});
+    const std::string html = model::SplineDetails::of(model::SplineReport::build(s)).numbersHtml;
+    const std::size_t error = html.find("Error against f(x) = sin(x)");
+    ASSERT_NE(error, std::string::npos);
+    EXPECT_NE(html.find("(Chebyshev nodes)", error), std::string::npos);
+    std::size_t rows = 0;
+    for (std::size_t at = html.find("Convergence at equal spacing", error); (at = html.find("<tr>", at + 1)) != std::string::npos;)
+        ++rows;
+    EXPECT_EQ(rows, 1 + 48 + 1u); // the titles, n = 4 … 51, the orders
+    EXPECT_NE(html.find("order p"), std::string::npos);
+    s.ClearImage();
+    EXPECT_EQ(model::SplineDetails::of(model::SplineReport::build(s)).numbersHtml.find("Error against"), std::string::npos);
+}

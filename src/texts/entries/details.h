@@ -116,3 +116,22 @@ SPLINEPAD_TEXT(DetailsScriptHeading, "Script")
 SPLINEPAD_TEXT(DetailsScriptNote,
                "The session's script: splinepad-render reads it and draws the same spline, for these numbers "
                "again.")
+// The Error section, after a function command: the curves through f's nodes against f.
+SPLINEPAD_TEXT(DetailsErrorHeading, "Error against f(x) = {expression}")
+SPLINEPAD_TEXT(DetailsErrorIntro,
+               "The curves through the {n} nodes of f on [{a}, {b}] ({spacing}), each from its exact (direct) "
+               "solve, against f itself, 16 samples a piece. The clamped spline takes f′ at the ends by one-sided "
+               "differences: s′(x<sub>0</sub>) = {left}, s′(x<sub>n</sub>) = {right}.")
+SPLINEPAD_TEXT(DetailsSpacingEqual, "equally spaced")
+SPLINEPAD_TEXT(DetailsSpacingChebyshev, "Chebyshev nodes")
+SPLINEPAD_TEXT(DetailsErrorCurveColumn, "curve")
+SPLINEPAD_TEXT(DetailsErrorLargestColumn, "largest |s − f|")
+SPLINEPAD_TEXT(DetailsErrorAtColumn, "at x")
+SPLINEPAD_TEXT(DetailsNatural, "Natural")
+SPLINEPAD_TEXT(DetailsPolynomial, "Polynomial (p − f)")
+SPLINEPAD_TEXT(DetailsErrorNone, "none")
+SPLINEPAD_TEXT(DetailsConvergenceHeading, "Convergence at equal spacing")
+SPLINEPAD_TEXT(DetailsConvergenceIntro,
+               "The largest error for n = 4 … 51 equally spaced nodes on [{a}, {b}], 8 samples a piece, and the "
+               "observed order p (error ≈ C·hᵖ), fitted on n = 17 … 51.")
+SPLINEPAD_TEXT(DetailsOrderRow, "order p")
