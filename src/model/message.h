@@ -28,6 +28,9 @@ struct Message
         std::string name;
         std::string value;
         std::optional<texts::Id> text = {};
+        // Words of their own that the catalog does not hold whole (an expression's error,
+        // filled in already): value in English, said in the user's language.
+        std::string said = {};
         friend bool operator==(const Arg &, const Arg &) = default;
     };
 

@@ -173,7 +173,8 @@ Outcome Session::SetFunction(const FunctionSetting &function)
                        {{"low", displayNumber(v.XMin)}, {"high", displayNumber(v.XMax)}}};
     auto parsed = core::Expression::parse(function.expression);
     if (const auto *error = std::get_if<core::Expression::Error>(&parsed))
-        return Message{Message::Kind::Information, texts::Id::FunctionUnreadable, {{"why", error->english()}}};
+        return Message{Message::Kind::Information, texts::Id::FunctionUnreadable,
+                       {{"why", error->english(), {}, error->text()}}};
     const core::Expression &f = std::get<core::Expression>(parsed);
 
     const std::vector<core::Extended> nodes =

@@ -5,6 +5,8 @@
 #include "model/functionerror.h"
 #include "model/session.h"
 
+#include "texts/languages.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -95,6 +97,21 @@ TEST(FunctionCommand, RefusesChangingNothing)
     model::Session s;
     const model::Outcome o = s.SetFunction({"1/x", -1, 1, 3, core::NodeSpacing::Equal});
     EXPECT_EQ(o->english(), "f(x) is undefined or not finite at x = 0 (node 2 of 3), so no points were set.");
+}
+
+// A function that cannot be read is said wholly in the user's language, the
+// expression's own error included, and wholly in English where English is kept.
+TEST(FunctionCommand, UnreadableInTheUsersLanguage)
+{
+    const core::Expression::Error error = std::get<core::Expression::Error>(core::Expression::parse("1+"));
+    for (const std::string_view code : texts::languages()) {
+        texts::setLanguage(code);
+        model::Session s;
+        const model::Outcome o = s.SetFunction({"1+", -5, 5, 5, core::NodeSpacing::Equal});
+        EXPECT_EQ(o->text(), texts::tr(texts::Id::FunctionUnreadable, {{"why", error.text()}})) << code;
+        EXPECT_EQ(o->english(), texts::english(texts::Id::FunctionUnreadable, {{"why", error.english()}})) << code;
+    }
+    texts::setLanguage("en");
 }
 
 // It clears, sets the nodes and draws, in one step of the log; Clear forgets it.
