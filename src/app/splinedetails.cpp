@@ -115,6 +115,11 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
         settings->addWidget(field);
         connect(field, &QLineEdit::textEdited, this, &SplineDetails::readSlopes);
     }
+    // A refused field says why in words, not by its colour alone.
+    m_slopesProblem = new QLabel(uiText(texts::Id::PageBadSlopes), this);
+    m_slopesProblem->setObjectName(QStringLiteral("slopesProblem"));
+    m_slopesProblem->hide();
+    settings->addWidget(m_slopesProblem);
     settings->addStretch(1);
     auto *copy = new QHBoxLayout;
     copy->addWidget(new QLabel(uiText(texts::Id::CopyFormulaAs), this));
@@ -221,7 +226,9 @@ void SplineDetails::setOverlays(const plot::Overlays &which)
     for (int end = 0; end < 2; ++end) {
         m_slopeFields[end]->setText(QString::fromStdString(model::fieldText(values[end], decimalSeparator())));
         m_slopeFields[end]->setStyleSheet(QString());
+        m_slopeFields[end]->setAccessibleDescription(QString());
     }
+    m_slopesProblem->hide();
     m_explore->setOverlays(checkedOverlays());
     emit overlaysChanged(overlays());
     refresh();
@@ -237,9 +244,13 @@ void SplineDetails::readSlopes()
         const bool ok = read.status == model::NumberRead::Status::Ok && std::isfinite(read.value);
         // A field that does not hold a number says so, and the slopes stay as they were.
         m_slopeFields[end]->setStyleSheet(ok ? QString() : QStringLiteral("QLineEdit { background: #fff0f0; }"));
+        const QString why = ok ? QString() : m_slopesProblem->text();
+        if (why != m_slopeFields[end]->accessibleDescription())
+            m_slopeFields[end]->setAccessibleDescription(why);
         values[end] = read.value;
         valid = valid && ok;
     }
+    m_slopesProblem->setVisible(!valid);
     if (!valid || core::EndSlopes{values[0], values[1]} == m_slopes)
         return;
     m_slopes = {values[0], values[1]};

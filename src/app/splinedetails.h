@@ -96,6 +96,7 @@ private:
     QTextBrowser *m_text = nullptr;
     core::EndSlopes m_slopes;
     std::array<QLineEdit *, 2> m_slopeFields{}; // s′(x_0), s′(x_n)
+    QLabel *m_slopesProblem = nullptr; // why a field is refused, shown while one is
     std::array<QPushButton *, 3> m_copyButtons{}; // text, LaTeX, CSV
     model::SplineFormula m_formula; // of the report shown
     QTabWidget *m_tabs = nullptr;

@@ -842,12 +842,20 @@ void TestApp::detailsClampedSlopesAreASetting()
     QVERIFY(details->findChild<QTextBrowser *>(QStringLiteral("numbers"))->toPlainText().contains(
         QStringLiteral("s′(x0) = 2.5")));
 
+    // A refused field is told in words beside it and to assistive technology, not by
+    // its colour alone; gone once it holds a number again.
+    const auto *problem = details->findChild<QLabel *>(QStringLiteral("slopesProblem"));
+    QVERIFY(problem && !problem->isVisible());
     right->selectAll();
     QTest::keyClicks(right, QStringLiteral("one"));
     QCOMPARE(details->slopes(), (core::EndSlopes{2.5, 0}));
+    QVERIFY(problem->isVisible());
+    QCOMPARE(right->accessibleDescription(), QString::fromStdString(texts::tr(texts::Id::PageBadSlopes)));
+    QVERIFY(left->accessibleDescription().isEmpty());
     right->selectAll();
     QTest::keyClicks(right, QStringLiteral("-1e-3"));
     QCOMPARE(details->slopes(), (core::EndSlopes{2.5, -1e-3}));
+    QVERIFY(!problem->isVisible() && right->accessibleDescription().isEmpty());
 
     {
         // In a German locale the fields show the decimal comma, and take it or the point,
