@@ -126,6 +126,7 @@ done
 case ", $depends," in
 *", libqt6svg6 "* | *", libqt6svg6,"*) fail "Depends has libqt6svg6: $depends" ;;
 esac
+[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends: $(field Recommends)"
 dpkg-deb -I "$deb" >/dev/null || fail "dpkg-deb -I cannot read the control data"
 if [ -n "$linktool" ]; then
     dpkg-deb -f "$deb" Description | grep -q '/usr/share/splinepad/splinepad.html' ||
