@@ -2,15 +2,19 @@
 // with the medians of a Draw at 51 points, of an Undo in a 10,000-command log, of the
 // time from navigation to both windows painted, of an Explore frame at 51 points (the
 // module's part of it alone, and the frame split into its module and JavaScript sides),
-// and the size of splinepad.html.
+// and the size of splinepad.html. --phone: the same on an emulated phone, 360 × 640 CSS
+// px at 3 device pixels a CSS pixel with touch, its CPU 4 times slower than this one's
+// (Emulation.setCPUThrottlingRate), Explore in the Details' full-screen sheet.
 //
-//   node bench/web-bench.mjs BUILD-WEB-DIR
+//   node bench/web-bench.mjs BUILD-WEB-DIR [--phone]
 import fs from 'node:fs';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { Browser } from '../web/tests/devtools.mjs';
 
-const buildDir = process.argv[2] ?? 'build-web';
+const args = process.argv.slice(2);
+const phone = args.includes('--phone');
+const buildDir = args.find((a) => !a.startsWith('--')) ?? 'build-web';
 const html = path.resolve(buildDir, 'splinepad.html');
 const url = pathToFileURL(html).href;
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
@@ -36,20 +40,31 @@ function wasmShare(profile) {
     return busy > 0 ? wasm / busy : 0;
 }
 
+// A new tab, on the phone if asked.
+async function openPage(browser) {
+    const page = await browser.newPage();
+    if (phone) {
+        await page.send('Emulation.setDeviceMetricsOverride', { width: 360, height: 640, deviceScaleFactor: 3, mobile: true });
+        await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+        await page.send('Emulation.setCPUThrottlingRate', { rate: 4 });
+    }
+    return page;
+}
+
 const browser = await Browser.launch();
 try {
     // From navigation to both windows painted: the page's mark 'splinepad-painted', the
     // frame after it has drawn the surface and the panel, in the navigation's clock.
     const startups = [];
     for (let run = 0; run < 9; ++run) {
-        const page = await browser.newPage();
+        const page = await openPage(browser);
         await page.goto(url);
         await page.waitFor("performance.getEntriesByName('splinepad-painted').length > 0");
         startups.push(await page.evaluate("performance.getEntriesByName('splinepad-painted')[0].startTime"));
         await page.send('Target.closeTarget', { targetId: page.targetId });
     }
 
-    const page = await browser.newPage();
+    const page = await openPage(browser);
     await page.goto(url);
     // The clicks of the native benchmarks (bench/benchpoints.h): N points left to right,
     // columns 25 … 475, rows on a wave around the x axis.
@@ -108,15 +123,17 @@ try {
     // frame, then the canvas), synchronously in the key's handler; the median of 101.
     // The canvas may leave its drawing to the browser's next paint, so each frame is
     // also timed with that forced (a pixel read back) before the clock stops.
-    const explore = await browser.newPage();
+    const explore = await openPage(browser);
     await explore.goto(url);
-    // The clicks are real presses (a press takes the pointer, which a made-up event has not).
-    const surfaceBox = await explore.evaluate(`(() => { const r = document.getElementById('surface').getBoundingClientRect();
-        return [r.left, r.top]; })()`);
+    // The clicks are real presses (a press takes the pointer, which a made-up event has
+    // not), each in the middle of its pixel's first device pixel.
+    const [left, top, scale, ratio] = await explore.evaluate(`(() => { const s = document.getElementById('surface');
+        s.scrollIntoView({ block: 'start' }); const r = s.getBoundingClientRect();
+        return [Math.round(r.left * devicePixelRatio), Math.round(r.top * devicePixelRatio), Math.floor(s.width / 500), devicePixelRatio]; })()`);
     const clickAt = (i, N) => [25 + Math.floor((450 * i) / (N - 1)), 250 - Math.round(150 * Math.sin(0.37 * i + 0.5))];
     for (let i = 0; i < 51; ++i) {
         const [col, row] = clickAt(i, 51);
-        await explore.click(surfaceBox[0] + col + 0.5, surfaceBox[1] + row + 0.5);
+        await explore.click((left + col * scale + 0.5) / ratio, (top + row * scale + 0.5) / ratio);
     }
     await explore.evaluate(`(() => {
         document.getElementById('draw').click();
@@ -163,6 +180,7 @@ try {
     const { profile } = await explore.send('Profiler.stop');
     const moduleShare = wasmShare(profile);
     console.log(JSON.stringify({
+        ...(phone ? { phone: '360 x 640 at 3, touch, CPU throttled 4x' } : {}),
         drawAt51Ms: model.drawMs,
         undoIn10000Ms: model.undoMs,
         undoIn10000MeanMs: model.undoMeanMs,
