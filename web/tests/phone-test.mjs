@@ -143,7 +143,7 @@ try {
         await touchPhone.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
         await touchPhone.evaluate("document.getElementById('examples').click(); document.getElementById('details-toggle').click(); true");
         const small = await touchPhone.evaluate(`(() => {
-            const Controls = 'button, input, select, textarea, a[href], [tabindex]:not([tabindex="-1"])';
+            const Controls = 'button, input, select, textarea, summary, a[href], [tabindex]:not([tabindex="-1"])';
             const boxes = (root) => Array.from(root.querySelectorAll(Controls)).filter((e) => e.getClientRects().length > 0)
                 .map((e) => { const r = e.getBoundingClientRect(); return [e.id || e.textContent.trim().slice(0, 20) || e.outerHTML.slice(0, 40), r.width, r.height]; });
             const all = boxes(document.getElementById('desktop')).map((b) => ['page', ...b]);
