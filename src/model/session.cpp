@@ -157,7 +157,7 @@ Outcome Session::ClearImage()
     });
 }
 
-Outcome Session::SetFunction(const FunctionSetting &function)
+std::variant<std::vector<core::TPoint3D>, Message> Session::functionPoints(const FunctionSetting &function) const
 {
     constexpr int Fewest = 2;
     if (function.n < Fewest || function.n > core::NaturalSpline::MaxNodes)
@@ -190,6 +190,15 @@ Outcome Session::SetFunction(const FunctionSetting &function)
                             {"node", std::to_string(k + 1)},
                             {"count", std::to_string(nodes.size())}}};
     }
+    return points;
+}
+
+Outcome Session::SetFunction(const FunctionSetting &function)
+{
+    auto checked = functionPoints(function);
+    if (const auto *refused = std::get_if<Message>(&checked))
+        return *refused;
+    const auto &points = std::get<std::vector<core::TPoint3D>>(checked);
 
     // Nothing half-set: a point whose cross faults takes the session back as it was.
     const SessionState before(*this);

@@ -12,6 +12,8 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
 namespace model {
 
@@ -72,6 +74,9 @@ public:
     // that fails, changing nothing; then clears as Clear does, sets the nodes (x_k, f(x_k))
     // as typed points and draws. The session keeps the function until the next Clear.
     Outcome SetFunction(const FunctionSetting &function);
+    // The points SetFunction would set for function, (x_k, f(x_k)) in ascending x, or the
+    // refusal it would give, so that a dialog can say it before the command runs.
+    std::variant<std::vector<core::TPoint3D>, Message> functionPoints(const FunctionSetting &function) const;
 
     const plot::PlotImage &Draw2D() const { return m_draw2D; }
     const core::TCurve &Points() const { return m_points; }
