@@ -3,8 +3,8 @@
 // For each of the module's languages a tab whose browser prefers it (navigator.languages)
 // opens the one-file page: its <html lang> is the language's tag, the windows' titles and
 // the panel's captions are the module's in that language (not English's, but for
-// English), and no caption of the panel or the session tools is cut off, nor do two of
-// the panel's controls overlap. A browser preferring a language the page lacks gets
+// English), and no caption of the panel, the session tools or the Spline Details panel
+// (after a Draw) is cut off, nor do two of the panel's controls overlap. A browser preferring a language the page lacks gets
 // English. Then the Language list: choosing one loads the page again in it with the
 // tab's session kept, a new tab keeps the browser's, and "Browser language" goes back.
 import { createRequire } from 'node:module';
@@ -73,6 +73,18 @@ try {
         check(shown.choice === '' && shown.options[0] === expected.browserChoice
               && JSON.stringify(shown.options.slice(1)) === JSON.stringify(languages.map((l) => l.name)),
               `${code}: the Language list ${JSON.stringify(shown.options)}, on the browser's language`);
+        // The Spline Details panel after a Draw: none of its buttons' or labels' texts cut off.
+        const box = await page.evaluate("(() => { const r = document.getElementById('surface').getBoundingClientRect(); return [r.left, r.top]; })()");
+        for (const [x, y] of [[50, 250], [250, 125], [450, 250]]) await page.click(box[0] + x + 0.5, box[1] + y + 0.5);
+        await page.clickElement('#draw');
+        await page.clickElement('#details-toggle');
+        const [shownInDetails, cutInDetails] = await page.evaluate(`(() => {
+            const shown = [...document.querySelectorAll('#details-window button, #details-window label, #details-window legend')]
+                .filter((e) => e.offsetParent !== null);
+            return [shown.length, shown.filter((e) => e.scrollWidth > e.clientWidth + 1 || e.scrollHeight > e.clientHeight + 1)
+                .map((e) => e.id || e.textContent)]; })()`);
+        check(shownInDetails > 10 && cutInDetails.length === 0,
+              `${code}: no text of the Spline Details panel's ${shownInDetails} cut off (${cutInDetails})`);
         if (code === 'en') check(name === 'English', 'English is called English');
         await page.send('Target.closeTarget', { targetId: page.targetId });
     }
