@@ -249,7 +249,7 @@ std::string faultText(const SplineReport::Fault &f)
                                        {"row", std::to_string(f.row)},
                                        {"moment", std::to_string(f.row)}})
         : tr(Id::DetailsFaultInSample, {{"sample", std::to_string(f.sample)}});
-    return element("b", tr(Id::DetailsFaultLabel)) + " " + escapeHtml(f.message) + "<br>" + element("b", tr(Id::DetailsWhereLabel))
+    return element("b", tr(Id::DetailsFaultLabel)) + " " + escapeHtml(faultMessage(f.kind).text()) + "<br>" + element("b", tr(Id::DetailsWhereLabel))
          + " " + where + "<br>" + element("b", tr(Id::DetailsWhyLabel)) + " " + escapeHtml(f.why);
 }
 

@@ -202,14 +202,13 @@ SplineReport::Interpolants interpolants(const SplineReport::Draw &d, const std::
 }
 
 // The Draw again, up to its pixels: the same routine on a spline of its own, with the
-// sweeps replayed as written under a recorder; the message of the fault that stopped
-// it, if one did.
+// sweeps replayed as written under a recorder; the fault that stopped it, if one did.
 struct Replay
 {
     core::NaturalSpline spline;
     core::SplineDraw draw;
     SweepRecorder recorder;
-    std::optional<std::string> faultText;
+    std::optional<core::FaultKind> fault;
 };
 
 void replay(Replay &r, const core::TCurve &P, int n)
@@ -219,7 +218,7 @@ void replay(Replay &r, const core::TCurve &P, int n)
     } catch (const core::Fault &f) {
         if (r.draw.stage == core::SplineDraw::Stage::Nodes)
             throw;
-        r.faultText = faultMessage(f.kind()).english();
+        r.fault = f.kind();
     }
 }
 
@@ -248,9 +247,10 @@ void takeSweeps(SplineReport::Draw &d, const Replay &r, int n)
         d.nodes.push_back({s.SplineX[i].toDouble(), s.SplineY[i].toDouble(), 0});
     for (int i = 0; i < n; ++i)
         d.widths.push_back(s.SplineH[i].toDouble());
-    if (r.faultText && r.draw.stage == core::SplineDraw::Stage::Sweeps) {
+    if (r.fault && r.draw.stage == core::SplineDraw::Stage::Sweeps) {
         SplineReport::Fault fault;
-        fault.message = *r.faultText;
+        fault.message = faultMessage(*r.fault).english();
+        fault.kind = *r.fault;
         fault.stage = SplineReport::Fault::Stage::Sweeps;
         fault.sweep = r.recorder.sweep();
         fault.row = r.recorder.row();
@@ -270,9 +270,10 @@ void takeSamples(SplineReport::Draw &d, const Replay &r, const plot::Viewport &v
 {
     const core::TCurve &Curve = r.draw.Curve;
     d.samples = r.draw.samplesComputed();
-    if (r.faultText) {
+    if (r.fault) {
         SplineReport::Fault fault;
-        fault.message = *r.faultText;
+        fault.message = faultMessage(*r.fault).english();
+        fault.kind = *r.fault;
         fault.stage = SplineReport::Fault::Stage::Samples;
         fault.sample = r.draw.at.k;
         fault.why = reportwording::sampleFaultCause(d, r.draw.at);
@@ -286,6 +287,7 @@ void takeSamples(SplineReport::Draw &d, const Replay &r, const plot::Viewport &v
         } catch (const core::Fault &f) {
             SplineReport::Fault fault;
             fault.message = faultMessage(f.kind()).english();
+            fault.kind = f.kind();
             fault.stage = SplineReport::Fault::Stage::Samples;
             fault.sample = k;
             fault.why = reportwording::pixelFaultCause(Curve[k], k);

@@ -2,6 +2,7 @@
 
 #include "core/curve.h"
 #include "core/endconditions.h"
+#include "core/fault.h"
 #include "core/monotone.h"
 #include "functionerror.h"
 #include "session.h"
@@ -37,7 +38,8 @@ struct SplineReport
     struct Fault
     {
         enum class Stage { Sweeps, Samples };
-        std::string message; // as the message box shows it, with its full stop (UTF-8 here and below)
+        std::string message; // as the message box shows it, with its full stop, in English (UTF-8 here and below)
+        core::FaultKind kind = core::FaultKind::DivisionByZero; // which, for the message in the user's language
         Stage stage = Stage::Sweeps;
         int sweep = 0; // Sweeps: where it struck
         int row = 0;

@@ -2,8 +2,10 @@
 // once left out (the widths, M − exact, where a fault struck) are there, and the sheet
 // carries the script without letting it become markup.
 #include "model/detailssheet.h"
+#include "model/message.h"
 #include "model/session.h"
 #include "model/splinedetails.h"
+#include "texts/languages.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,26 @@ TEST(SplineDetailsTest, AFaultSaysWhereAndWhyAndAnOutOfOrderDrawHints)
     const SplineDetails unordered = detailsOf({{60, 300}, {440, 300}, {250, 120}});
     EXPECT_TRUE(unordered.hint);
     EXPECT_TRUE(holds(unordered.numbersHtml, "None: the nodes' x do not increase"));
+}
+
+// The report keeps the fault's English (its JSON's bytes); the Details say it in the
+// user's language, as the message box does.
+TEST(SplineDetailsTest, TheFaultIsInTheUsersLanguageWhileTheReportKeepsItsEnglish)
+{
+    model::Session s;
+    s.SetPoint(100, 200);
+    s.SetPoint(100, 300);
+    s.SetPoint(300, 250);
+    s.Cubic_Spline();
+    texts::setLanguage("de");
+    const model::SplineReport report = model::SplineReport::build(s);
+    const SplineDetails details = SplineDetails::of(report);
+    const std::string german = model::faultMessage(core::FaultKind::DivisionByZero).text();
+    texts::setLanguage("en");
+    ASSERT_TRUE(report.draw && report.draw->fault && details.faultHtml);
+    EXPECT_EQ(report.draw->fault->message, "Floating point division by zero.");
+    EXPECT_NE(german, report.draw->fault->message);
+    EXPECT_TRUE(holds(*details.faultHtml, german)) << *details.faultHtml;
 }
 
 TEST(SplineDetailsTest, WithoutADrawThePlotsHaveNotesAndTheSheetCarriesTheScriptAsText)
