@@ -467,8 +467,22 @@ try {
         const page = await browser.newPage();
         await page.goto(pageUrl);
         const focused = () => page.evaluate('document.activeElement && document.activeElement.id');
-        for (let i = 0; i < 60 && (await focused()) !== 'surface'; i++) await page.key('Tab', 'Tab', 9);
+        // Every control Tab stops at on the way shows the focus ring.
+        const unringed = [];
+        for (let i = 0; i < 60 && (await focused()) !== 'surface'; i++) {
+            await page.key('Tab', 'Tab', 9);
+            const ring = await page.evaluate(`(() => { const e = document.activeElement, style = getComputedStyle(e);
+                return { id: e.id || e.textContent, shown: e.matches(':focus-visible') && style.outlineStyle !== 'none' && parseFloat(style.outlineWidth) >= 2 }; })()`);
+            if (!ring.shown) unringed.push(ring.id);
+        }
         check((await focused()) === 'surface', 'Tab reaches the surface');
+        check(unringed.length === 0, `every control on the way shows a focus ring of 2 px or more (${unringed.join(', ') || 'all do'})`);
+        // The surface's ring lies inside its frame, which would clip one outside it.
+        const [sx, sy] = await page.evaluate("(() => { const r = document.getElementById('surface').getBoundingClientRect(); return [r.left, r.top]; })()");
+        const { data: edge } = await page.send('Page.captureScreenshot', { format: 'png', clip: { x: sx, y: sy, width: 500, height: 2, scale: 1 } });
+        const edgeRgb = decodePng(Buffer.from(edge, 'base64')).rgb;
+        check([0, 250, 499].every((col) => edgeRgb[3 * col] === 0x1a && edgeRgb[3 * col + 1] === 0x5f && edgeRgb[3 * col + 2] === 0xb4),
+              `the focused surface shows its ring on the screen (${[...edgeRgb.subarray(750, 753)].join(',')} at its top edge)`);
         const Codes = { ArrowLeft: 37, ArrowUp: 38, ArrowRight: 39, ArrowDown: 40, Home: 36, End: 35, PageUp: 33,
                         PageDown: 34, ' ': 32, Enter: 13 };
         const keys = async (key, times = 1, shift = false) => {
