@@ -174,6 +174,8 @@ Slot slotOf(ui::CommandId id)
         return &TControl_Panel::showDetails;
     case ui::CommandId::ShowPanel:
         return &TControl_Panel::showPanel;
+    case ui::CommandId::Function:
+        return &TControl_Panel::enterFunction;
     case ui::CommandId::Examples:
         return nullptr; // a submenu, an entry an example
     }
@@ -439,6 +441,16 @@ void TControl_Panel::enterPoint()
     c.x = point->x();
     c.y = point->y();
     const model::Outcome outcome = run(c);
+    refresh();
+    report(outcome, this);
+}
+
+void TControl_Panel::enterFunction()
+{
+    const std::optional<model::Command> function = m_platform.askFunction(this, session());
+    if (!function)
+        return;
+    const model::Outcome outcome = run(*function);
     refresh();
     report(outcome, this);
 }

@@ -94,6 +94,8 @@ public slots:
     void chooseLinkPage();
     void openInBrowser();
     void enterPoint();
+    // Function…: the dialog's function command, one undoable step.
+    void enterFunction();
     // Hear the Curve: plays the last Draw's curve (model::toneSequence) and steps along it
     // on the drawing window; says when there is no curve, or no sound output (stepping
     // then still reads it out).

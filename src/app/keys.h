@@ -43,6 +43,7 @@ inline const QKeySequence Copy = first(ui::CommandId::Copy);
 inline const QKeySequence Undo = first(ui::CommandId::Undo);
 inline const QList<QKeySequence> Redo = of(ui::command(ui::CommandId::Redo));
 inline const QKeySequence EnterPoint = first(ui::CommandId::EnterPoint);
+inline const QKeySequence Function = first(ui::CommandId::Function);
 inline const QKeySequence HearCurve = first(ui::CommandId::HearCurve);
 inline const QKeySequence Help = first(ui::CommandId::Help);
 inline const QKeySequence Details = first(ui::CommandId::Details);

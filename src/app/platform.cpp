@@ -1,5 +1,6 @@
 #include "platform.h"
 
+#include "functiondialog.h"
 #include "pointdialog.h"
 #include "uitext.h"
 #include "unusedmemory.h"
@@ -92,6 +93,15 @@ std::optional<QPointF> runPointDialog(QWidget *parent)
     return dialog.point();
 }
 
+std::optional<model::Command> runFunctionDialog(QWidget *parent, const model::Session &session)
+{
+    const AfterDialog after;
+    FunctionDialog dialog(session, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.command();
+}
+
 void showHelpBox(QWidget *parent, const QString &html)
 {
     const AfterDialog after;
@@ -157,7 +167,7 @@ void exitEventLoop(int exitCode)
 Platform Platform::desktop()
 {
     return Platform{showMessageBox, runColorDialog, exitEventLoop, runFileDialog, runPointDialog, showHelpBox,
-                    askQuestion, askForText, installedWebPage, openInDesktopBrowser};
+                    askQuestion, askForText, installedWebPage, openInDesktopBrowser, runFunctionDialog};
 }
 
 } // namespace app

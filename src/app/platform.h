@@ -1,9 +1,12 @@
 #pragma once
 
+#include "model/command.h"
+#include "model/session.h"
 #include "model/message.h"
 #include "plot/rgb.h"
 
 #include <QPointF>
+
 #include <QString>
 #include <QStringList>
 
@@ -75,10 +78,12 @@ struct Platform
     std::function<QString()> installedPage;
     // Opens url in the user's web browser: false if none could be started.
     std::function<bool(const QUrl &url)> openUrl;
+    // Asks for a known function (Function…): the function command, or nullopt if cancelled.
+    std::function<std::optional<model::Command>(QWidget *parent, const model::Session &session)> askFunction;
 
     // QMessageBox, QColorDialog and QFileDialog (Qt's own widget dialogs, not the
     // desktop's native ones, so that they look and answer to keys alike everywhere),
-    // PointDialog, QInputDialog, the page beside the program, QDesktopServices::openUrl
+    // PointDialog, FunctionDialog, QInputDialog, the page beside the program, QDesktopServices::openUrl
     // and QCoreApplication::exit.
     static Platform desktop();
 };

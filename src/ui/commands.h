@@ -19,7 +19,7 @@ namespace ui {
 enum class CommandId : std::uint8_t {
     Draw, Clear, CurveColor, Exit,
     Open, Save, SaveAs, Export, Copy, CopyLink, PasteLink, LinkPage, OpenInBrowser, Undo, Redo, EnterPoint, HearCurve, Help,
-    Details, ShowPanel, Examples,
+    Details, ShowPanel, Examples, Function,
 };
 
 // Where the desktop offers a command.

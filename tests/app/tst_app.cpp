@@ -10,6 +10,7 @@
 #include "app/keys.h"
 #include "app/language.h"
 #include "app/lessonnote.h"
+#include "app/functiondialog.h"
 #include "app/pointdialog.h"
 #include "app/splinedetails.h"
 #include "app/surfacescaling.h"
@@ -144,6 +145,7 @@ private slots:
     void examplesOpenAsTheRendererDraws();
     void exampleNoteGoesWithItsSession();
     void enterPoint();
+    void enterFunction();
     void keyboard();
     void keyboardCursorSetsPointsAsClicks();
     void hearingTheCurve();
@@ -178,6 +180,7 @@ private:
     QStringList m_fileAnswers; // an empty string cancels the dialog
     QList<app::FileRequest> m_fileRequests;
     QList<std::optional<QPointF>> m_pointAnswers;
+    QList<std::optional<model::Command>> m_functionAnswers;
     QStringList m_helps;
     QList<app::TextRequest> m_textRequests;
     QList<std::optional<QString>> m_textAnswers;
@@ -208,6 +211,9 @@ app::Platform TestApp::fakePlatform()
     };
     platform.enterPoint = [this](QWidget *) {
         return m_pointAnswers.isEmpty() ? std::nullopt : m_pointAnswers.takeFirst();
+    };
+    platform.askFunction = [this](QWidget *, const model::Session &) {
+        return m_functionAnswers.isEmpty() ? std::nullopt : m_functionAnswers.takeFirst();
     };
     platform.showHelp = [this](QWidget *, const QString &html) { m_helps.append(html); };
     platform.askText = [this](QWidget *, const app::TextRequest &request) {
@@ -1290,6 +1296,43 @@ void TestApp::exampleNoteGoesWithItsSession()
 
 // The point dialog's answer is a point command, kept with the very doubles typed; a
 // cancelled dialog records nothing. The dialog itself names the surface's world window.
+// Ctrl+F: the dialog's function command is one step, which Undo takes back whole; the
+// desktop's dialog opens with Runge's function, and refuses what the command would.
+void TestApp::enterFunction()
+{
+    m_pointAnswers = {QPointF(4.5, 1)};
+    key(m_draw2D, app::keys::EnterPoint);
+    m_functionAnswers = {model::functionCommand(-5, 5, 11, core::NodeSpacing::Equal, "1/(1+x^2)"), std::nullopt};
+    key(m_draw2D, app::keys::Function);
+    QCOMPARE(m_panel->session().PointCount(), 11);
+    QCOMPARE(m_panel->session().lastDrawPointCount(), 11);
+    key(m_panel.get(), app::keys::Function); // cancelled
+    QCOMPARE(m_panel->log().commands().size(), 2);
+    m_panel->undo();
+    QCOMPARE(m_panel->session().PointCount(), 1);
+    QVERIFY(m_messages.isEmpty());
+
+    const model::Session fresh;
+    app::FunctionDialog dialog(fresh);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Function"));
+    auto *ok = dialog.findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+    QVERIFY(ok->isEnabled());
+    QVERIFY(dialog.command().has_value());
+    QCOMPARE(model::expressionText(dialog.command()->row), std::string("1/(1+x^2)"));
+    QCOMPARE(dialog.command()->col, 11);
+    dialog.findChild<QLineEdit *>(QStringLiteral("expression"))->setText(QStringLiteral("log(x)"));
+    QVERIFY(!ok->isEnabled());
+    QStringList labels;
+    for (const QLabel *label : dialog.findChildren<QLabel *>())
+        labels += label->text();
+    QVERIFY2(labels.contains(QStringLiteral(
+                 "f(x) is undefined or not finite at x = -5 (node 1 of 11), so no points were set.")),
+             qPrintable(labels.join(u'|')));
+    dialog.findChild<QLineEdit *>(QStringLiteral("expression"))->setText(QStringLiteral("sqrt(x"));
+    dialog.findChild<QLineEdit *>(QStringLiteral("nodes"))->setText(QStringLiteral("60"));
+    QVERIFY(!ok->isEnabled());
+}
+
 void TestApp::enterPoint()
 {
     m_pointAnswers = {QPointF(0.2, 1.0 / 3), std::nullopt, QPointF(1e300, 0)};
