@@ -84,7 +84,8 @@ BENCHMARK(BM_SplineDetails)->Arg(core::NaturalSpline::MaxNodes);
 
 // Every overlay's curve and legend for N points, as the drawing window computes them on
 // each paint with every check box on (the painting itself not included): the direct
-// solves in double and the sampling, four samples a pixel.
+// solves in double and the sampling, four samples a pixel along x (about one a pixel
+// along the parametric curves).
 void BM_OverlayShapes(benchmark::State &state)
 {
     const int N = int(state.range(0));

@@ -447,8 +447,10 @@ private:
         static const char *const lists[] = {"exact", "polynomial", "linear", "exact,polynomial,linear",
                                             "linear,exact", "exact,exact", "", ",", "Exact", "pchip", "makima",
                                             "makima,pchip,not-a-knot", "pchip,pchip",
-                                            "function", "function,exact",
-                                            "exact,polynomial,linear,not-a-knot,clamped,periodic,pchip,makima,function"};
+                                            "function", "function,exact", "parametric", "closed",
+                                            "closed,parametric,linear", "closed,closed",
+                                            "exact,polynomial,linear,not-a-knot,clamped,periodic,pchip,makima,function,"
+                                            "parametric,closed"};
         m_args.list << QStringLiteral("--overlays") << listedOrFuzzed(lists);
     }
 

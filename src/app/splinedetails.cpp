@@ -42,9 +42,9 @@ namespace {
 
 constexpr int SwatchWidth = 40;
 constexpr int SwatchHeight = 14;
-// The numbers keep room for about ten lines of their tables; a smaller window
+// The numbers keep room for about nine lines of their tables; a smaller window
 // scrolls rather than squeezing them.
-constexpr int NumbersMinimumHeight = 170;
+constexpr int NumbersMinimumHeight = 145;
 constexpr int OverlayColumns = 3; // check boxes a row
 constexpr int SlopeFieldWidth = 90;
 

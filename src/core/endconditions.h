@@ -59,6 +59,8 @@ enum class EndFailure {
     NotIncreasing, // x does not strictly increase
     EndsDiffer, // periodic only: y_0 ≠ y_n
     OutOfRange, // a value of the solve is not finite
+    TooFewDistinct, // the open parametric curve: fewer than two distinct points
+    TooFewDistinctClosed, // the closed parametric curve: fewer than three distinct points
 };
 
 // The short reason, to follow a curve's name ("periodic: y0 ≠ yn"): its catalog entry.

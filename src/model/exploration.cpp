@@ -112,7 +112,17 @@ Exploration::Frame Exploration::frame(plot::Overlays which) const
 {
     const std::vector<core::TPoint3D> sorted = inOrderOfX();
     which.settings.function = m_function;
-    return {plot::exactSplineShape(m_view, sorted, which.settings), plot::overlayShapes(m_view, sorted, which)};
+    plot::Overlays byX = which, asSet = which;
+    for (std::size_t row = 0; row < plot::OverlayCount; ++row)
+        (plot::OverlayTable[row].inOrderSet ? byX : asSet).shown[row] = false;
+    Frame f{plot::exactSplineShape(m_view, sorted, which.settings), plot::overlayShapes(m_view, sorted, byX)};
+    if (asSet.any()) {
+        plot::OverlayShapes ordered = plot::overlayShapes(m_view, m_points, asSet);
+        for (std::size_t row = 0; row < plot::OverlayCount; ++row)
+            if (ordered[row])
+                f.overlays[row] = std::move(ordered[row]);
+    }
+    return f;
 }
 
 } // namespace model

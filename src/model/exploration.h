@@ -24,8 +24,10 @@ namespace model {
 // clicking the moved points would. Points not moved keep their coordinates to the bit,
 // typed ones included. Columns and rows stay on the surface, 0 … SurfaceSize − 1.
 //
-// The live curves are those of the points in order of x, as Apply sets them; the handles
-// keep their numbers (the session's order) while they move past one another.
+// The live curves are those of the points in order of x, as Apply sets them, but for the
+// overlays through points in any order (plot::Overlay::inOrderSet), which follow the
+// handles in the session's order; the handles keep their numbers (the session's order)
+// while they move past one another.
 class Exploration
 {
 public:
@@ -39,7 +41,8 @@ public:
 
     // One frame: the natural spline through the points in order of x (exact, as the
     // "exact" overlay computes it) and the overlays asked for, by row of
-    // plot::OverlayTable; all in continuous surface pixels.
+    // plot::OverlayTable (in order of x, or as set for a row inOrderSet); all in
+    // continuous surface pixels.
     struct Frame
     {
         plot::OverlayShape spline;

@@ -185,6 +185,42 @@ std::string endConditionsHtml(const SplineReport::Draw &d)
     return html;
 }
 
+// The open and closed parametric splines on the same nodes in their order: the nodes
+// kept with their t, then x(t) and y(t) piece by piece.
+std::string parametricHtml(const SplineReport::Draw &d)
+{
+    std::string html = element("h3", tr(Id::DetailsParametricHeading)) + element("p", tr(Id::DetailsParametricIntro));
+    const struct
+    {
+        Id title, meaning;
+        const SplineReport::Parametric &curve;
+    } rows[] = {
+        {Id::DetailsParametricOpen, Id::DetailsParametricOpenMeaning, d.parametric},
+        {Id::DetailsParametricClosed, Id::DetailsParametricClosedMeaning, d.closed},
+    };
+    for (const auto &r : rows) {
+        html += element("h4", tr(r.title)) + element("p", tr(r.meaning));
+        const SplineReport::Parametric &c = r.curve;
+        if (c.failure != core::EndFailure::None) {
+            html += element("p", tr(Id::DetailsEndConditionMissing,
+                                    {{"why", escapeHtml(tr(core::endFailureReason(c.failure)))}}));
+            continue;
+        }
+        html += tableStart({"i", "t<sub>i</sub>", "x<sub>i</sub>", "y<sub>i</sub>"});
+        for (std::size_t i = 0; i < c.t.size(); ++i)
+            html += row({std::to_string(i), stored(c.t[i]), stored(c.nodes[i].x), stored(c.nodes[i].y)});
+        html += "</table>" + element("p", tr(Id::DetailsParametricForm));
+        for (std::size_t i = 0; i < c.x.size(); ++i)
+            for (const auto &[name, piece] : {std::pair{"x", &c.x[i]}, std::pair{"y", &c.y[i]}})
+                html += element("p", tr(Id::DetailsCoordinatePiece, {{"coordinate", name},
+                                                                     {"i", std::to_string(i + 1)},
+                                                                     {"polynomial", polynomial(*piece)},
+                                                                     {"from", stored(piece->from)},
+                                                                     {"to", stored(piece->to)}}));
+    }
+    return html;
+}
+
 // PCHIP and the modified Akima cubic on the same nodes.
 std::string interpolantsHtml(const SplineReport::Draw &d)
 {
@@ -444,7 +480,7 @@ SplineDetails SplineDetails::of(const SplineReport &report)
     details.numbersHtml += nodesHtml(d);
     details.numbersHtml += element("h3", tr(d.fault ? Id::DetailsPiecesBeforeFaultHeading : Id::DetailsPiecesHeading))
                          + element("p", tr(Id::DetailsPiecesForm)) + piecesHtml(d.pieces);
-    details.numbersHtml += formulaHtml(report) + endConditionsHtml(d) + interpolantsHtml(d);
+    details.numbersHtml += formulaHtml(report) + endConditionsHtml(d) + interpolantsHtml(d) + parametricHtml(d);
     if (report.function)
         details.numbersHtml += errorHtml(*report.function);
     return details;

@@ -86,14 +86,14 @@ void compareWithExact(SplineReport::Draw &d, const core::TCurve &P, const plot::
     d.verdict = reportwording::comparisonVerdict(worstRows, d.maxPixelGap);
 }
 
-// A piece in Extended as the report's doubles; nullopt when a coefficient exceeds double.
-std::optional<SplineReport::Piece> reportPiece(const core::PowerPiece<Extended> &p, const core::TPoint3D &left,
-                                               const core::TPoint3D &right)
+// A piece in Extended as the report's doubles, on [from, to] from the value a; nullopt
+// when a coefficient exceeds double.
+std::optional<SplineReport::Piece> reportPiece(const core::PowerPiece<Extended> &p, double from, double to, double a)
 {
     SplineReport::Piece piece;
-    piece.from = left.x;
-    piece.to = right.x;
-    piece.a = left.y;
+    piece.from = from;
+    piece.to = to;
+    piece.a = a;
     const std::optional<double> c = fitted(p.c);
     piece.b = fitted(*p.b);
     piece.d = fitted(*p.d);
@@ -153,7 +153,8 @@ SplineReport::EndSpline compared(const std::vector<core::PowerPiece<Extended>> &
     SplineReport::EndSpline out;
     out.failure = failure;
     for (size_t i = 0; i < pieces.size() && out.failure == core::EndFailure::None; ++i) {
-        if (const std::optional<SplineReport::Piece> piece = reportPiece(pieces[i], d.nodes[i], d.nodes[i + 1]))
+        if (const std::optional<SplineReport::Piece> piece =
+                reportPiece(pieces[i], d.nodes[i].x, d.nodes[i + 1].x, d.nodes[i].y))
             out.pieces.push_back(*piece);
         else
             out.failure = core::EndFailure::OutOfRange;
@@ -199,6 +200,40 @@ SplineReport::Interpolants interpolants(const SplineReport::Draw &d, const std::
         return compared(s.pieces, s.failure, d, exact, pixelsPerUnit);
     };
     return {one(core::Interpolant::Pchip), one(core::Interpolant::Makima)};
+}
+
+// A parametric spline through the stored nodes in their order, each t rounded once to
+// double (the nodes' coordinates are doubles exactly).
+SplineReport::Parametric parametric(core::Path path, const std::vector<Extended> &x, const std::vector<Extended> &y)
+{
+    const core::ParametricSpline<Extended> s = core::parametricSpline(path, x, y);
+    SplineReport::Parametric out;
+    out.failure = s.failure;
+    for (std::size_t i = 0; i < s.t.size() && out.failure == core::EndFailure::None; ++i) {
+        if (const std::optional<double> t = fitted(s.t[i])) {
+            out.t.push_back(*t);
+            out.nodes.push_back({s.x[i].toNearestDouble(), s.y[i].toNearestDouble(), 0});
+        } else {
+            out.failure = core::EndFailure::OutOfRange;
+        }
+    }
+    for (std::size_t i = 0; i < s.xPieces.size() && out.failure == core::EndFailure::None; ++i) {
+        const std::optional<SplineReport::Piece> px =
+            reportPiece(s.xPieces[i], out.t[i], out.t[i + 1], out.nodes[i].x);
+        const std::optional<SplineReport::Piece> py =
+            reportPiece(s.yPieces[i], out.t[i], out.t[i + 1], out.nodes[i].y);
+        if (px && py) {
+            out.x.push_back(*px);
+            out.y.push_back(*py);
+        } else {
+            out.failure = core::EndFailure::OutOfRange;
+        }
+    }
+    if (out.failure == core::EndFailure::None)
+        return out;
+    SplineReport::Parametric none;
+    none.failure = out.failure;
+    return none;
 }
 
 // The Draw again, up to its pixels: the same routine on a spline of its own, with the
@@ -397,6 +432,8 @@ SplineReport SplineReport::build(const Session &session, const core::EndSlopes &
         d.endConditions = endConditions(d, w.x, w.y, exactPieces, slopes, view.KY);
         d.interpolants = interpolants(d, w.x, w.y, exactPieces, view.KY);
     }
+    d.parametric = parametric(core::Path::Open, w.x, w.y);
+    d.closed = parametric(core::Path::Closed, w.x, w.y);
     d.pieces = storedPieces(d, w);
 
     if (d.fault)

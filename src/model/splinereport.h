@@ -4,6 +4,7 @@
 #include "core/endconditions.h"
 #include "core/fault.h"
 #include "core/monotone.h"
+#include "core/parametric.h"
 #include "functionerror.h"
 #include "session.h"
 
@@ -74,6 +75,18 @@ struct SplineReport
         EndSpline makima;
     };
 
+    // A curve through the Draw's stored nodes in their order, whatever their x
+    // (core/parametric.h), computed in Extended: x(t) and y(t), t the distance along the
+    // nodes kept (a node equal to the one before it is skipped; closed: the first node
+    // again at the end). Piece i covers [t_(i−1), t_i], its a the coordinate at t_(i−1).
+    struct Parametric
+    {
+        std::vector<double> t; // t_0 = 0 … t_n; empty when there is none
+        std::vector<core::TPoint3D> nodes; // the nodes kept, at t_0 … t_n
+        std::vector<Piece> x, y;
+        core::EndFailure failure = core::EndFailure::None; // OutOfRange also when a number exceeds double
+    };
+
     struct Draw
     {
         int pointCount = 0;
@@ -100,6 +113,9 @@ struct SplineReport
         // The monotone interpolants; unset, as the end conditions, when the stored x do
         // not strictly increase.
         std::optional<Interpolants> interpolants;
+        // The open and closed parametric splines, whether or not the x increase.
+        Parametric parametric;
+        Parametric closed;
     };
 
     std::vector<core::TPoint3D> points; // the whole point list

@@ -66,6 +66,14 @@ Json json(const SplineReport::EndSpline &s, Json members = Json::object())
     return members;
 }
 
+// A parametric spline's member: null when there is none.
+Json json(const SplineReport::Parametric &p)
+{
+    if (p.failure != core::EndFailure::None)
+        return nullptr;
+    return Json{{"t", json(p.t)}, {"x", Json{{"pieces", json(p.x)}}}, {"y", Json{{"pieces", json(p.y)}}}};
+}
+
 Json orNull(int value, bool set)
 {
     return set ? Json(value) : Json();
@@ -228,6 +236,8 @@ std::string SplineReport::toJson() const
         o["interpolants"] = Json{{"pchip", json(d.interpolants->pchip)}, {"makima", json(d.interpolants->makima)}};
     else
         o["interpolants"] = nullptr;
+    o["parametric"] = json(d.parametric);
+    o["closed"] = json(d.closed);
     o["samples"] = d.samples;
     if (d.fault) {
         const Fault &f = *d.fault;

@@ -5,6 +5,7 @@
 #include "core/monotone.h"
 #include "core/expression.h"
 #include "core/newtonpolynomial.h"
+#include "core/parametric.h"
 
 #include <algorithm>
 #include <cmath>
@@ -56,6 +57,26 @@ std::vector<Polyline> sampledPieces(const Viewport &view, const std::vector<core
     return lines;
 }
 
+// A parametric piece's steps: about a pixel along the curve each, its length measured on
+// a coarse polyline of CoarseSteps chords (at least that many steps, so that a turn the
+// coarse one cuts short is still followed). A chord of s pixels strays from an arc of
+// radius r by about s²/(8·r): an eighth of a pixel where the curve turns within a pixel,
+// far less elsewhere. At most MaxSteps: a piece that long runs far off the surface.
+int parametricSteps(const Viewport &view, const core::PowerPiece<double> &x, const core::PowerPiece<double> &y)
+{
+    constexpr int CoarseSteps = 8;
+    constexpr double MaxSteps = 1 << 16;
+    double length = 0;
+    PixelPointF last = toPixelF(view, x.a, y.a);
+    for (int k = 1; k <= CoarseSteps; ++k) {
+        const double t = x.from + (x.to - x.from) * k / CoarseSteps;
+        const PixelPointF p = toPixelF(view, x.value(t), y.value(t));
+        length += std::hypot(p.x - last.x, p.y - last.y);
+        last = p;
+    }
+    return int(std::clamp(std::ceil(length), double(CoarseSteps), MaxSteps));
+}
+
 } // namespace
 
 PixelPointF toPixelF(const Viewport &view, double x, double y)
@@ -99,6 +120,27 @@ std::vector<Polyline> OverlayCurves::hermite(const Viewport &view, const std::ve
     const core::HermiteSpline<double> s = core::hermiteSpline(kind, x, y);
     failure = s.failure;
     return sampledPieces(view, s.pieces);
+}
+
+std::vector<Polyline> OverlayCurves::parametric(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                                                core::Path path, core::EndFailure &failure)
+{
+    const auto [x, y] = coordinates(points);
+    const core::ParametricSpline<double> s = core::parametricSpline(path, x, y);
+    failure = s.failure;
+    std::vector<Polyline> lines;
+    for (std::size_t i = 0; i < s.xPieces.size(); ++i) {
+        const core::PowerPiece<double> &px = s.xPieces[i], &py = s.yPieces[i];
+        const int steps = parametricSteps(view, px, py);
+        Polyline line;
+        line.reserve(steps + 1);
+        for (int k = 0; k <= steps; ++k) {
+            const double t = px.from + (px.to - px.from) * k / steps;
+            line.push_back(k == steps ? toPixelF(view, s.x[i + 1], s.y[i + 1]) : toPixelF(view, px.value(t), py.value(t)));
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 std::optional<Polyline> OverlayCurves::polynomial(const Viewport &view, const std::vector<core::TPoint3D> &points,

@@ -5,6 +5,7 @@
 #include "core/curve.h"
 #include "core/endconditions.h"
 #include "core/monotone.h"
+#include "core/parametric.h"
 
 #include <optional>
 #include <string_view>
@@ -29,8 +30,9 @@ PixelPointF toPixelF(const Viewport &view, double x, double y);
 // The comparison curves through the points (see Overlays), in double precision and in
 // continuous pixel coordinates, ready for a painter to clip and stroke: a world point
 // goes to the centre of the pixel the Draw command would round it to. The points are
-// taken in the order they were set, as Draw takes them. A curve is sampled four times a
-// pixel along x; the polynomial may run far outside the surface, by design.
+// taken in the order they were set, as Draw takes them. A curve in x is sampled four times
+// a pixel along x, a parametric one about once a pixel along its length; the polynomial
+// may run far outside the surface, by design.
 struct OverlayCurves
 {
     // The exact natural spline, one polyline a piece, each over its own interval; nullopt
@@ -46,6 +48,10 @@ struct OverlayCurves
     // to why, unless x strictly increases along the points.
     static std::vector<Polyline> hermite(const Viewport &view, const std::vector<core::TPoint3D> &points,
                                          core::Interpolant kind, core::EndFailure &failure);
+    // The parametric spline (open or closed) through the points in their order, one
+    // polyline a piece; none, and failure set to why, for too few distinct points.
+    static std::vector<Polyline> parametric(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                                            core::Path path, core::EndFailure &failure);
     // The interpolating polynomial from the least x to the greatest, and its degree;
     // nullopt for fewer than two points or points sharing x.
     static std::optional<Polyline> polynomial(const Viewport &view, const std::vector<core::TPoint3D> &points,

@@ -75,6 +75,14 @@ OverlayShape hermiteShape(const Viewport &view, const std::vector<core::TPoint3D
     return piecewiseShape(std::move(pieces), failure, settings, none, legend(settings, shown));
 }
 
+OverlayShape pathShape(const Viewport &view, const std::vector<core::TPoint3D> &points, core::Path path,
+                       const OverlaySettings &settings, Id none, Id shown)
+{
+    core::EndFailure failure = core::EndFailure::None;
+    std::vector<Polyline> pieces = OverlayCurves::parametric(view, points, path, failure);
+    return piecewiseShape(std::move(pieces), failure, settings, none, legend(settings, shown));
+}
+
 // A slope for the legend, in six significant digits (−0 as 0: the same slope): the bytes
 // C's "%.6g" writes in the "C" locale. {fmt} ignores the locale unless asked, while
 // snprintf follows LC_NUMERIC, which Qt sets from the user's locale ("1,5" under de_DE).
@@ -126,6 +134,18 @@ OverlayShape functionShape(const Viewport &view, const std::vector<core::TPoint3
     const FunctionCurve &f = *settings.function;
     return {OverlayCurves::function(view, f.expression, f.a, f.b),
             legend(settings, Id::LegendFunction, {{"expression", f.expression}})};
+}
+
+OverlayShape parametricShape(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                             const OverlaySettings &settings)
+{
+    return pathShape(view, points, core::Path::Open, settings, Id::LegendParametricNone, Id::LegendParametric);
+}
+
+OverlayShape closedShape(const Viewport &view, const std::vector<core::TPoint3D> &points,
+                         const OverlaySettings &settings)
+{
+    return pathShape(view, points, core::Path::Closed, settings, Id::LegendClosedNone, Id::LegendClosed);
 }
 
 OverlayShapes overlayShapes(const Viewport &view, const std::vector<core::TPoint3D> &points, Overlays which)

@@ -72,6 +72,9 @@ struct Overlay
     OverlayPen pen;
     OverlayShape (*shape)(const Viewport &view, const std::vector<core::TPoint3D> &points,
                           const OverlaySettings &settings);
+    // Whether Explore draws it through the handles in the order the points were set
+    // (a curve through points in any order), rather than in order of x, as Apply sets them.
+    bool inOrderSet = false;
 };
 
 OverlayShape exactSplineShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &);
@@ -85,6 +88,8 @@ OverlayShape pchipShape(const Viewport &view, const std::vector<core::TPoint3D> 
 OverlayShape makimaShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &);
 OverlayShape functionShape(const Viewport &view, const std::vector<core::TPoint3D> &points,
                            const OverlaySettings &settings);
+OverlayShape parametricShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &);
+OverlayShape closedShape(const Viewport &view, const std::vector<core::TPoint3D> &points, const OverlaySettings &);
 
 // Painted from the last row to the first, so that the first row lies on top.
 inline constexpr Overlay OverlayTable[] = {
@@ -106,6 +111,10 @@ inline constexpr Overlay OverlayTable[] = {
      {{150, 100, 20}, 1.5, OverlayPen::Dash::Dashed}, makimaShape},
     {"function", texts::Id::OverlayFunctionHelp, texts::Id::OverlayFunctionLabel,
      {{120, 120, 0}, 2.0, OverlayPen::Dash::Solid}, functionShape},
+    {"parametric", texts::Id::OverlayParametricHelp, texts::Id::OverlayParametricLabel,
+     {{200, 40, 40}, 1.5, OverlayPen::Dash::Solid}, parametricShape, true},
+    {"closed", texts::Id::OverlayClosedHelp, texts::Id::OverlayClosedLabel,
+     {{90, 130, 0}, 1.5, OverlayPen::Dash::DashDotted}, closedShape, true},
 };
 inline constexpr std::size_t OverlayCount = std::size(OverlayTable);
 

@@ -154,7 +154,9 @@ void TestDetailsLayout::tableColumnsDoNotOverlap()
             }
         }
     }
-    QCOMPARE(tables, 2); // the points and the last Draw
+    // The points, the last Draw, and the nodes of each parametric spline (the closed one
+    // needs three points).
+    QCOMPARE(tables, points > 2 ? 4 : 3);
 
     for (const QAbstractButton *b : details.findChildren<QAbstractButton *>())
         if (b->isVisibleTo(&details) && !b->text().isEmpty())

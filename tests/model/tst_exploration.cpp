@@ -102,7 +102,8 @@ TEST(Exploration, MovesStayOnTheSurface)
 }
 
 // The frame's curves go through the points in order of x: a point dragged past its
-// neighbour gives the spline of the sorted points, and the overlays asked for come along.
+// neighbour gives the spline of the sorted points, and the overlays asked for come along;
+// but the parametric curve goes through them in the order they were set.
 TEST(Exploration, FrameFollowsThePointsInOrderOfX)
 {
     Session session;
@@ -130,4 +131,14 @@ TEST(Exploration, FrameFollowsThePointsInOrderOfX)
     }
     EXPECT_NEAR(after.spline.lines.back().back().x, 470.5, 1e-9); // the last piece ends at the moved point
     EXPECT_NE(after.overlays[polynomial]->lines.front().back().y, before.overlays[polynomial]->lines.front().back().y);
+
+    // The parametric curve follows the handles in the order set: it starts at point 0,
+    // now the rightmost.
+    const std::size_t parametric = std::size_t(std::ranges::find(plot::OverlayTable, "parametric", &plot::Overlay::name)
+                                               - std::begin(plot::OverlayTable));
+    which.shown[parametric] = true;
+    const plot::OverlayShape curve = *e.frame(which).overlays[parametric];
+    EXPECT_EQ(curve.lines.size(), 3u);
+    EXPECT_EQ(curve.lines.front().front().x, 470.5);
+    EXPECT_EQ(curve.lines.front().front().y, 400.5);
 }

@@ -55,6 +55,13 @@ TEST(SplineDetailsTest, AFaultSaysWhereAndWhyAndAnOutOfOrderDrawHints)
     const SplineDetails unordered = detailsOf({{60, 300}, {440, 300}, {250, 120}});
     EXPECT_TRUE(unordered.hint);
     EXPECT_TRUE(holds(unordered.numbersHtml, "None: the nodes' x do not increase"));
+    // The parametric splines need no order: both there, the closed one with a fourth
+    // node, the first again; through two points only the open one.
+    EXPECT_TRUE(holds(unordered.numbersHtml, "x<sub>2</sub>(t) = "));
+    EXPECT_TRUE(holds(unordered.numbersHtml, "y<sub>3</sub>(t) = "));
+    const SplineDetails two = detailsOf({{100, 200}, {100, 300}});
+    EXPECT_TRUE(holds(two.numbersHtml, "y<sub>1</sub>(t) = "));
+    EXPECT_TRUE(holds(two.numbersHtml, "<b>None:</b> needs three distinct points."));
 }
 
 // The report keeps the fault's English (its JSON's bytes); the Details say it in the

@@ -233,6 +233,19 @@ TEST_P(FaultedDraw, SaysWhereAndWhy)
     }
     EXPECT_FALSE(d.maxRowDifference);
     EXPECT_FALSE(d.endConditions); // none of these runs from left to right
+
+    // The parametric curves need no order: through the stored nodes as set, t the
+    // distance along them; closed needs a third point.
+    EXPECT_EQ(d.parametric.failure, core::EndFailure::None);
+    EXPECT_EQ(d.closed.failure, d.nodes.size() > 2 ? core::EndFailure::None : core::EndFailure::TooFewDistinctClosed);
+    ASSERT_EQ(d.parametric.t.size(), d.nodes.size());
+    ASSERT_EQ(d.parametric.x.size(), d.nodes.size() - 1);
+    for (std::size_t i = 0; i + 1 < d.nodes.size(); ++i) {
+        const core::TPoint3D &p = d.nodes[i], &q = d.nodes[i + 1];
+        EXPECT_EQ(d.parametric.x[i].a, p.x);
+        EXPECT_EQ(d.parametric.y[i].a, p.y);
+        EXPECT_NEAR(d.parametric.t[i + 1] - d.parametric.t[i], std::hypot(q.x - p.x, q.y - p.y), 1e-14);
+    }
 }
 
 constexpr auto Sweeps = SplineReport::Fault::Stage::Sweeps;
@@ -323,9 +336,9 @@ TEST_P(JsonReadsBack, ToTheBit)
     ASSERT_TRUE(r.draw);
     const SplineReport::Draw &d = *r.draw;
     const Json &o = root["draw"];
-    ASSERT_EQ(keys(o), (std::vector<std::string>{"end_conditions", "exact_moments", "fault", "interpolants",
-                                                 "max_moment_error", "moments", "nodes", "pieces", "point_count",
-                                                 "samples", "sweep_changes", "widths"}));
+    ASSERT_EQ(keys(o), (std::vector<std::string>{"closed", "end_conditions", "exact_moments", "fault", "interpolants",
+                                                 "max_moment_error", "moments", "nodes", "parametric", "pieces",
+                                                 "point_count", "samples", "sweep_changes", "widths"}));
     EXPECT_EQ(intOr(o, "point_count", -1), d.pointCount);
     EXPECT_EQ(intOr(o, "samples", -1), d.samples);
     EXPECT_TRUE(samePairs(o["nodes"], d.nodes));
@@ -379,6 +392,19 @@ TEST_P(JsonReadsBack, ToTheBit)
             if (!curves[key].is_null())
                 samePieces(curves[key]["pieces"], curve->pieces);
         }
+    }
+    const std::pair<const char *, const SplineReport::Parametric *> paths[] = {{"parametric", &d.parametric},
+                                                                                {"closed", &d.closed}};
+    for (const auto &[key, curve] : paths) {
+        SCOPED_TRACE(key);
+        const Json &member = o[key];
+        ASSERT_EQ(member.is_null(), curve->t.empty());
+        if (member.is_null())
+            continue;
+        ASSERT_EQ(keys(member), (std::vector<std::string>{"t", "x", "y"}));
+        EXPECT_TRUE(sameList(member["t"], curve->t));
+        samePieces(member["x"]["pieces"], curve->x);
+        samePieces(member["y"]["pieces"], curve->y);
     }
     EXPECT_EQ(o["fault"].is_null(), !d.fault);
     if (d.fault) {

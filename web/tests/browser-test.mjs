@@ -354,7 +354,7 @@ try {
         check(hint === outOfOrder, `${name}: the out-of-order hint ${hint === null ? 'is not shown' : 'is the message box\'s'}`);
         const surface = renderNative(text).pixels;
         const overlayInk = "(() => { const c = document.getElementById('overlays'); const d = c.getContext('2d').getImageData(0, 0, c.width, c.height).data; let n = 0; for (let i = 3; i < d.length; i += 4) n += d[i] > 0; return n; })()";
-        for (const row of ['exact', 'clamped', 'periodic', 'pchip', 'makima']) {
+        for (const row of ['exact', 'clamped', 'periodic', 'pchip', 'makima', 'parametric', 'closed']) {
             await page.evaluate(`document.getElementById('overlay-${row}').scrollIntoView({ block: 'center' })`);
             await page.clickElement(`#overlay-${row}`);
             const ink = await page.evaluate(overlayInk);

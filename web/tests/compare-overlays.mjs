@@ -17,7 +17,8 @@ const root = path.resolve(path.dirname(new URL(import.meta.url).pathname), '..',
 const dataDir = path.join(root, 'tests', 'data');
 const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'splinepad-overlays-'));
 const Reach = 2; // pixels: how far apart the two painters' ink may lie
-const AllOverlays = ['exact', 'polynomial', 'linear', 'not-a-knot', 'clamped', 'periodic', 'pchip', 'makima', 'function'].join(',');
+const AllOverlays = ['exact', 'polynomial', 'linear', 'not-a-knot', 'clamped', 'periodic', 'pchip', 'makima', 'function',
+                     'parametric', 'closed'].join(',');
 
 function render(command, script, extra) {
     const png = path.join(scratch, 'out.png');

@@ -66,6 +66,8 @@ try {
     await page.clickElement('#details-toggle');
     await page.waitFor("!document.getElementById('details-window').hidden");
     await page.evaluate("document.activeElement.blur(); true");
+    // The panel scrolls: Explore wholly in its view, so that its shot holds only its own pixels.
+    await page.evaluate("document.getElementById('explore').scrollIntoView({ block: 'nearest' }); true");
     const plain = await shots(page, pictures);
 
     for (const feature of [{ name: 'forced-colors', value: 'active' }, { name: 'prefers-contrast', value: 'more' }]) {

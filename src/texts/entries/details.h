@@ -112,6 +112,24 @@ SPLINEPAD_TEXT(DetailsMakima, "Modified Akima (makima)")
 SPLINEPAD_TEXT(DetailsMakimaMeaning,
                "The slope at a node weighs the secants on either side by how much the secants beyond them "
                "change: a flat run stays flat, and a lone outlier moves the curve only near it.")
+SPLINEPAD_TEXT(DetailsParametricHeading, "Through the points in their order")
+SPLINEPAD_TEXT(DetailsParametricIntro,
+               "Curves through the same nodes in the order the points were set, whatever their x: cubic splines "
+               "x(t) and y(t) in extended precision, where t is the distance travelled from node to node "
+               "(t<sub>0</sub> = 0) and a node equal to the one before it is skipped. Explore draws them "
+               "through the handles in that order, but its Apply sets the points in order of x, which "
+               "reorders them.")
+SPLINEPAD_TEXT(DetailsParametricOpen, "Parametric spline (open)")
+SPLINEPAD_TEXT(DetailsParametricOpenMeaning,
+               "From the first node to the last, natural in each coordinate: x″ = y″ = 0 at both ends.")
+SPLINEPAD_TEXT(DetailsParametricClosed, "Parametric spline (closed)")
+SPLINEPAD_TEXT(DetailsParametricClosedMeaning,
+               "The last node joined back to the first (a last node equal to the first is skipped), x and y "
+               "periodic in t: the curve closes with no corner. It needs three distinct points.")
+SPLINEPAD_TEXT(DetailsParametricForm,
+               "x<sub>i</sub>(t) and y<sub>i</sub>(t) in the same form as the pieces, on [t<sub>i−1</sub>, "
+               "t<sub>i</sub>]:")
+SPLINEPAD_TEXT(DetailsCoordinatePiece, "{coordinate}<sub>{i}</sub>(t) = {polynomial} &nbsp; on [{from}, {to}]")
 SPLINEPAD_TEXT(DetailsScriptHeading, "Script")
 SPLINEPAD_TEXT(DetailsScriptNote,
                "The session's script: splinepad-render reads it and draws the same spline, for these numbers "

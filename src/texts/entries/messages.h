@@ -3,7 +3,7 @@
 SPLINEPAD_TEXT(PointListFull, "The point list is full. Press Clear to start again.")
 SPLINEPAD_TEXT(TooFewPoints, "Set at least two points with the mouse, then press Draw.")
 SPLINEPAD_TEXT(TooManyPoints, "A curve can pass through at most {max} points. Press Clear and set fewer points.")
-SPLINEPAD_TEXT(PointsOutOfOrder, "The points do not run from left to right, so this curve is not the spline through them. Press Clear and set the points from left to right.")
+SPLINEPAD_TEXT(PointsOutOfOrder, "The points do not run from left to right, so this curve is not the spline through them. Press Clear and set the points from left to right, or show the parametric splines (open or closed) in Spline Details, which go through the points in the order they were set.")
 // The arithmetic's faults (core::Fault::what()), and a message made of one with its
 // full stop.
 SPLINEPAD_TEXT(FaultDivisionByZero, "Floating point division by zero")

@@ -21,7 +21,7 @@ SPLINEPAD_TEXT(HelpOptionHelp, "Displays help on commandline options.")
 SPLINEPAD_TEXT(HelpAllOptionHelp, "Displays help including Qt specific options.")
 SPLINEPAD_TEXT(VersionOptionHelp, "Displays version information.")
 SPLINEPAD_TEXT(OutputOptionHelp, "Write the image to <OUT.png> (required; \"-\" for standard output).")
-SPLINEPAD_TEXT(OverlaysOptionHelp, "Draw the comparison curves in <LIST> over the image: {names}.")
+SPLINEPAD_TEXT(OverlaysOptionHelp, "Draw the comparison curves in <LIST> over the image: any of {names}, separated by commas.")
 SPLINEPAD_TEXT(SlopesOptionHelp, "The end slopes s'(x0) = A and s'(xn) = B of the clamped spline (default 0,0).")
 SPLINEPAD_TEXT(ReportOptionHelp, "Write the numbers behind the last Draw to <FILE.json>.")
 SPLINEPAD_TEXT(FormulaOptionHelp,
