@@ -53,6 +53,7 @@ void LinePlot::showTable()
         m_table->setWindowFlag(Qt::Window);
         m_table->setObjectName(QStringLiteral("plotTable"));
         m_table->resize(360, 420);
+        m_table->installEventFilter(this);
     }
     fillTable();
     m_table->show();
@@ -77,6 +78,19 @@ void LinePlot::keyPressEvent(QKeyEvent *event)
     default:
         QWidget::keyPressEvent(event);
     }
+}
+
+// Escape in the table's window closes it, and the focus goes back to the plot.
+bool LinePlot::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_table && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent *>(event)->key() == Qt::Key_Escape) {
+        m_table->close();
+        activateWindow();
+        setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void LinePlot::mouseDoubleClickEvent(QMouseEvent *)

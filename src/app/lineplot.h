@@ -20,7 +20,8 @@ namespace app {
 //
 // For screen readers it is named by its title and described by model::plotSummary; it
 // takes the focus, and Enter, Space or a double click opens its data as a table
-// (model::plotTableHtml) in a window of its own, which follows the plot.
+// (model::plotTableHtml) in a window of its own, which follows the plot; Escape there
+// closes it.
 class LinePlot : public QWidget
 {
     Q_OBJECT
@@ -43,6 +44,7 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void fillTable();

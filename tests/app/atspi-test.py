@@ -2,7 +2,7 @@
 # input (xdotool): every control in every window has a name and a role, and a check box
 # its state; the drawing surface's description follows the session through clicks, a
 # Draw and an Undo; the Details plots and Explore are described, and a plot's data table
-# opens from the keyboard; a message box's text can be read, and the focus goes back to
+# opens from the keyboard and closes with Escape; a message box's text can be read, and the focus goes back to
 # the button that raised it. Run by accessibility.sh, on its display and buses:
 #   accessibility.sh /usr/bin/python3 atspi-test.py SPLINEPAD
 import os
@@ -172,6 +172,9 @@ def run():
     text = next((n.queryText().getText(0, -1) for n in nodes(table) if 'Text' in pyatspi.listInterfaces(n)
                  and '-0.5625' in n.queryText().getText(0, -1)), '')
     check('-0.5625' in text, f"Enter on the plot opens its data as a table that reads out its values ({text!r})")
+    xdotool('key', 'Escape')  # the table's window has the focus
+    wait_for(lambda: has(moments, pyatspi.STATE_FOCUSED), 'the focus back on the s″ plot')
+    check(not has(table, pyatspi.STATE_SHOWING), 'Escape closes the table, the focus back on its plot')
 
     # A message box: its text read out, the focus back on Draw once it is closed.
     find(panel, 'push button', 'Clear').queryAction().doAction(0)

@@ -82,6 +82,12 @@ void TestDetailsWindow::showsTheModelsContent()
         QTextDocument data;
         data.setHtml(QString::fromStdString(model::plotTableHtml(plot)));
         QCOMPARE(table->toPlainText(), data.toPlainText());
+        if (k == 0) { // Escape closes it, and it opens again
+            QTest::keyClick(table, Qt::Key_Escape);
+            QVERIFY(!table->isVisible());
+            QTest::keyClick(plots[k], Qt::Key_Space);
+            QVERIFY(table->isVisible());
+        }
     }
     log.restart({});
     window.refresh();
