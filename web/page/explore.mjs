@@ -4,7 +4,7 @@
 // here, and the session changes only by Apply, as one step that Undo takes back.
 import { $, form, module, rgbOf } from './module.mjs';
 import { command, explore, state } from './controller.mjs';
-import { canvas } from './surface.mjs';
+import { surfaceImage } from './surface.mjs';
 import { paintShapes, strokeLines } from './overlays.mjs';
 
 const exploreCanvas = $('explore');
@@ -40,7 +40,7 @@ function paintExplore() {
     const c = exploreContext, k = side / size;
     c.setTransform(1, 0, 0, 1, 0, 0);
     c.imageSmoothingEnabled = false;
-    c.drawImage(canvas, 0, 0, side, side); // the surface's canvas holds just its image
+    c.drawImage(surfaceImage, 0, 0, side, side);
     c.fillStyle = `rgba(255, 255, 255, ${BackdropFade})`;
     c.fillRect(0, 0, side, side);
     c.setTransform(k, 0, 0, k, 0, 0);

@@ -2,7 +2,7 @@
 // Image, Copy Image, Copy Link and the opening of a link the page is given.
 import { $, module, tr } from './module.mjs';
 import { command, state } from './controller.mjs';
-import { canvas } from './surface.mjs';
+import { surfaceImage } from './surface.mjs';
 import { say } from './messages.mjs';
 import { askLongLink } from './dialogs.mjs';
 import { makeLink, openUnpacked, unpackLink } from './link.mjs';
@@ -28,7 +28,7 @@ async function openFile(file) {
     }, { endsLesson: true });
 }
 export const chooseFile = () => $('file').click();
-const surfacePng = () => new Promise((resolve) => canvas.toBlob(resolve, 'image/png'));
+const surfacePng = () => new Promise((resolve) => surfaceImage.toBlob(resolve, 'image/png'));
 export async function exportImage() {
     download(await surfacePng(), 'splinepad.png');
 }

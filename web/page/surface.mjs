@@ -16,6 +16,11 @@ const context = canvas.getContext('2d');
 const frame = $('surface-frame');
 const description = $('surface-description');
 let image = null;
+// The surface's own pixels as shown (a Draw that a fault interrupts leaves them as they
+// were), on a canvas of their own off the page, one pixel a pixel: what Export Image and
+// Copy Image hand over and Explore fades behind its handles.
+export const surfaceImage = Object.assign(document.createElement('canvas'), { width: form.surfaceSize, height: form.surfaceSize });
+const shown = surfaceImage.getContext('2d').createImageData(form.surfaceSize, form.surfaceSize);
 
 // The side of the canvases for a surface enlarged scale times: the least CSS length on
 // the layout's grid (1/64 px in chromium) that holds it and is a whole number of device
@@ -67,18 +72,28 @@ export function renderSurface(change) {
     }
     if (!change.surface && !change.scale) return;
     const scale = state.surfaceScale, size = form.surfaceSize, side = state.surfaceSide;
+    if (change.surface) {
+        const rgb = state.session.rgb(), own = shown.data;
+        for (let i = 0, j = 0; i < rgb.length; i += 3, j += 4) {
+            own[j] = rgb[i];
+            own[j + 1] = rgb[i + 1];
+            own[j + 2] = rgb[i + 2];
+            own[j + 3] = 255;
+        }
+        surfaceImage.getContext('2d').putImageData(shown, 0, 0);
+    }
     if (canvas.width !== side) canvas.width = canvas.height = side;
     if (image === null || image.width !== side) image = context.createImageData(side, side);
     // Each pixel written scale times along its row, and the row copied down scale - 1
     // times; the margin past the surface stays transparent.
-    const rgb = state.session.rgb(), rgba = image.data, rowBytes = side * 4, surfaceBytes = size * scale * 4;
+    const own = shown.data, rgba = image.data, rowBytes = side * 4, surfaceBytes = size * scale * 4;
     for (let row = 0, i = 0; row < size; row++) {
         const start = row * scale * rowBytes;
-        for (let col = 0, j = start; col < size; col++, i += 3)
+        for (let col = 0, j = start; col < size; col++, i += 4)
             for (let k = 0; k < scale; k++, j += 4) {
-                rgba[j] = rgb[i];
-                rgba[j + 1] = rgb[i + 1];
-                rgba[j + 2] = rgb[i + 2];
+                rgba[j] = own[i];
+                rgba[j + 1] = own[i + 1];
+                rgba[j + 2] = own[i + 2];
                 rgba[j + 3] = 255;
             }
         for (let k = 1; k < scale; k++) rgba.copyWithin(start + k * rowBytes, start, start + surfaceBytes);

@@ -5,7 +5,8 @@
 // page never scrolls sideways, and after points pressed on the first or last device pixel
 // of their squares and a Draw, the screen's device pixels (a screenshot at the device's
 // scale) are the native renderer's PNG of the same clicks enlarged by the whole number
-// that fits, as far as the frame's view shows it. Touch (Input.dispatchTouchEvent): a
+// that fits, as far as the frame's view shows it, and Export Image gives the PNG's own
+// 500 × 500 pixels. Touch (Input.dispatchTouchEvent): a
 // finger's tap sets the point of the pixel it touched, one that moved a little too; one
 // that slides, or that a second finger joins, sets none, and on a 320-px window a finger
 // sliding across the surface scrolls its frame. Under a finger every control on the page
@@ -104,6 +105,16 @@ try {
         check(message === null && differ === 0 && right - shown.left >= 300 * shown.scale && bottom - shown.top >= 500 * shown.scale,
               `${where}: the screen's ${right - shown.left} × ${bottom - shown.top} device pixels at ${shown.left}, ${shown.top} are the native PNG's, ` +
               `${shown.scale} × ${shown.scale} each (${differ} differ${message ? `; the Draw said ${JSON.stringify(message)}` : ''})`);
+        // Export Image hands over the surface's own 500 × 500 pixels, whatever the scale.
+        const exported = await page.evaluate(`new Promise((resolve) => {
+            HTMLAnchorElement.prototype.click = function () {
+                fetch(this.href).then((r) => r.arrayBuffer()).then((b) => resolve(btoa(String.fromCharCode(...new Uint8Array(b)))));
+            };
+            document.getElementById('export').click();
+        })`);
+        const png = decodePng(Buffer.from(exported, 'base64'));
+        const exportDiffer = png.width === 500 && png.height === 500 ? differing(png.rgb, expected.rgb) : Infinity;
+        check(exportDiffer === 0, `${where}: Export Image gives the native PNG's ${png.width} × ${png.height} pixels (${exportDiffer} differ)`);
         await page.send('Target.closeTarget', { targetId: page.targetId });
     }
 
