@@ -19,7 +19,8 @@ an error too. Faults are printed one a line, "FILE:LINE: what", and the exit sta
 
 The output defines texts::detail::translations() (texts/translation.h): for each
 language in the order of its code, its plural rule (the header's Plural-Forms, a C
-expression in n) and the translated forms of each entry.
+expression in n), the translated forms of each catalog entry (msgctxt its identifier)
+and the texts of the other contexts (an example's "examples/runge.example:title").
 """
 
 import argparse
@@ -267,6 +268,11 @@ def cxx(text):
     return '"' + "".join(out) + '"'
 
 
+# A context that names a catalog entry (texts::Id); any other (an example's
+# "examples/runge.example:title") is a text of its own, looked up by its context.
+IDENTIFIER = re.compile(r"[A-Za-z][A-Za-z0-9]*")
+
+
 def write_table(output, template, languages):
     order = list(template)
     lines = [
@@ -280,26 +286,33 @@ def write_table(output, template, languages):
     rows = []
     for code, nplurals, expression, translated in languages:
         name = code.replace("@", "_")
-        forms, entries = [], []
+        forms, entries, texts = [], [], []
         for context in order:
-            if context in translated:
+            if context in translated and IDENTIFIER.fullmatch(context):
                 entries.append(f"    {{Id::{context}, {len(forms)}, {len(translated[context])}}},")
                 forms += translated[context]
+        for context in sorted(c for c in order if c in translated and not IDENTIFIER.fullmatch(c)):
+            texts.append(f"    {{{cxx(context)}, {len(forms)}}},")
+            forms += translated[context][:1]
         lines.append(f"std::size_t plural_{name}([[maybe_unused]] std::int64_t n)")
         lines.append("{")
         lines.append(f"    return std::size_t({expression});")
         lines.append("}")
         lines.append("")
-        if forms:
-            lines.append(f"constexpr std::string_view forms_{name}[] = {{")
-            lines += [f"    {cxx(form)}," for form in forms]
+        spans = []
+        for kind, items, row in (("forms", forms, None), ("entries", entries, "TranslatedEntry"), ("texts", texts, "TranslatedText")):
+            if not items:
+                spans.append("{}")
+                continue
+            spans.append(f"{kind}_{name}")
+            if kind == "forms":
+                lines.append(f"constexpr std::string_view forms_{name}[] = {{")
+                lines += [f"    {cxx(form)}," for form in items]
+            else:
+                lines.append(f"constexpr {row} {kind}_{name}[] = {{")
+                lines += items
             lines.append("};")
-            lines.append(f"constexpr TranslatedEntry entries_{name}[] = {{")
-            lines += entries
-            lines.append("};")
-            rows.append(f"    {{{cxx(code)}, {nplurals}, plural_{name}, forms_{name}, entries_{name}}},")
-        else:
-            rows.append(f"    {{{cxx(code)}, {nplurals}, plural_{name}, {{}}, {{}}}},")
+        rows.append(f"    {{{cxx(code)}, {nplurals}, plural_{name}, {', '.join(spans)}}},")
         lines.append("")
     lines.append("} // namespace")
     lines.append("")

@@ -1,7 +1,10 @@
 #include "examples.h"
 
+#include "exampleinfo.h"
+
 #include "model/commandplayer.h"
 #include "model/numbertext.h"
+#include "texts/languages.h"
 
 #include <fmt/format.h>
 
@@ -10,16 +13,6 @@
 namespace script {
 namespace {
 
-std::string_view trimmed(std::string_view text)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 enum Key { Title, Notice, OverlayList, Slopes, KeyCount };
 constexpr std::array<std::string_view, KeyCount> KeyNames = {"title", "notice", "overlays", "slopes"};
 
@@ -27,7 +20,9 @@ constexpr std::array<std::string_view, KeyCount> KeyNames = {"title", "notice", 
 
 std::string exampleText(const Example &example, ExampleText which)
 {
-    return which == ExampleText::Title ? example.title : example.notice;
+    const bool title = which == ExampleText::Title;
+    return std::string(texts::translated(exampleTextContext(example.name, KeyNames[title ? Title : Notice]),
+                                         title ? example.title : example.notice));
 }
 
 ExampleRead readExample(const EmbeddedExample &files)
@@ -38,18 +33,11 @@ ExampleRead readExample(const EmbeddedExample &files)
     };
 
     std::array<std::optional<std::string>, KeyCount> values;
-    std::string_view rest = files.info;
-    for (std::size_t line = 1; !rest.empty(); ++line) {
-        const std::size_t end = rest.find('\n');
-        const std::string_view text = trimmed(rest.substr(0, end));
-        rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
-        if (text.empty() || text.front() == '#')
-            continue;
-        const std::size_t colon = text.find(':');
-        if (colon == std::string_view::npos)
-            return fail(line, "expected \"key: value\"");
-        const std::string_view key = trimmed(text.substr(0, colon));
-        const std::string_view value = trimmed(text.substr(colon + 1));
+    std::size_t badLine = 0;
+    const std::optional<std::vector<ExampleInfoLine>> lines = exampleInfoLines(files.info, badLine);
+    if (!lines)
+        return fail(badLine, "expected \"key: value\"");
+    for (const auto &[line, key, value] : *lines) {
         std::size_t k = 0;
         while (k < KeyCount && KeyNames[k] != key)
             ++k;

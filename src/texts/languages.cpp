@@ -104,6 +104,15 @@ void setLanguage(std::string_view code)
     current = t;
 }
 
+std::string_view translated(std::string_view context, std::string_view english)
+{
+    if (current == nullptr)
+        return english;
+    const auto found = std::lower_bound(current->texts.begin(), current->texts.end(), context,
+                                        [](const detail::TranslatedText &t, std::string_view c) { return t.context < c; });
+    return found != current->texts.end() && found->context == context ? current->forms[found->first] : english;
+}
+
 std::string languageName(std::string_view code)
 {
     const detail::Translation *was = current;

@@ -21,6 +21,10 @@ std::string_view language();
 // std::invalid_argument for a code not in languages().
 void setLanguage(std::string_view code);
 
+// A text the template holds that is not a catalog entry (an example's title or notice),
+// by its context there: in the user's language where it is translated, else english.
+std::string_view translated(std::string_view context, std::string_view english);
+
 // The language's name in itself ("Deutsch", "简体中文"), as a language menu lists it.
 std::string languageName(std::string_view code);
 

@@ -20,6 +20,14 @@ struct TranslatedEntry
     std::uint16_t count;
 };
 
+// A translated text that is not a catalog entry (an example's title or notice), by its
+// context in the template.
+struct TranslatedText
+{
+    std::string_view context;
+    std::uint16_t first;
+};
+
 struct Translation
 {
     std::string_view code;  // the PO file's name: "de", "pt_BR", "zh_CN"
@@ -28,6 +36,7 @@ struct Translation
     std::size_t (*plural)(std::int64_t n);
     std::span<const std::string_view> forms;
     std::span<const TranslatedEntry> entries;  // in the catalog's order; an entry not here is English
+    std::span<const TranslatedText> texts;  // in the order of their contexts
 };
 
 // The languages in the order of their codes.

@@ -2,6 +2,7 @@
 // reader of their files refuses what the folder must not hold, naming the file and line.
 // Opening them in the windows and the page is checked in tst_app and the browser test.
 #include "script/examples.h"
+#include "texts/languages.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,24 @@ TEST(Examples, LastDrawGivesTheLessonsMessage)
             EXPECT_FALSE(said) << example.name << ": " << said->english();
         }
     }
+}
+
+// In every language each example's note is that language's (the menu shows its title
+// and note through exampleText), and in English the file's own words.
+TEST(Examples, TextsInEveryLanguage)
+{
+    for (const std::string_view code : texts::languages()) {
+        texts::setLanguage(code);
+        for (const script::Example &e : script::examples()) {
+            const std::string notice = script::exampleText(e, script::ExampleText::Notice);
+            EXPECT_FALSE(script::exampleText(e, script::ExampleText::Title).empty());
+            if (code == "en")
+                EXPECT_EQ(notice, e.notice) << e.name;
+            else
+                EXPECT_NE(notice, e.notice) << code << ": " << e.name;
+        }
+    }
+    texts::setLanguage("en");
 }
 
 TEST(Examples, KeysAndValuesAsWritten)

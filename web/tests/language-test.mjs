@@ -3,7 +3,7 @@
 // For each of the module's languages a tab whose browser prefers it (navigator.languages)
 // opens the one-file page: its <html lang> is the language's tag, the windows' titles and
 // the panel's captions are the module's in that language (not English's, but for
-// English), and no caption of the panel, the session tools or the Spline Details panel
+// English), so are the Examples list's titles, and no caption of the panel, the session tools or the Spline Details panel
 // (after a Draw) is cut off, nor do two of the panel's controls overlap. A browser preferring a language the page lacks gets
 // English. Then the Language list: choosing one loads the page again in it with the
 // tab's session kept, a new tab keeps the browser's, and "Browser language" goes back.
@@ -37,7 +37,8 @@ const shownOf = (page) => page.evaluate(`(() => {
         .filter(([, s]) => r.left < s.right && s.left < r.right && r.top < s.bottom && s.top < r.bottom)
         .map(([b]) => a + '/' + b));
     return JSON.stringify({ lang: document.documentElement.lang, panelTitle: $('panel-title').textContent,
-        surfaceTitle: $('surface-title').textContent, captions: ['draw', 'clear', 'exit', 'curve-color'].map((id) => $(id).textContent),
+        surfaceTitle: $('surface-title').textContent, examples: [...document.querySelectorAll('#examples-list button')].map((b) => b.textContent),
+        captions: ['draw', 'clear', 'exit', 'curve-color'].map((id) => $(id).textContent),
         choice: $('language').value, options: [...$('language').options].map((o) => o.textContent), cut, overlapping });
 })()`).then(JSON.parse);
 
@@ -46,6 +47,7 @@ const expectedOf = (code) => {
     const form = JSON.parse(module.formJson());
     return { panelTitle: form.panelTitle, surfaceTitle: form.draw2DTitle,
              captions: [form.draw.text, form.clear.text, form.exit.text, form.curveColor.text],
+             examples: JSON.parse(module.examplesJson()).map((e) => e.title),
              browserChoice: JSON.parse(module.catalogJson()).PageLanguageBrowser };
 };
 const english = expectedOf('en');
@@ -68,6 +70,9 @@ try {
               && JSON.stringify(shown.captions) === JSON.stringify(expected.captions)
               && (code === 'en' || JSON.stringify(shown.captions) !== JSON.stringify(english.captions)),
               `${code}: lang="${shown.lang}", the titles and captions ${JSON.stringify([shown.panelTitle, ...shown.captions])}`);
+        check(shown.examples.length > 0 && JSON.stringify(shown.examples) === JSON.stringify(expected.examples)
+              && (code === 'en' || JSON.stringify(shown.examples) !== JSON.stringify(english.examples)),
+              `${code}: the examples' titles ${JSON.stringify(shown.examples)}`);
         check(shown.cut.length === 0 && shown.overlapping.length === 0,
               `${code}: no caption cut off (${shown.cut}) and no controls overlapping (${shown.overlapping})`);
         check(shown.choice === '' && shown.options[0] === expected.browserChoice
