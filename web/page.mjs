@@ -27,7 +27,7 @@ import './page/language.mjs';
 
 for (const [id, name] of [['draw', 'draw'], ['clear', 'clear'], ['exit', 'exit'], ['curve-color', 'curveColor'],
                           ['undo', 'undo'], ['redo', 'redo'], ['save', 'save'], ['open', 'open'], ['examples', 'examples'],
-                          ['export', 'export'], ['copy', 'copy'], ['copy-link', 'copyLink'], ['enter-point', 'enterPoint'], ['hear-curve', 'hearCurve'], ['help', 'help'],
+                          ['export', 'export'], ['copy', 'copy'], ['copy-link', 'copyLink'], ['enter-point', 'enterPoint'], ['function', 'function'], ['hear-curve', 'hearCurve'], ['help', 'help'],
                           ['details-toggle', 'details'], ['new-session', 'newSession'], ['start-new', 'newSession'],
                           ['back', 'back'], ['details-back', 'details']]) {
     $(id).addEventListener('click', () => run(name));

@@ -31,7 +31,7 @@ constexpr Command Commands[] = {
     {CommandId::Details, "details", Id::DetailsTitle, {}, {"F2"}, Place::Menu, 13, OnPage::Yes, Id::DetailsToggleLabel},
     {CommandId::ShowPanel, "showPanel", Id::ShowPanelLabel, {}, {"F3"}, Place::Drawing, 0, OnPage::No},
     {CommandId::Examples, "examples", Id::ExamplesLabel, {}, {}, Place::Menu, 1, OnPage::Yes},
-    {CommandId::Function, "function", Id::FunctionLabel, {}, {"Ctrl+F"}, Place::Menu, 16, OnPage::No},
+    {CommandId::Function, "function", Id::FunctionLabel, {}, {"Ctrl+F"}, Place::Menu, 16, OnPage::Yes},
 };
 
 constexpr bool inIdOrder()

@@ -14,6 +14,8 @@
 #include "ui/formlayout.h"
 #include "ui/help.h"
 #include "ui/plotcolor.h"
+#include "model/numbertext.h"
+#include "ui/functiondialog.h"
 #include "ui/pointdialog.h"
 
 #include <fmt/format.h>
@@ -149,6 +151,21 @@ std::string formJson()
         {"enterPointTitle", tr(texts::Id::EnterPointTitle)},
         {"pointXLabel", ui::plainLabel(ui::pointFieldLabel(ui::Axis::X))},
         {"pointYLabel", ui::plainLabel(ui::pointFieldLabel(ui::Axis::Y))},
+        {"functionTitle", tr(texts::Id::FunctionTitle)},
+        {"functionExpressionLabel", ui::plainLabel(ui::functionFieldLabel(ui::FunctionField::Expression))},
+        {"functionFromLabel", ui::plainLabel(ui::functionFieldLabel(ui::FunctionField::From))},
+        {"functionToLabel", ui::plainLabel(ui::functionFieldLabel(ui::FunctionField::To))},
+        {"functionNodesLabel", ui::plainLabel(ui::functionFieldLabel(ui::FunctionField::Nodes))},
+        {"functionSpacingLabel", ui::plainLabel(ui::functionFieldLabel(ui::FunctionField::Spacing))},
+        {"functionEqualLabel", ui::plainLabel(ui::spacingLabel(core::NodeSpacing::Equal))},
+        {"functionChebyshevLabel", ui::plainLabel(ui::spacingLabel(core::NodeSpacing::Chebyshev))},
+        {"functionSyntax", ui::functionSyntax()},
+        {"functionDefault",
+         {{"expression", ui::defaultFunction().expression},
+          {"from", model::numberText(ui::defaultFunction().a)},
+          {"to", model::numberText(ui::defaultFunction().b)},
+          {"nodes", ui::defaultFunction().n},
+          {"chebyshev", ui::defaultFunction().spacing == core::NodeSpacing::Chebyshev}}},
         {"surfaceSize", model::Session::SurfaceSize},
     }
         .dump();

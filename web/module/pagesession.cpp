@@ -11,6 +11,7 @@
 #include "model/splinereport.h"
 #include "script/sessionfile.h"
 #include "texts/catalog.h"
+#include "ui/functiondialog.h"
 #include "ui/explorereadout.h"
 #include "ui/mousebutton.h"
 
@@ -42,6 +43,29 @@ val PageSession::point(double x, double y)
     c.x = x;
     c.y = y;
     return run(c);
+}
+
+val PageSession::function(double a, double b, int n, bool chebyshev, const std::string &expression)
+{
+    model::Command c = model::functionCommand(a, b, n, chebyshev ? core::NodeSpacing::Chebyshev : core::NodeSpacing::Equal,
+                                              expression);
+    c.line = std::ptrdiff_t(m_log.commands().size()) + 1;
+    return run(c);
+}
+
+val PageSession::functionProblem(double a, double b, int n, bool chebyshev, const std::string &expression) const
+{
+    const model::FunctionSetting setting{expression, a, b, n,
+                                         chebyshev ? core::NodeSpacing::Chebyshev : core::NodeSpacing::Equal};
+    const std::optional<ui::FunctionProblem> problem = ui::functionProblem(m_log.session(), setting);
+    if (!problem)
+        return val::null();
+    static constexpr const char *Fields[] = {"expression", "from", "to", "nodes", "spacing"};
+    val v = val::object();
+    v.set("text", problem->text);
+    v.set("field", std::string(Fields[int(problem->field)]));
+    v.set("position", int(problem->position));
+    return v;
 }
 
 val PageSession::color(int r, int g, int b)

@@ -27,6 +27,11 @@ public:
     // button: 0 left, 1 middle, 2 right (a DOM MouseEvent's button).
     emscripten::val click(int col, int row, int button);
     emscripten::val point(double x, double y);
+    // The function command (Function…), chebyshev choosing Chebyshev nodes.
+    emscripten::val function(double a, double b, int n, bool chebyshev, const std::string &expression);
+    // Why the function command would refuse these on the session, {text, field, position}
+    // (ui::functionProblem; field as ui::FunctionField's name), or null.
+    emscripten::val functionProblem(double a, double b, int n, bool chebyshev, const std::string &expression) const;
     emscripten::val draw() { return run(command(model::Command::Kind::Draw)); }
     emscripten::val clear() { return run(command(model::Command::Kind::Clear)); }
     emscripten::val color(int r, int g, int b);

@@ -3,7 +3,7 @@
 // run(); each changes the page only through the controller.
 import { $ } from './module.mjs';
 import { atLessonStart, command, newSession, setEnded, showDetails, showExamples, state } from './controller.mjs';
-import { askColor, askNewSession, askPoint } from './dialogs.mjs';
+import { askColor, askFunction, askNewSession, askPoint } from './dialogs.mjs';
 import { chooseFile, copyImage, copyLink, exportImage, save } from './fileactions.mjs';
 import { showHelp } from './keys.mjs';
 import { hearCurve } from './audio.mjs';
@@ -33,6 +33,10 @@ const Commands = {
     async enterPoint() {
         const point = await askPoint();
         if (point !== null) command((session) => session.point(...point));
+    },
+    async function() {
+        const answer = await askFunction(state.session);
+        if (answer !== null) command((session) => session.function(...answer), { endsLesson: true });
     },
     async newSession() {
         if (await askNewSession()) newSession();

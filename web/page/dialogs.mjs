@@ -1,12 +1,17 @@
 // The dialogs a command asks through before it runs: Curve Color, Enter Point, the
 // question before a new session and the one before a long link. Each resolves with the answer, or null when cancelled.
-import { $, form, hexOf, module, tr, typedNumber } from './module.mjs';
+import { $, fieldNumber, form, hexOf, module, tr, typedNumber } from './module.mjs';
 import { ask, modal } from './messages.mjs';
 import { commandLabel } from './keys.mjs';
 
 $('point-title').textContent = form.enterPointTitle;
 $('point-x-label').textContent = form.pointXLabel;
 $('point-y-label').textContent = form.pointYLabel;
+$('function-title').textContent = form.functionTitle;
+for (const id of ['expression', 'from', 'to', 'nodes', 'spacing', 'equal', 'chebyshev']) {
+    $(`function-${id}-label`).textContent = form[`function${id[0].toUpperCase()}${id.slice(1)}Label`];
+}
+$('function-syntax').textContent = form.functionSyntax;
 
 // The colour chosen, starting from color (0xRRGGBB), as [r, g, b].
 export async function askColor(color) {
@@ -32,6 +37,38 @@ export async function askPoint() {
     check();
     x.select();
     if (!(await ask($('point-dialog')))) return null;
+    return check();
+}
+
+// A known function for the function command, [a, b, n, chebyshev, expression], the fields
+// opening with ui::defaultFunction. As the desktop's dialog: OK only while the command
+// would take it on the session (f at every node included), else it says why not.
+export async function askFunction(session) {
+    const d = form.functionDefault;
+    const expression = $('function-expression'), from = $('function-from'), to = $('function-to'),
+          nodes = $('function-nodes'), chebyshev = $('function-chebyshev'), ok = $('function-ok');
+    expression.value = d.expression;
+    from.value = fieldNumber(Number(d.from));
+    to.value = fieldNumber(Number(d.to));
+    nodes.value = String(d.nodes);
+    chebyshev.checked = d.chebyshev;
+    $('function-equal').checked = !d.chebyshev;
+    const check = () => {
+        const a = module.worldCoordinate(typedNumber(from.value)), b = module.worldCoordinate(typedNumber(to.value));
+        const n = /^\s*\d{1,3}\s*$/.test(nodes.value) ? Number(nodes.value) : 0;
+        const answer = [a.value, b.value, n, chebyshev.checked, expression.value.trim()];
+        const problem = a.why !== undefined ? tr('PointProblem', { axis: 'A', why: a.why })
+            : b.why !== undefined ? tr('PointProblem', { axis: 'B', why: b.why })
+            : session.functionProblem(...answer)?.text ?? '';
+        $('function-problem').textContent = problem;
+        ok.disabled = problem !== '';
+        return answer;
+    };
+    for (const field of [expression, from, to, nodes]) field.oninput = check;
+    chebyshev.onchange = $('function-equal').onchange = check;
+    check();
+    expression.select();
+    if (!(await ask($('function-dialog')))) return null;
     return check();
 }
 

@@ -95,6 +95,18 @@ async function play(page, commands, offset = 0.5) {
             await page.evaluate(`(() => { for (const [id, v] of [['point-x', ${JSON.stringify(args[0])}], ['point-y', ${JSON.stringify(args[1])}]]) {
                 const input = document.getElementById(id); input.value = v; input.dispatchEvent(new Event('input')); } })()`);
             await page.clickElement('#point-ok');
+        } else if (verb === 'function') {
+            await page.clickElement('#function');
+            await page.waitFor("document.getElementById('function-dialog').open");
+            const [from, to, nodes, spacing, ...expression] = args;
+            await page.evaluate(`(() => { for (const [id, v] of [['function-from', ${JSON.stringify(from)}], ['function-to', ${JSON.stringify(to)}],
+                    ['function-nodes', ${JSON.stringify(nodes)}], ['function-expression', ${JSON.stringify(expression.join(' '))}]]) {
+                const input = document.getElementById(id); input.value = v; input.dispatchEvent(new Event('input')); }
+                const spacing = document.getElementById(${JSON.stringify(`function-${spacing}`)}); spacing.checked = true; spacing.dispatchEvent(new Event('change')); })()`);
+            await page.clickElement('#function-ok');
+            // The command runs once the dialog's promise has resolved, after its close event.
+            await page.waitFor("!document.getElementById('function-dialog').open");
+            await page.evaluate('new Promise((resolve) => setTimeout(resolve, 50))');
         } else {
             throw new Error(`no way to play ${verb}`);
         }
@@ -613,7 +625,7 @@ try {
         .map((tr) => tr.cells[0].textContent + ': ' + tr.cells[1].textContent).filter((row) => /^(Ctrl|F[0-9])/.test(row)).join('; ')`);
     check(helpKeys === 'Ctrl+D: Draw; Ctrl+L: Clear; Ctrl+K: Curve Color; Ctrl+Q: Exit; Ctrl+O: Open; Ctrl+S: Save; '
           + 'Ctrl+E: Export Image; Ctrl+C: Copy Image; Ctrl+Shift+C: Copy Link; Ctrl+Z: Undo; Ctrl+Shift+Z: Redo; Ctrl+Y: Redo; Ctrl+P: Enter Point; '
-          + 'Ctrl+H: Hear the Curve; F1: Help; F2: Spline Details (show or hide)', `F1 lists the page's keys (${helpKeys})`);
+          + 'Ctrl+H: Hear the Curve; F1: Help; F2: Spline Details (show or hide); Ctrl+F: Function', `F1 lists the page's keys (${helpKeys})`);
     await page.clickElement('#help-dialog button');
 
     // Exit ends the program; going back finds the session as it was.
