@@ -53,8 +53,23 @@ function fitSurface() {
     const ratio = window.devicePixelRatio || 1, scale = fittedScale(ratio), side = canvasSide(scale, ratio);
     frame.style.setProperty('--surface-side', `${side.css}px`);
     if (scale !== state.surfaceScale || side.device !== state.surfaceSide) setSurfaceScale(scale, side.device);
+    alignSurface(ratio);
 }
-new ResizeObserver(fitSurface).observe($('desktop'));
+
+// Where the layout puts the canvases between device pixels (at a fractional ratio: 371 CSS
+// px is 1020.25 device pixels at 2.75), the browser blends their edge rows with what lies
+// under them; they are moved by that fraction onto the device pixels, in the document,
+// which the page's scrolling moves by whole device pixels.
+let nudge = [0, 0]; // the move now set, CSS px
+function alignSurface(ratio) {
+    const box = canvas.getBoundingClientRect();
+    const at = [(box.left - nudge[0] + window.scrollX) * ratio, (box.top - nudge[1] + window.scrollY) * ratio];
+    nudge = at.map((v) => (Math.abs(Math.round(v) - v) < 1e-3 ? 0 : (Math.round(v) - v) / ratio));
+    if (nudge[0] === 0 && nudge[1] === 0) frame.style.removeProperty('--surface-nudge');
+    else frame.style.setProperty('--surface-nudge', `${nudge[0]}px ${nudge[1]}px`);
+}
+const fitting = new ResizeObserver(fitSurface);
+for (const id of ['desktop', 'panel-window', 'surface-window']) fitting.observe($(id));
 // A window moved to a screen of another pixel ratio, or the page zoomed, keeping its size.
 (function watchRatio() {
     matchMedia(`(resolution: ${window.devicePixelRatio || 1}dppx)`).addEventListener('change', () => {

@@ -1,7 +1,9 @@
 // The page on phones, tablets and narrow windows, in headless chromium:
 //   node web/tests/phone-test.mjs NATIVE-RENDERER BUILD-WEB-DIR
 // At a 320-px window (1 device pixel a CSS pixel, where the surface scrolls in its frame),
-// a phone's 360 × 640 (3), a tablet's 768 × 1024 (2) and a laptop's 1366 × 768 (1): the
+// a phone's 360 × 640 (3), a tablet's 768 × 1024 (2), a phone of a fractional ratio (393 ×
+// 851 at 2.75, where the layout puts the surface between device pixels) and a laptop's
+// 1366 × 768 (1): the
 // page never scrolls sideways, and after points pressed on the first or last device pixel
 // of their squares and a Draw, the screen's device pixels (a screenshot at the device's
 // scale) are the native renderer's PNG of the same clicks enlarged by the whole number
@@ -46,6 +48,7 @@ const Sizes = [
     { width: 320, height: 568, deviceScaleFactor: 1, mobile: false, scale: 1 },
     { width: 360, height: 640, deviceScaleFactor: 3, mobile: true, scale: 2 },
     { width: 768, height: 1024, deviceScaleFactor: 2, mobile: true, scale: 2 },
+    { width: 393, height: 851, deviceScaleFactor: 2.75, mobile: true, scale: 2 },
     { width: 1366, height: 768, deviceScaleFactor: 1, mobile: false, scale: 1 },
 ];
 // Points inside a 320-px window's view of the frame, x increasing.
@@ -197,7 +200,7 @@ try {
         now = await sheet();
         check(!now.open && !now.inert && now.focus === 'details-toggle', `so does Escape from inside it (the focus on ${now.focus})`);
         await sheetPage.send('Target.closeTarget', { targetId: sheetPage.targetId });
-        const laptop = await openAt(browser, Sizes[3]);
+        const laptop = await openAt(browser, Sizes[4]);
         await laptop.clickElement('#details-toggle');
         const wide = await laptop.evaluate(`(() => { const r = document.getElementById('details-window').getBoundingClientRect();
             return [r.width < innerWidth / 2, document.getElementById('surface-window').inert, getComputedStyle(document.getElementById('details-back')).display]; })()`);
