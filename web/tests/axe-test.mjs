@@ -91,6 +91,9 @@ try {
         const where = `${size.width} × ${size.height} at ${size.deviceScaleFactor}`;
         const page = await browser.newPage();
         await page.send('Emulation.setDeviceMetricsOverride', metrics(size));
+        // A phone's and a tablet's screen is touch: the page's larger targets, and on the
+        // phone Spline Details as a sheet over the page, are what axe sees there.
+        if (size.mobile) await page.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
         await page.goto(pageUrl);
         await page.evaluate('localStorage.clear(); true');
         await page.reload();
