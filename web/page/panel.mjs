@@ -25,27 +25,47 @@ for (const [id, control] of [['draw', form.draw], ['clear', form.clear], ['exit'
 place($('indicator'), form.indicator);
 
 // In a language whose captions are wider than the form's rectangles, the panel is laid
-// out as the desktop's (ui::form::grown, through the module): each control as wide as its
-// text needs, its neighbours moved on with the form's gaps, the panel grown. The room is
-// measured in the form's pixels (16 to the rem), so that a larger text size grows the
-// whole panel alike as before.
+// out as the desktop's (ui::form::grown, through the module): each control as wide and
+// as high as its text needs, its neighbours moved on with the form's gaps, the panel
+// grown. The room is measured in the form's pixels (16 to the rem), so that a larger text
+// size grows the whole panel alike as before. A reader's own text spacing (wider letters,
+// words or lines), set at any time, changes what the captions need: a hidden copy of each
+// caption, which takes that spacing too, lays the panel out again when its size changes.
 {
     const controls = { instruction: 'instruction', clear: 'clear', draw: 'draw', exit: 'exit', copyright: 'copyright',
                        credit: 'credit', indicator: 'indicator', curveColor: 'curve-color' };
-    const formPixel = parseFloat(getComputedStyle(document.documentElement).fontSize) / 16;
+    const formPixel = () => parseFloat(getComputedStyle(document.documentElement).fontSize) / 16;
     function room(element) {
         if (element.textContent === '') return [0, 0];
-        const width = element.style.width;
-        element.style.width = 'max-content';
-        const needed = Math.ceil(element.getBoundingClientRect().width / formPixel - 0.01);
-        element.style.width = width;
-        return [needed, 0];
+        const { width, height } = element.style;
+        Object.assign(element.style, { width: 'max-content', height: 'auto' });
+        const box = element.getBoundingClientRect();
+        Object.assign(element.style, { width, height });
+        return [Math.ceil(box.width / formPixel() - 0.01), Math.ceil(box.height / formPixel() - 0.01)];
     }
-    const needed = Object.fromEntries(Object.entries(controls).map(([name, id]) => [name, room($(id))]));
-    const layout = JSON.parse(module.panelLayoutJson(JSON.stringify(needed)));
-    for (const [name, id] of Object.entries(controls)) place($(id), layout[name]);
-    Object.assign($('panel').style, { width: rem(layout.client[0]), height: rem(layout.client[1]) });
-    document.querySelector('.tools').style.maxWidth = rem(layout.client[0]);
+    function layOut() {
+        const needed = Object.fromEntries(Object.entries(controls).map(([name, id]) => [name, room($(id))]));
+        const layout = JSON.parse(module.panelLayoutJson(JSON.stringify(needed)));
+        for (const [name, id] of Object.entries(controls)) place($(id), layout[name]);
+        Object.assign($('panel').style, { width: rem(layout.client[0]), height: rem(layout.client[1]) });
+        document.querySelector('.tools').style.maxWidth = rem(layout.client[0]);
+    }
+    layOut();
+    const sizes = new ResizeObserver(layOut);
+    const copies = document.createElement('div');
+    copies.className = 'measures';
+    copies.setAttribute('aria-hidden', 'true');
+    for (const id of Object.values(controls)) {
+        if ($(id).textContent === '') continue;
+        const copy = $(id).cloneNode(true);
+        copy.removeAttribute('id');
+        copy.removeAttribute('style');
+        copy.tabIndex = -1;
+        copy.style.fontSize = $(id).style.fontSize;
+        copies.append(copy);
+        sizes.observe(copy);
+    }
+    $('panel').append(copies);
 }
 
 export function renderPanel(change) {

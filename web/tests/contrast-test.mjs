@@ -3,8 +3,8 @@
 //   node web/tests/contrast-test.mjs BUILD-WEB-DIR
 // Under forced colours and under "more contrast" the surface, the plots and the colour
 // swatch show exactly the pixels they show otherwise, and the chrome's text keeps at least
-// 4.5:1 against its background; at twice the default text size no control's text is cut
-// off and no two controls overlap.
+// 4.5:1 against its background; under WCAG's text spacing and at twice the default text
+// size no control's text is cut off and no two controls overlap.
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { Browser } from './devtools.mjs';
@@ -104,6 +104,16 @@ try {
     const normal = await page.evaluate(fitting);
     check(normal.draw === 59 && normal.clipped.length === 0,
           `at the default text size the panel keeps the form's pixels (Draw ${normal.draw} wide), nothing cut off${normal.clipped.length ? ': ' + normal.clipped.join(', ') : ''}`);
+    // WCAG's text spacing (1.4.12), set after start-up as a reader's style sheet sets it:
+    // the panel is laid out again and nothing is cut off or overlaps.
+    await page.evaluate(`(() => { const s = document.createElement('style'); s.id = 'spacing';
+        s.textContent = '* { line-height: 1.5 !important; letter-spacing: 0.12em !important; word-spacing: 0.16em !important; } p { margin-bottom: 2em !important; }';
+        document.head.append(s); })()`);
+    await page.evaluate('new Promise((done) => requestAnimationFrame(() => requestAnimationFrame(done)))');
+    const spaced = await page.evaluate(fitting);
+    check(spaced.clipped.length === 0 && spaced.overlapping.length === 0 && spaced.outside.length === 0 && spaced.windowsApart,
+          `with WCAG's text spacing nothing is cut off, no two controls overlap, none leaves its window${[...spaced.clipped, ...spaced.overlapping, ...spaced.outside].map((e) => ' ' + e).join('')}`);
+    await page.evaluate("document.getElementById('spacing').remove()");
     await page.send('Page.setFontSizes', { fontSizes: { standard: 32, fixed: 26 } });
     await page.reload();
     await page.clickElement('#details-toggle');
