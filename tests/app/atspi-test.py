@@ -1,10 +1,10 @@
 # The desktop program as a screen reader reads it, over AT-SPI (pyatspi), with real X
 # input (xdotool): every control in every window and dialog (the Control Panel, Spline
-# Details, Enter Point, Help, Curve Color) has a name and a role, and a check box its
-# state; the drawing surface's description follows the session through clicks, a Draw,
-# Undo and Redo; the Details plots and Explore are described, and a plot's data table
-# opens from the keyboard and closes with Escape; a message box's text can be read, and
-# the focus goes back to the button that raised it. Run by accessibility.sh, on its
+# Details, Enter Point, Help, Curve Color, Function) has a name and a role, and a check
+# box its state; the drawing surface's description follows the session through clicks,
+# a Draw, Undo and Redo; the Details plots and Explore are described, and a plot's data
+# table opens from the keyboard and closes with Escape; a message box's text can be read,
+# and the focus goes back to the button that raised it. Run by accessibility.sh, on its
 # display and buses:
 #   accessibility.sh /usr/bin/python3 atspi-test.py SPLINEPAD
 import os
@@ -194,9 +194,10 @@ def run():
     wait_for(lambda: has(draw, pyatspi.STATE_FOCUSED), 'the focus back on Draw')
     check(True, 'the focus is back on Draw after the message box')
 
-    # The other dialogs: Enter Point, Help and Curve Color (Qt's own), each closed by Escape.
+    # The other dialogs: Enter Point, Help, Curve Color (Qt's own) and Function, each closed
+    # by Escape.
     for key, role, name in (('ctrl+p', 'dialog', 'Enter Point'), ('F1', 'alert', 'splinepad Help'),
-                            ('ctrl+k', 'dialog', 'Select Color')):
+                            ('ctrl+k', 'dialog', 'Select Color'), ('ctrl+f', 'dialog', 'Function')):
         keys('Control Panel', key)
         dialog = wait_for(lambda: find(app, role, name), f'the {name} dialog')
         check_controls(dialog, name)
