@@ -26,12 +26,12 @@ constexpr Command Commands[] = {
     {CommandId::Undo, "undo", Id::UndoLabel, {}, {"Ctrl+Z"}, Place::Menu, 10, OnPage::Yes},
     {CommandId::Redo, "redo", Id::RedoLabel, {}, {"Ctrl+Shift+Z", "Ctrl+Y"}, Place::Menu, 11, OnPage::Yes},
     {CommandId::EnterPoint, "enterPoint", Id::EnterPointLabel, {}, {"Ctrl+P"}, Place::Menu, 12, OnPage::Yes},
-    {CommandId::HearCurve, "hearCurve", Id::HearCurveLabel, {}, {"Ctrl+H"}, Place::Menu, 14, OnPage::Yes},
-    {CommandId::Help, "help", Id::HelpLabel, {}, {"F1"}, Place::Menu, 15, OnPage::Yes},
-    {CommandId::Details, "details", Id::DetailsTitle, {}, {"F2"}, Place::Menu, 13, OnPage::Yes, Id::DetailsToggleLabel},
+    {CommandId::HearCurve, "hearCurve", Id::HearCurveLabel, {}, {"Ctrl+H"}, Place::Menu, 15, OnPage::Yes},
+    {CommandId::Help, "help", Id::HelpLabel, {}, {"F1"}, Place::Menu, 16, OnPage::Yes},
+    {CommandId::Details, "details", Id::DetailsTitle, {}, {"F2"}, Place::Menu, 14, OnPage::Yes, Id::DetailsToggleLabel},
     {CommandId::ShowPanel, "showPanel", Id::ShowPanelLabel, {}, {"F3"}, Place::Drawing, 0, OnPage::No},
     {CommandId::Examples, "examples", Id::ExamplesLabel, {}, {}, Place::Menu, 1, OnPage::Yes},
-    {CommandId::Function, "function", Id::FunctionLabel, {}, {"Ctrl+F"}, Place::Menu, 16, OnPage::Yes},
+    {CommandId::Function, "function", Id::FunctionLabel, {}, {"Ctrl+F"}, Place::Menu, 13, OnPage::Yes},
 };
 
 constexpr bool inIdOrder()
