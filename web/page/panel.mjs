@@ -44,12 +44,24 @@ place($('indicator'), form.indicator);
         return [Math.ceil(box.width / formPixel() - 0.01), Math.ceil(box.height / formPixel() - 0.01)];
     }
     function layOut() {
+        windowBox.classList.remove('flow'); // measured in the form's layout
         const needed = Object.fromEntries(Object.entries(controls).map(([name, id]) => [name, room($(id))]));
         const layout = JSON.parse(module.panelLayoutJson(JSON.stringify(needed)));
         for (const [name, id] of Object.entries(controls)) place($(id), layout[name]);
         Object.assign($('panel').style, { width: rem(layout.client[0]), height: rem(layout.client[1]) });
         document.querySelector('.tools').style.maxWidth = rem(layout.client[0]);
+        formWidth = layout.client[0];
+        flowIfWide();
     }
+    // Where the form is wider than the page has room for (a phone at a large text size),
+    // its controls flow in rows instead, each at its own size (page.css's .flow).
+    let formWidth = 0;
+    const windowBox = $('panel-window');
+    function flowIfWide() {
+        const width = formWidth * formPixel() + (windowBox.offsetWidth - windowBox.clientWidth);
+        windowBox.classList.toggle('flow', width > $('desktop').clientWidth);
+    }
+    new ResizeObserver(flowIfWide).observe($('desktop'));
     layOut();
     const sizes = new ResizeObserver(layOut);
     const copies = document.createElement('div');

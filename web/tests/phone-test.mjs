@@ -15,7 +15,8 @@
 // (the examples list and Spline Details open) and in each dialog is at least 24 × 24 CSS px.
 // On the phone, Spline Details is a sheet over the whole screen with the page under it
 // inert, the focus on its Back button; Back, and Escape, close it and give the focus back
-// to the Details button. At the laptop's size it is a window beside the others.
+// to the Details button. At the laptop's size it is a window beside the others. At twice
+// the text size, the Control Panel's controls flow in rows on the phone.
 import { spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -206,6 +207,31 @@ try {
             return [r.width < innerWidth / 2, document.getElementById('surface-window').inert, getComputedStyle(document.getElementById('details-back')).display]; })()`);
         check(wide.join() === 'true,false,none', `at the laptop's size it is a window beside the others, with no Back button (${wide})`);
         await laptop.send('Target.closeTarget', { targetId: laptop.targetId });
+    }
+
+    // At twice the browser's text size the Control Panel's form is wider than the phone:
+    // its controls flow in rows, inside the window, none over another or cut off.
+    {
+        const big = await browser.newPage();
+        await big.send('Emulation.setDeviceMetricsOverride', { width: phone.width, height: phone.height, deviceScaleFactor: ratio, mobile: true });
+        await big.send('Page.setFontSizes', { fontSizes: { standard: 32, fixed: 26 } });
+        await big.goto(pageUrl);
+        const laid = await big.evaluate(`(() => {
+            const w = document.getElementById('panel-window').getBoundingClientRect();
+            const boxes = Array.from(document.querySelectorAll('#panel > *')).filter((e) => e.textContent !== '' || e.id === 'indicator')
+                .map((e) => ({ id: e.id, r: e.getBoundingClientRect(), cut: e.scrollWidth > e.clientWidth + 1 }));
+            const faults = [];
+            for (const [k, a] of boxes.entries()) {
+                if (a.r.left < w.left || a.r.right > w.right) faults.push(a.id + ' outside the window');
+                if (a.cut) faults.push(a.id + ' cut off');
+                for (const b of boxes.slice(k + 1))
+                    if (a.r.left < b.r.right && b.r.left < a.r.right && a.r.top < b.r.bottom && b.r.top < a.r.bottom) faults.push(a.id + ' over ' + b.id);
+            }
+            return { wide: document.scrollingElement.scrollWidth, flows: document.getElementById('panel-window').classList.contains('flow'), faults };
+        })()`);
+        check(laid.flows && laid.wide <= phone.width && laid.faults.length === 0,
+              `at twice the text size the Control Panel flows in rows on the phone, the page ${laid.wide} px wide${laid.faults.length ? ': ' + laid.faults.join('; ') : ''}`);
+        await big.send('Target.closeTarget', { targetId: big.targetId });
     }
 
     // A finger sliding left across the surface in a 320-px window scrolls its frame.
