@@ -218,7 +218,7 @@ try {
         await big.goto(pageUrl);
         const laid = await big.evaluate(`(() => {
             const w = document.getElementById('panel-window').getBoundingClientRect();
-            const boxes = Array.from(document.querySelectorAll('#panel > *')).filter((e) => e.textContent !== '' || e.id === 'indicator')
+            const boxes = Array.from(document.querySelectorAll('#panel > :not(.measures)')).filter((e) => e.textContent !== '' || e.id === 'indicator')
                 .map((e) => ({ id: e.id, r: e.getBoundingClientRect(), cut: e.scrollWidth > e.clientWidth + 1 }));
             const faults = [];
             for (const [k, a] of boxes.entries()) {
