@@ -107,6 +107,14 @@ session.delete();
 // The page.
 const pageUrl = pathToFileURL(path.resolve(buildDir, 'splinepad.html')).href;
 const kept = (page) => page.evaluate("localStorage.getItem('splinepad-session-' + sessionStorage.getItem('splinepad-slot'))");
+// Opens a link on the page showing pageUrl: only the fragment changes, so the page stays
+// loaded and opens it on hashchange, unpacking it after the navigation has returned; wait
+// until the session kept changes (or a while, for a link that changes nothing).
+async function openLink(page, fragment) {
+    const before = await kept(page);
+    await page.goto(`${pageUrl}#${fragment}`);
+    for (let i = 0; i < 250 && (await kept(page)) === before; i++) await new Promise((r) => setTimeout(r, 20));
+}
 const browser = await Browser.launch();
 await browser.send('Browser.grantPermissions', { permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
 try {
@@ -117,7 +125,7 @@ try {
     await page.goto(pageUrl);
     await page.clickElement('#surface'); // a point of its own, which the Open replaces
     const own = await kept(page);
-    await page.goto(`${pageUrl}#${fromDesktop.split('#')[1]}`);
+    await openLink(page, fromDesktop.split('#')[1]);
     check((await kept(page)) === expected, 'the page opens the desktop\'s link as the same session');
     check((await page.evaluate('location.href')) === pageUrl, 'and its address loses the link');
     await page.clickElement('#undo');
@@ -151,7 +159,7 @@ try {
 
     // Long: 150 typed points, past 2,000 characters.
     const points = Array.from({ length: 150 }, (_, i) => `point ${i / 7} ${Math.sqrt(i)}`).join('\n') + '\n';
-    await page.goto(`${pageUrl}#${desktop('make', Page, points).trimEnd().split('#')[1]}`);
+    await openLink(page, desktop('make', Page, points).trimEnd().split('#')[1]);
     await page.evaluate("navigator.clipboard.writeText('before')");
     await page.clickElement('#copy-link');
     await page.waitFor("document.getElementById('link-dialog').open");
