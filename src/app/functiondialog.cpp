@@ -3,7 +3,6 @@
 #include "uitext.h"
 
 #include "model/numbertext.h"
-#include "script/script.h"
 #include "ui/functiondialog.h"
 
 #include <QButtonGroup>
@@ -16,8 +15,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include <charconv>
 #include <string>
+#include <variant>
 
 namespace app {
 namespace {
@@ -100,34 +99,14 @@ FunctionDialog::FunctionDialog(const model::Session &session, QWidget *parent) :
 void FunctionDialog::check()
 {
     m_command.reset();
-    const std::string separator = decimalSeparator();
-    std::string why;
-    QString problem;
-    const auto end = [&](const QLineEdit *field, ui::FunctionField which) -> std::optional<double> {
-        const std::optional<double> v = script::parseWorldCoordinate(
-            model::fieldNumberText(field->text().trimmed().toStdString(), separator), &why, script::Wording::Users);
-        if (!v && problem.isEmpty())
-            problem = QString::fromStdString(ui::functionEndProblem(which, why));
-        return v;
-    };
-    const std::optional<double> a = end(m_from, ui::FunctionField::From);
-    const std::optional<double> b = end(m_to, ui::FunctionField::To);
-    if (a && b) {
-        // n as a whole number; anything else is out of range, as the command says.
-        const std::string nodes = m_nodes->text().trimmed().toStdString();
-        int n = 0;
-        const auto [at, error] = std::from_chars(nodes.data(), nodes.data() + nodes.size(), n);
-        if (error != std::errc() || at != nodes.data() + nodes.size())
-            n = 0;
-        const model::FunctionSetting setting{m_expression->text().trimmed().toStdString(), *a, *b, n,
-                                             m_chebyshev->isChecked() ? core::NodeSpacing::Chebyshev
-                                                                      : core::NodeSpacing::Equal};
-        if (const std::optional<ui::FunctionProblem> refused = ui::functionProblem(m_session, setting))
-            problem = QString::fromStdString(refused->text);
-        else
-            m_command = model::functionCommand(setting.a, setting.b, setting.n, setting.spacing, setting.expression);
-    }
-    m_problem->setText(problem);
+    const auto read = ui::readFunctionFields(
+        m_session,
+        {m_expression->text().toStdString(), m_from->text().toStdString(), m_to->text().toStdString(),
+         m_nodes->text().toStdString(), m_chebyshev->isChecked() ? core::NodeSpacing::Chebyshev : core::NodeSpacing::Equal},
+        decimalSeparator());
+    if (const auto *setting = std::get_if<model::FunctionSetting>(&read))
+        m_command = model::functionCommand(setting->a, setting->b, setting->n, setting->spacing, setting->expression);
+    m_problem->setText(m_command ? QString() : QString::fromStdString(std::get<ui::FunctionProblem>(read).text));
     m_buttons->button(QDialogButtonBox::Ok)->setEnabled(m_command.has_value());
 }
 

@@ -159,7 +159,7 @@ Outcome Session::ClearImage()
 
 std::variant<std::vector<core::TPoint3D>, Message> Session::functionPoints(const FunctionSetting &function) const
 {
-    constexpr int Fewest = 2;
+    constexpr int Fewest = FewestFunctionNodes;
     if (function.n < Fewest || function.n > core::NaturalSpline::MaxNodes)
         return Message{Message::Kind::Information,
                        texts::Id::FunctionCountOutOfRange,

@@ -52,6 +52,8 @@ class Session
 public:
     static constexpr int SurfaceSize = 500;
     static constexpr int MarkerArm = 10;
+    // The Function command's fewest nodes (its most: core::NaturalSpline::MaxNodes).
+    static constexpr int FewestFunctionNodes = 2;
 
     Session();
 

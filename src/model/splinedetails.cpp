@@ -5,11 +5,13 @@
 #include "splineformula.h"
 
 #include "core/spline.h"
+#include "plot/overlays.h"
 #include "texts/catalog.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <tuple>
 
 namespace model {
 namespace {
@@ -277,6 +279,76 @@ std::string errorHtml(const SplineReport::Function &function)
     return html + "</table>";
 }
 
+// The Error section's plots: s − f of each spline and p − f against x, in the colours
+// of their overlays, and the largest error of each against n on log scales, the orders
+// being the slopes there.
+std::vector<SplineDetails::Plot> errorPlotsOf(const SplineReport::Function &function)
+{
+    using Plot = SplineDetails::Plot;
+    const FunctionError &e = function.error;
+    const auto color = [](std::string_view overlay) {
+        for (const plot::Overlay &o : plot::OverlayTable)
+            if (o.name == overlay)
+                return o.pen.color;
+        return plot::Rgb{};
+    };
+    const auto add = [](Plot &plot, Plot::Curve curve, std::vector<std::array<double, 2>> line) {
+        if (line.empty())
+            return;
+        std::size_t k = 0;
+        while (k < plot.curves.size() && plot.curves[k].name != curve.name)
+            ++k;
+        if (k == plot.curves.size())
+            plot.curves.push_back(std::move(curve));
+        plot.lines.push_back(std::move(line));
+        plot.curveOf.push_back(k);
+    };
+    const auto samples = [](const std::optional<FunctionError::Curve> &c) {
+        std::vector<std::array<double, 2>> line;
+        if (c)
+            for (const core::TPoint3D &p : c->samples)
+                line.push_back({p.x, p.y});
+        return line;
+    };
+    const std::string x = tr(Id::DetailsPlotXColumn), none = tr(Id::DetailsErrorNone);
+
+    Plot splines{tr(Id::DetailsErrorSplinesPlot), none, false, false, {}, x, tr(Id::DetailsErrorSplinesColumn)};
+    const std::tuple<Id, std::string_view, const std::optional<FunctionError::Curve> *> spline[] = {
+        {Id::DetailsNatural, "exact", &e.natural},
+        {Id::DetailsNotAKnot, "not-a-knot", &e.notAKnot},
+        {Id::DetailsClamped, "clamped", &e.clamped},
+        {Id::DetailsPeriodic, "periodic", &e.periodic},
+    };
+    for (const auto &[name, overlay, curve] : spline)
+        add(splines, {tr(name), color(overlay)}, samples(*curve));
+
+    Plot polynomial{tr(Id::DetailsErrorPolynomialPlot), none, false, false, {}, x, tr(Id::DetailsErrorPolynomialColumn)};
+    add(polynomial, {tr(Id::DetailsPolynomial), color("polynomial")}, samples(e.polynomial));
+
+    Plot convergence{tr(Id::DetailsConvergencePlot), none, true, true, {}, "n", tr(Id::DetailsConvergenceColumn)};
+    convergence.logX = true;
+    const std::tuple<Id, std::string_view, std::optional<double> FunctionError::Row::*> column[] = {
+        {Id::DetailsNatural, "exact", &FunctionError::Row::natural},
+        {Id::DetailsNotAKnot, "not-a-knot", &FunctionError::Row::notAKnot},
+        {Id::DetailsClamped, "clamped", &FunctionError::Row::clamped},
+        {Id::DetailsPolynomial, "polynomial", &FunctionError::Row::polynomial},
+    };
+    for (const auto &[name, overlay, member] : column) {
+        // A row without the value (f undefined at a node for that n) breaks the line.
+        std::vector<std::array<double, 2>> line;
+        for (const FunctionError::Row &r : e.convergence) {
+            if (const std::optional<double> &v = r.*member) {
+                line.push_back({double(r.n), *v});
+                continue;
+            }
+            add(convergence, {tr(name), color(overlay)}, std::move(line));
+            line.clear();
+        }
+        add(convergence, {tr(name), color(overlay)}, std::move(line));
+    }
+    return {std::move(splines), std::move(polynomial), std::move(convergence)};
+}
+
 std::string faultText(const SplineReport::Fault &f)
 {
     const std::string where = f.stage == SplineReport::Fault::Stage::Sweeps
@@ -358,10 +430,11 @@ std::string plotSummary(const SplineDetails::Plot &plot)
 
 std::string plotTableHtml(const SplineDetails::Plot &plot)
 {
-    const bool pieces = plot.lines.size() > 1;
+    const bool curves = !plot.curves.empty();
+    const bool pieces = curves || plot.lines.size() > 1;
     std::vector<std::string> titles{escapeHtml(plot.xName), escapeHtml(plot.yName)};
     if (pieces)
-        titles.insert(titles.begin(), tr(Id::DetailsPlotPieceColumn));
+        titles.insert(titles.begin(), tr(curves ? Id::DetailsErrorCurveColumn : Id::DetailsPlotPieceColumn));
     std::string html = "<table>" + row(titles, "th");
     for (std::size_t k = 0; k < plot.lines.size(); ++k)
         for (const auto &p : plot.lines[k]) {
@@ -369,7 +442,8 @@ std::string plotTableHtml(const SplineDetails::Plot &plot)
                 continue;
             std::vector<std::string> cells{stored(p[0]), stored(p[1])};
             if (pieces)
-                cells.insert(cells.begin(), std::to_string(k + 1));
+                cells.insert(cells.begin(),
+                             curves ? escapeHtml(plot.curves[plot.curveOf[k]].name) : std::to_string(k + 1));
             html += row(cells);
         }
     return html + "</table>";
@@ -377,7 +451,12 @@ std::string plotTableHtml(const SplineDetails::Plot &plot)
 
 bool SplineDetails::Plot::drawable(const std::array<double, 2> &p) const
 {
-    return std::isfinite(p[0]) && std::isfinite(p[1]) && !(log && p[1] <= 0);
+    return std::isfinite(p[0]) && std::isfinite(p[1]) && !(log && p[1] <= 0) && !(logX && p[0] <= 0);
+}
+
+double SplineDetails::Plot::drawnX(double x) const
+{
+    return logX ? std::log10(x) : x;
 }
 
 double SplineDetails::Plot::drawnY(double y) const
@@ -391,7 +470,7 @@ SplineDetails::Plot::Axes SplineDetails::Plot::axes() const
     double xMin = INFINITY, xMax = -INFINITY, yMin = INFINITY, yMax = -INFINITY;
     for (const auto &line : lines)
         for (const auto &p : line) {
-            if (!std::isfinite(p[0]) || !std::isfinite(p[1]))
+            if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || (logX && p[0] <= 0))
                 continue;
             xMin = std::min(xMin, p[0]);
             xMax = std::max(xMax, p[0]);
@@ -415,11 +494,11 @@ SplineDetails::Plot::Axes SplineDetails::Plot::axes() const
         yMax += 1;
     }
     if (xMax == xMin) {
-        xMin -= 1;
-        xMax += 1;
+        xMin = logX ? xMin / 2 : xMin - 1;
+        xMax = logX ? xMax * 2 : xMax + 1;
     }
-    a.xMin = xMin;
-    a.xMax = xMax;
+    a.xMin = drawnX(xMin);
+    a.xMax = drawnX(xMax);
     a.yMin = yMin;
     a.yMax = yMax;
     a.xMinLabel = displayNumber(xMin, AxisDigits);
@@ -481,8 +560,10 @@ SplineDetails SplineDetails::of(const SplineReport &report)
     details.numbersHtml += element("h3", tr(d.fault ? Id::DetailsPiecesBeforeFaultHeading : Id::DetailsPiecesHeading))
                          + element("p", tr(Id::DetailsPiecesForm)) + piecesHtml(d.pieces);
     details.numbersHtml += formulaHtml(report) + endConditionsHtml(d) + interpolantsHtml(d) + parametricHtml(d);
-    if (report.function)
+    if (report.function) {
         details.numbersHtml += errorHtml(*report.function);
+        details.errorPlots = errorPlotsOf(*report.function);
+    }
     return details;
 }
 

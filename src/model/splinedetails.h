@@ -2,6 +2,8 @@
 
 #include "splinereport.h"
 
+#include "plot/rgb.h"
+
 #include <array>
 #include <utility>
 #include <optional>
@@ -29,6 +31,17 @@ struct SplineDetails
         bool markers = false; // a dot on every vertex
         std::vector<std::vector<std::array<double, 2>>> lines;
         std::string xName, yName; // what x and y are, as the data table's columns name them
+        bool logX = false; // x on a log scale too (a log–log plot); x ≤ 0 is not drawn
+        // A plot of several curves (the Error section's): each curve's name and colour,
+        // and for lines[i] its curve, curveOf[i]; with none, every line is the one curve
+        // in the plots' colour of the curve colour, each line a piece of it.
+        struct Curve
+        {
+            std::string name;
+            plot::Rgb color;
+        };
+        std::vector<Curve> curves;
+        std::vector<std::size_t> curveOf;
 
         // How every painter lays a plot out, in pixels: the frame's margins (the y
         // labels left of it, the title's band and a gap above, the x labels below) and
@@ -56,6 +69,7 @@ struct SplineDetails
         // Whether the point is drawn as a vertex of its line (finite, and positive on a
         // log scale), and its drawn y.
         bool drawable(const std::array<double, 2> &p) const;
+        double drawnX(double x) const;
         double drawnY(double y) const;
     };
 
@@ -66,6 +80,10 @@ struct SplineDetails
     // The numbers: the points; the last Draw's nodes, widths, moments, exact moments and
     // their differences; its pieces; its formula; the other end conditions.
     std::string numbersHtml;
+    // After a function command (the Error section, whose tables are their numbers): the
+    // splines' s − f, the polynomial's p − f, and the convergence of the largest error
+    // with n (log–log); none otherwise.
+    std::vector<Plot> errorPlots;
 
     static constexpr int SlopeSamplesPerPiece = 32;
 

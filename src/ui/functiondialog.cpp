@@ -1,7 +1,10 @@
 #include "functiondialog.h"
 
+#include "model/numbertext.h"
+#include "script/script.h"
 #include "texts/catalog.h"
 
+#include <charconv>
 #include <variant>
 
 namespace ui {
@@ -24,7 +27,7 @@ std::string functionFieldLabel(FunctionField field)
         return texts::tr(Id::FunctionToLabel);
     case FunctionField::Nodes:
         return texts::tr(Id::FunctionNodesLabel,
-                         {{"low", "2"}, {"high", std::to_string(core::NaturalSpline::MaxNodes)}});
+                         {{"low", std::to_string(model::Session::FewestFunctionNodes)}, {"high", std::to_string(core::NaturalSpline::MaxNodes)}});
     case FunctionField::Spacing:
         return texts::tr(Id::FunctionSpacingLabel);
     }
@@ -68,6 +71,46 @@ std::optional<FunctionProblem> functionProblem(const model::Session &session, co
 std::string functionEndProblem(FunctionField field, std::string_view why)
 {
     return texts::tr(Id::PointProblem, {{"axis", field == FunctionField::From ? "A" : "B"}, {"why", why}});
+}
+
+namespace {
+
+std::string trimmed(std::string_view text)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return std::string(text);
+}
+
+} // namespace
+
+std::variant<model::FunctionSetting, FunctionProblem> readFunctionFields(const model::Session &session,
+                                                                         const FunctionFields &fields,
+                                                                         std::string_view separator)
+{
+    double ends[2] = {};
+    const FunctionField endField[2] = {FunctionField::From, FunctionField::To};
+    const std::string *endText[2] = {&fields.from, &fields.to};
+    for (int i = 0; i < 2; ++i) {
+        std::string why;
+        const std::optional<double> v = script::parseWorldCoordinate(
+            model::fieldNumberText(trimmed(*endText[i]), separator), &why, script::Wording::Users);
+        if (!v)
+            return FunctionProblem{endField[i], 0, functionEndProblem(endField[i], why)};
+        ends[i] = *v;
+    }
+    const std::string nodes = trimmed(fields.nodes);
+    int n = 0;
+    const auto [at, error] = std::from_chars(nodes.data(), nodes.data() + nodes.size(), n);
+    if (error != std::errc() || at != nodes.data() + nodes.size())
+        n = 0;
+    const model::FunctionSetting setting{trimmed(fields.expression), ends[0], ends[1], n, fields.spacing};
+    if (std::optional<FunctionProblem> problem = functionProblem(session, setting))
+        return *std::move(problem);
+    return setting;
 }
 
 } // namespace ui

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <variant>
 
 // The Function dialog, in both front ends: what it opens with, its fields' words, and
 // what it says when the Function command would refuse what was typed, before it runs (so
@@ -40,5 +42,21 @@ std::optional<FunctionProblem> functionProblem(const model::Session &session, co
 // What the dialog says when the interval's end in field (From or To) is not a number,
 // why being script::parseWorldCoordinate's reason.
 std::string functionEndProblem(FunctionField field, std::string_view why);
+
+// The dialog's fields as typed.
+struct FunctionFields
+{
+    std::string expression, from, to, nodes;
+    core::NodeSpacing spacing = core::NodeSpacing::Equal;
+};
+
+// The fields read as both dialogs read them: the ends as Enter Point reads its fields
+// (separator, the user's decimal separator, or the point; never a grouping), n as a whole
+// number (anything else is out of range, as the command says), the expression trimmed;
+// then the command's own check on session. The setting the command takes, or the first
+// problem.
+std::variant<model::FunctionSetting, FunctionProblem> readFunctionFields(const model::Session &session,
+                                                                         const FunctionFields &fields,
+                                                                         std::string_view separator);
 
 } // namespace ui

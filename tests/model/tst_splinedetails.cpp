@@ -5,11 +5,14 @@
 #include "model/message.h"
 #include "model/session.h"
 #include "model/splinedetails.h"
+#include "plot/overlays.h"
 #include "texts/languages.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -147,4 +150,52 @@ TEST(SplineDetailsTest, AFunctionAddsTheErrorSection)
     EXPECT_NE(html.find("order p"), std::string::npos);
     s.ClearImage();
     EXPECT_EQ(model::SplineDetails::of(model::SplineReport::build(s)).numbersHtml.find("Error against"), std::string::npos);
+}
+
+// Its plots: the splines' errors in their overlays' colours, the polynomial's, and the
+// convergence on log scales from n = 4 to 51 (each curve's slope there its order, about
+// −2 for natural and −4 for not-a-knot on sin); the data table names each value's curve.
+TEST(SplineDetailsTest, AFunctionPlotsItsErrorsAndTheirConvergence)
+{
+    model::Session s;
+    EXPECT_TRUE(model::SplineDetails::of(model::SplineReport::build(s)).errorPlots.empty());
+    s.SetFunction({"sin(x)", -4, 4, 9, core::NodeSpacing::Equal});
+    const auto plots = model::SplineDetails::of(model::SplineReport::build(s)).errorPlots;
+    ASSERT_EQ(plots.size(), 3u);
+    const auto names = [](const model::SplineDetails::Plot &p) {
+        std::vector<std::string> n;
+        for (const auto &c : p.curves)
+            n.push_back(c.name);
+        return n;
+    };
+    // sin(−4) ≠ sin(4): no periodic spline.
+    EXPECT_EQ(names(plots[0]), (std::vector<std::string>{"Natural", "Not-a-knot", "Clamped"}));
+    EXPECT_EQ(plots[0].curves[1].color, plot::OverlayTable[3].pen.color); // not-a-knot's green
+    EXPECT_EQ(plots[0].lines[0].size(), 8u * model::FunctionError::SamplesPerPiece + 1);
+    EXPECT_EQ(names(plots[1]), (std::vector<std::string>{"Polynomial (p − f)"}));
+
+    const model::SplineDetails::Plot &c = plots[2];
+    EXPECT_TRUE(c.log && c.logX);
+    ASSERT_EQ(c.lines.size(), 4u);
+    const auto axes = c.axes();
+    EXPECT_DOUBLE_EQ(axes.xMin, std::log10(4.0));
+    EXPECT_DOUBLE_EQ(axes.xMax, std::log10(51.0));
+    EXPECT_EQ(axes.xMinLabel, "4");
+    EXPECT_EQ(axes.xMaxLabel, "51");
+    const auto slope = [&](std::size_t line) {
+        const auto &l = c.lines[line];
+        const auto &a = l[l.size() - 21], &b = l.back(); // n = 31 and 51
+        return (c.drawnY(b[1]) - c.drawnY(a[1])) / (c.drawnX(b[0]) - c.drawnX(a[0]));
+    };
+    EXPECT_NEAR(slope(0), -2, 0.4);
+    EXPECT_NEAR(slope(1), -4, 0.4);
+    const std::string table = model::plotTableHtml(c);
+    const std::size_t head = table.find(">curve</th>");
+    ASSERT_NE(head, std::string::npos);
+    EXPECT_LT(head, table.find(">n</th>"));
+    EXPECT_LT(table.find(">n</th>"), table.find(">largest error</th>"));
+    const std::size_t last = table.rfind(">Not-a-knot</td>");
+    ASSERT_NE(last, std::string::npos);
+    const std::string lastRow = table.substr(last, table.find("</tr>", last) - last); // not-a-knot's n = 51
+    EXPECT_NE(lastRow.find(">51</td>"), std::string::npos) << lastRow;
 }

@@ -52,4 +52,38 @@ TEST(FunctionDialog, NamesTheFieldTheCommandWouldRefuse)
     }
 }
 
+// The fields as typed: the ends with the user's decimal separator or the point, n whole,
+// the first problem (the ends before the command's own check).
+TEST(FunctionDialog, ReadsTheFieldsAsTyped)
+{
+    const model::Session session;
+    const auto read = [&](ui::FunctionFields f) { return ui::readFunctionFields(session, f, ","); };
+    const auto taken = read({" 1/(1+x^2) ", "-4,5", " 4.5", " 11 ", core::NodeSpacing::Chebyshev});
+    ASSERT_TRUE(std::holds_alternative<model::FunctionSetting>(taken));
+    EXPECT_EQ(std::get<model::FunctionSetting>(taken),
+              (model::FunctionSetting{"1/(1+x^2)", -4.5, 4.5, 11, core::NodeSpacing::Chebyshev}));
+
+    struct Case
+    {
+        ui::FunctionFields fields;
+        FunctionField field;
+        std::string text;
+    };
+    const Case cases[] = {
+        {{"x", "", "1", "5"}, FunctionField::From, "A is not a number."},
+        {{"x", "0", "1.000,5", "5"}, FunctionField::To, "B is not a number."},
+        {{"x(", "a", "1", "5"}, FunctionField::From, "A is not a number."},
+        {{"x", "0", "1", "3.5"}, FunctionField::Nodes, "A function is sampled at 2 to 51 nodes, not 0."},
+        {{"x(", "0", "1", "5"}, FunctionField::Expression,
+         "f(x) cannot be read: at character 2: expected an operator (+ - * / ^), a closing parenthesis or the end."},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto r = read(c.fields);
+        ASSERT_TRUE(std::holds_alternative<ui::FunctionProblem>(r));
+        EXPECT_EQ(std::get<ui::FunctionProblem>(r).field, c.field);
+        EXPECT_EQ(std::get<ui::FunctionProblem>(r).text, c.text);
+    }
+}
+
 } // namespace

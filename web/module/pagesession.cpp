@@ -53,18 +53,27 @@ val PageSession::function(double a, double b, int n, bool chebyshev, const std::
     return run(c);
 }
 
-val PageSession::functionProblem(double a, double b, int n, bool chebyshev, const std::string &expression) const
+val PageSession::functionFields(const std::string &expression, const std::string &from, const std::string &to,
+                                const std::string &nodes, bool chebyshev) const
 {
-    const model::FunctionSetting setting{expression, a, b, n,
-                                         chebyshev ? core::NodeSpacing::Chebyshev : core::NodeSpacing::Equal};
-    const std::optional<ui::FunctionProblem> problem = ui::functionProblem(m_log.session(), setting);
-    if (!problem)
-        return val::null();
-    static constexpr const char *Fields[] = {"expression", "from", "to", "nodes", "spacing"};
+    const auto read = ui::readFunctionFields(
+        m_log.session(),
+        {expression, from, to, nodes, chebyshev ? core::NodeSpacing::Chebyshev : core::NodeSpacing::Equal}, ",");
     val v = val::object();
-    v.set("text", problem->text);
-    v.set("field", std::string(Fields[int(problem->field)]));
-    v.set("position", int(problem->position));
+    if (const auto *f = std::get_if<model::FunctionSetting>(&read)) {
+        val setting = val::array();
+        for (const val &item : {val(f->a), val(f->b), val(f->n), val(f->spacing == core::NodeSpacing::Chebyshev),
+                                val(f->expression)})
+            setting.call<void>("push", item);
+        v.set("setting", setting);
+        return v;
+    }
+    static constexpr const char *Fields[] = {"expression", "from", "to", "nodes", "spacing"};
+    const ui::FunctionProblem &p = std::get<ui::FunctionProblem>(read);
+    val problem = val::object();
+    problem.set("field", std::string(Fields[int(p.field)]));
+    problem.set("text", p.text);
+    v.set("problem", problem);
     return v;
 }
 
@@ -249,6 +258,59 @@ val arrayOf(std::initializer_list<val> items)
 
 } // namespace
 
+namespace {
+
+// One plot of the Details content as the page paints it (PageSession::details).
+val plotValue(const model::SplineDetails::Plot &p)
+{
+    val plot = val::object();
+    plot.set("title", p.title);
+    plot.set("note", p.note);
+    plot.set("markers", p.markers);
+    plot.set("summary", model::plotSummary(p));
+    const model::SplineDetails::Plot::Axes axes = p.axes();
+    if (!axes.empty) {
+        // The drawn x and y (log10 on a log scale) of each vertex, null where it has none.
+        val lines = val::array();
+        for (const auto &line : p.lines) {
+            val points = val::array();
+            for (const auto &point : line) {
+                const bool finite = std::isfinite(point[0]) && std::isfinite(point[1]);
+                points.call<void>("push", !finite ? val::null()
+                                          : p.drawable(point) ? arrayOf({val(p.drawnX(point[0])), val(p.drawnY(point[1]))})
+                                          : p.logX && point[0] <= 0 ? val::null()
+                                                                    : arrayOf({val(p.drawnX(point[0])), val::null()}));
+            }
+            lines.call<void>("push", points);
+        }
+        plot.set("lines", lines);
+        val ticks = val::array();
+        for (const auto &[y, label] : axes.yTicks)
+            ticks.call<void>("push", arrayOf({val(y), val(label)}));
+        plot.set("axes", arrayOf({val(axes.xMin), val(axes.xMax), val(axes.yMin), val(axes.yMax)}));
+        plot.set("xLabels", arrayOf({val(axes.xMinLabel), val(axes.xMaxLabel)}));
+        plot.set("yTicks", ticks);
+        if (axes.zeros)
+            plot.set("zeros", texts::tr(texts::Id::DetailsPlotZeros));
+    }
+    if (!p.curves.empty()) {
+        val curves = val::array(), curveOf = val::array();
+        for (const model::SplineDetails::Plot::Curve &c : p.curves) {
+            val curve = val::object();
+            curve.set("name", c.name);
+            curve.set("color", arrayOf({val(c.color.r), val(c.color.g), val(c.color.b)}));
+            curves.call<void>("push", curve);
+        }
+        for (const std::size_t k : p.curveOf)
+            curveOf.call<void>("push", double(k));
+        plot.set("curves", curves);
+        plot.set("curveOf", curveOf);
+    }
+    return plot;
+}
+
+} // namespace
+
 val PageSession::details(double left, double right) const
 {
     const model::SplineReport report = model::SplineReport::build(m_log.session(), {left, right});
@@ -261,40 +323,14 @@ val PageSession::details(double left, double right) const
         v.set("hint", *details.hint);
     v.set("numbersHtml", details.numbersHtml);
     v.set("formulaExists", model::SplineFormula::of(report).exists());
-    val plots = val::array();
-    for (const model::SplineDetails::Plot &p : details.plots) {
-        val plot = val::object();
-        plot.set("title", p.title);
-        plot.set("note", p.note);
-        plot.set("markers", p.markers);
-        plot.set("summary", model::plotSummary(p));
-        const model::SplineDetails::Plot::Axes axes = p.axes();
-        if (!axes.empty) {
-            // The drawn y (log10 on a log scale) of each vertex, null where it has none.
-            val lines = val::array();
-            for (const auto &line : p.lines) {
-                val points = val::array();
-                for (const auto &point : line) {
-                    const bool finite = std::isfinite(point[0]) && std::isfinite(point[1]);
-                    points.call<void>("push", finite ? arrayOf({
-                                                          val(point[0]), p.drawable(point) ? val(p.drawnY(point[1])) : val::null()})
-                                                     : val::null());
-                }
-                lines.call<void>("push", points);
-            }
-            plot.set("lines", lines);
-            val ticks = val::array();
-            for (const auto &[y, label] : axes.yTicks)
-                ticks.call<void>("push", arrayOf({val(y), val(label)}));
-            plot.set("axes", arrayOf({val(axes.xMin), val(axes.xMax), val(axes.yMin), val(axes.yMax)}));
-            plot.set("xLabels", arrayOf({val(axes.xMinLabel), val(axes.xMaxLabel)}));
-            plot.set("yTicks", ticks);
-            if (axes.zeros)
-                plot.set("zeros", texts::tr(texts::Id::DetailsPlotZeros));
-        }
-        plots.call<void>("push", plot);
-    }
-    v.set("plots", plots);
+    const auto plotsOf = [](const auto &list) {
+        val plots = val::array();
+        for (const model::SplineDetails::Plot &p : list)
+            plots.call<void>("push", plotValue(p));
+        return plots;
+    };
+    v.set("plots", plotsOf(details.plots));
+    v.set("errorPlots", plotsOf(details.errorPlots));
     return v;
 }
 

@@ -29,9 +29,13 @@ public:
     emscripten::val point(double x, double y);
     // The function command (Function…), chebyshev choosing Chebyshev nodes.
     emscripten::val function(double a, double b, int n, bool chebyshev, const std::string &expression);
-    // Why the function command would refuse these on the session, {text, field, position}
-    // (ui::functionProblem; field as ui::FunctionField's name), or null.
-    emscripten::val functionProblem(double a, double b, int n, bool chebyshev, const std::string &expression) const;
+    // The Function dialog's fields as typed, read as the desktop's dialog reads them
+    // (ui::readFunctionFields; the ends take the decimal comma as well as the point, as
+    // Enter Point's fields do): { setting: [a, b, n, chebyshev, expression], function()'s
+    // arguments } when the command would take them, else { problem: { field
+    // ("expression", "from", "to" or "nodes", the one to mend), text } }.
+    emscripten::val functionFields(const std::string &expression, const std::string &from, const std::string &to,
+                                   const std::string &nodes, bool chebyshev) const;
     emscripten::val draw() { return run(command(model::Command::Kind::Draw)); }
     emscripten::val clear() { return run(command(model::Command::Kind::Clear)); }
     emscripten::val color(int r, int g, int b);
@@ -106,7 +110,9 @@ public:
     // something to draw, { lines (vertices [x, drawn y], the y null for a value a log
     // scale has no place for; null for one not finite), axes [xMin, xMax, yMin, yMax],
     // xLabels, yTicks [[y, label]], zeros (the key to the hollow marks, when there are
-    // some) }.
+    // some) } and, for a plot of several curves, { curves [{ name, color [r, g, b] }],
+    // curveOf (each line's curve) }; and errorPlots, the Error section's, as plots (none
+    // without a function). The vertices' x is drawn x too (log10 on a log scale).
     emscripten::val details(double left, double right) const;
 
     // Plot k of the Details content (as details' plots) as a data table's HTML

@@ -5,7 +5,7 @@ import { $, fieldNumber, form, module, rgbOf, tr, typedNumber } from './module.m
 import { say } from './messages.mjs';
 import { setSlopes, showDetails, showOverlay, state } from './controller.mjs';
 import { overlayTable } from './overlays.mjs';
-import { followTables, paintPlots } from './plots.mjs';
+import { followTables, paintErrorPlots, paintPlots } from './plots.mjs';
 
 // On a phone (page.css's sheet width) the panel is a sheet over the whole page: the page
 // under it is inert, the focus goes to its Back button as it opens and back to the
@@ -59,6 +59,7 @@ function fillDetails() {
     $('details-numbers').innerHTML = details.numbersHtml;
     for (const id of ['copy-text', 'copy-latex', 'copy-csv']) $(id).disabled = !details.formulaExists;
     paintPlots(details.plots, rgbOf(module.plotColor(session.curveColor())), plotTable);
+    paintErrorPlots(details.errorPlots);
 }
 
 const plotTable = (k) => state.session.detailsPlotTable(k, ...state.slopes);

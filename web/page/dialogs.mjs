@@ -1,5 +1,5 @@
-// The dialogs a command asks through before it runs: Curve Color, Enter Point, the
-// question before a new session and the one before a long link. Each resolves with the answer, or null when cancelled.
+// The dialogs a command asks through before it runs: Curve Color, Enter Point, Function,
+// the question before a new session and the one before a long link. Each resolves with the answer, or null when cancelled.
 import { $, fieldNumber, form, hexOf, module, tr, typedNumber } from './module.mjs';
 import { ask, modal } from './messages.mjs';
 import { commandLabel } from './keys.mjs';
@@ -41,35 +41,35 @@ export async function askPoint() {
 }
 
 // A known function for the function command, [a, b, n, chebyshev, expression], the fields
-// opening with ui::defaultFunction. As the desktop's dialog: OK only while the command
-// would take it on the session (f at every node included), else it says why not.
+// opening with ui::defaultFunction. As the desktop's dialog, whose reading of the fields
+// the module's functionFields is (ui::readFunctionFields): OK only while the command would
+// take them on the session (f at every node included), else the line under the fields
+// says why, and the field to mend is marked.
 export async function askFunction(session) {
     const d = form.functionDefault;
-    const expression = $('function-expression'), from = $('function-from'), to = $('function-to'),
-          nodes = $('function-nodes'), chebyshev = $('function-chebyshev'), ok = $('function-ok');
-    expression.value = d.expression;
-    from.value = fieldNumber(Number(d.from));
-    to.value = fieldNumber(Number(d.to));
-    nodes.value = String(d.nodes);
+    const fields = { expression: $('function-expression'), from: $('function-from'), to: $('function-to'),
+                     nodes: $('function-nodes') };
+    const chebyshev = $('function-chebyshev'), ok = $('function-ok');
+    fields.expression.value = d.expression;
+    fields.from.value = fieldNumber(Number(d.from));
+    fields.to.value = fieldNumber(Number(d.to));
+    fields.nodes.value = String(d.nodes);
     chebyshev.checked = d.chebyshev;
     $('function-equal').checked = !d.chebyshev;
+    let answer = null;
     const check = () => {
-        const a = module.worldCoordinate(typedNumber(from.value)), b = module.worldCoordinate(typedNumber(to.value));
-        const n = /^\s*\d{1,3}\s*$/.test(nodes.value) ? Number(nodes.value) : 0;
-        const answer = [a.value, b.value, n, chebyshev.checked, expression.value.trim()];
-        const problem = a.why !== undefined ? tr('PointProblem', { axis: 'A', why: a.why })
-            : b.why !== undefined ? tr('PointProblem', { axis: 'B', why: b.why })
-            : session.functionProblem(...answer)?.text ?? '';
-        $('function-problem').textContent = problem;
-        ok.disabled = problem !== '';
-        return answer;
+        const read = session.functionFields(fields.expression.value, fields.from.value, fields.to.value, fields.nodes.value,
+                                            chebyshev.checked);
+        $('function-problem').textContent = read.problem?.text ?? '';
+        for (const [name, field] of Object.entries(fields)) field.setAttribute('aria-invalid', String(read.problem?.field === name));
+        ok.disabled = read.problem !== undefined;
+        answer = read.setting ?? null;
     };
-    for (const field of [expression, from, to, nodes]) field.oninput = check;
+    for (const field of Object.values(fields)) field.oninput = check;
     chebyshev.onchange = $('function-equal').onchange = check;
     check();
-    expression.select();
-    if (!(await ask($('function-dialog')))) return null;
-    return check();
+    fields.expression.select();
+    return (await ask($('function-dialog'))) ? answer : null;
 }
 
 export function askNewSession() {

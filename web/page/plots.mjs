@@ -1,5 +1,6 @@
-// The Spline Details panel's plots: the sweeps' convergence, s′ and s″, painted from the
-// module's Details content (their series, axes, labels and notes; model::SplineDetails).
+// The Spline Details panel's plots: the sweeps' convergence, s′ and s″, and after a
+// function command the Error section's, painted from the module's Details content (their
+// series, axes, labels, notes and curves; model::SplineDetails).
 import { $, module } from './module.mjs';
 
 // The model's layout of a plot; the title is the element above the canvas, so the
@@ -7,7 +8,8 @@ import { $, module } from './module.mjs';
 const layout = JSON.parse(module.detailsPlotJson());
 const Plot = { ...layout, marginTop: layout.marginTop - layout.titleHeight };
 
-// plot: one of the content's plots; drawn in rgb (the plots' colour of the curve colour).
+// plot: one of the content's plots; drawn in rgb (the plots' colour of the curve colour),
+// or each line in its curve's colour where the plot has several curves.
 function paintPlot(canvas, plot, rgb) {
     const scale = window.devicePixelRatio || 1;
     const width = canvas.clientWidth, height = canvas.clientHeight;
@@ -48,15 +50,16 @@ function paintPlot(canvas, plot, rgb) {
         c.fillText(text, Plot.marginLeft - 4, toY(y));
     }
     c.textAlign = 'start';
-    const color = `rgb(${rgb.join(',')})`;
+    const colorOf = (k) => `rgb(${(plot.curves ? plot.curves[plot.curveOf[k]].color : rgb).join(',')})`;
     c.save();
     c.beginPath();
     const r = Plot.markRadius + 1;
     c.rect(frame.left - r, frame.top - r, frame.width + 2 * r, frame.height + 2 * r);
     c.clip();
-    c.strokeStyle = color;
     c.lineWidth = 1.5;
-    for (const line of plot.lines) {
+    for (const [k, line] of plot.lines.entries()) {
+        const color = colorOf(k);
+        c.strokeStyle = color;
         c.beginPath();
         let open = false;
         for (const vertex of line) {
@@ -116,4 +119,34 @@ function fillTables(table) {
 // table(k): plot k's data table, for the disclosure opened after the plots were painted.
 export function followTables(table) {
     $('plots-data').addEventListener('toggle', () => fillTables(table));
+}
+
+// plots: the Error section's plots (none without a function), each a figure of its own
+// below the section's tables: its title, the plot described by the model's summary (the
+// section's tables hold its numbers), and the key to its curves' colours.
+export function paintErrorPlots(plots) {
+    const box = $('details-error-plots');
+    box.hidden = plots.length === 0;
+    box.replaceChildren(...plots.map((plot, k) => {
+        const figure = document.createElement('figure');
+        const caption = Object.assign(document.createElement('figcaption'), { id: `error-plot-${k}-title`, textContent: plot.title });
+        const canvas = Object.assign(document.createElement('canvas'), { id: `error-plot-${k}` });
+        const summary = Object.assign(document.createElement('p'), { id: `error-plot-${k}-summary`, className: 'spoken', textContent: plot.summary });
+        canvas.setAttribute('role', 'img');
+        canvas.setAttribute('aria-labelledby', caption.id);
+        canvas.setAttribute('aria-describedby', summary.id);
+        const key = document.createElement('ul');
+        key.className = 'curve-key';
+        for (const curve of plot.curves ?? []) {
+            const item = document.createElement('li');
+            const swatch = document.createElement('span');
+            swatch.className = 'swatch';
+            swatch.style.borderTopColor = `rgb(${curve.color.join(',')})`;
+            item.append(swatch, curve.name);
+            key.append(item);
+        }
+        figure.append(caption, canvas, summary, key);
+        return figure;
+    }));
+    plots.forEach((plot, k) => paintPlot($(`error-plot-${k}`), plot, [0, 0, 0]));
 }

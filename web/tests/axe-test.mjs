@@ -3,7 +3,7 @@
 // At a 320-px window, a phone's 360 × 640 (3 device pixels a CSS pixel), a tablet's 768 × 1024 (2) and a
 // laptop's 1366 × 768, axe-core (web/tests/node_modules, from `npm ci` in web/tests) runs
 // its WCAG 2.0 and 2.1 A and AA rules on the one-file page at start, after a Draw, with
-// each dialog open (message, colour, Enter Point, help, Function) and with Spline Details and its
+// each dialog open (message, colour, Enter Point, help, Function, and Function saying why it cannot run) and with Spline Details and its
 // Explore open: there must be no violation. In every one of those states the page must not
 // scroll sideways; a surface wider than the viewport scrolls inside a frame of its own,
 // with the overlay and cursor canvases on it, and the
@@ -126,6 +126,13 @@ try {
         await auditDialog(page, where, '#enter-point', 'point-dialog');
         await auditDialog(page, where, '#help', 'help-dialog');
         await auditDialog(page, where, '#function', 'function-dialog');
+        // Function… with a text it cannot read: the line saying why, OK disabled.
+        await press(page, '#function');
+        await page.waitFor("document.getElementById('function-dialog').open");
+        await page.evaluate("(() => { const e = document.getElementById('function-expression'); e.value = '1/(1+x'; e.dispatchEvent(new Event('input')); })()");
+        await audit(page, `${where}, Function saying why it cannot run`);
+        await page.key('Escape', 'Escape', 27);
+        await page.waitFor("!document.getElementById('function-dialog').open");
 
         // Three points pressed on the surface (in its frame's view), then Draw.
         await page.evaluate("document.getElementById('surface').scrollIntoView({ block: 'start', inline: 'start' }); true");

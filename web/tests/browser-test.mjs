@@ -12,7 +12,8 @@
 // request off the disk; Exit and back; a second tab with a session of its own; full
 // storage; the hidpi script at scale 2; the accessibility tree: the surface's
 // description, the plots' and Explore's text alternatives, a message box as an alert
-// dialog and the focus back where it was. Finally
+// dialog and the focus back where it was; Function… from its key, what it says of a text
+// it cannot read, Undo of it, and the Details' Error plots. Finally
 // the site/ copy served over HTTP must start, and there, its modules apart, a slope typed
 // wrong and a copy the clipboard refuses must be said.
 import { spawn, spawnSync } from 'node:child_process';
@@ -96,15 +97,24 @@ async function play(page, commands, offset = 0.5) {
                 const input = document.getElementById(id); input.value = v; input.dispatchEvent(new Event('input')); } })()`);
             await page.clickElement('#point-ok');
         } else if (verb === 'function') {
+            // function A B N equal|chebyshev EXPR typed into Function…: where the command
+            // would refuse it, the dialog says why in place of OK (the message the renderer
+            // gives), and is cancelled.
+            const [a, b, n, spacing, ...expression] = args;
             await page.clickElement('#function');
             await page.waitFor("document.getElementById('function-dialog').open");
-            const [from, to, nodes, spacing, ...expression] = args;
-            await page.evaluate(`(() => { for (const [id, v] of [['function-from', ${JSON.stringify(from)}], ['function-to', ${JSON.stringify(to)}],
-                    ['function-nodes', ${JSON.stringify(nodes)}], ['function-expression', ${JSON.stringify(expression.join(' '))}]]) {
-                const input = document.getElementById(id); input.value = v; input.dispatchEvent(new Event('input')); }
-                const spacing = document.getElementById(${JSON.stringify(`function-${spacing}`)}); spacing.checked = true; spacing.dispatchEvent(new Event('change')); })()`);
-            await page.clickElement('#function-ok');
-            // The command runs once the dialog's promise has resolved, after its close event.
+            await page.evaluate(`(() => { document.getElementById(${JSON.stringify(`function-${spacing}`)}).click();
+                for (const [id, v] of [['function-expression', ${JSON.stringify(expression.join(' '))}],
+                    ['function-from', ${JSON.stringify(a)}], ['function-to', ${JSON.stringify(b)}], ['function-nodes', ${JSON.stringify(n)}]]) {
+                const input = document.getElementById(id); input.value = v; input.dispatchEvent(new Event('input')); } })()`);
+            if (await page.evaluate("document.getElementById('function-ok').disabled")) {
+                messages.push(await page.evaluate("document.getElementById('function-problem').textContent"));
+                await page.clickElement('#function-dialog button[value=cancel]');
+            } else {
+                await page.clickElement('#function-ok');
+            }
+            // The dialog's close event, which runs the command (or ends the cancelled dialog), is
+            // a task of its own after the click's: another showing before it would take it.
             await page.waitFor("!document.getElementById('function-dialog').open");
             await page.evaluate('new Promise((resolve) => setTimeout(resolve, 50))');
         } else {
@@ -319,6 +329,58 @@ try {
         await takeMessage(page);
         const back = await page.evaluate("document.activeElement.id");
         check(back === 'draw', `the focus is back on Draw after the message (${back})`);
+        await page.send('Target.closeTarget', { targetId: page.targetId });
+    }
+    // Function… from its key: a dialog named by its title, each field by its label, opening
+    // on Runge's function; a text it cannot read says why (the character, what was
+    // expected) with OK unavailable and the field marked; Escape gives the focus back; OK
+    // runs it as one step, which Undo takes back whole; the Details' Error section then
+    // shows its three plots, each an image described by its summary, with its curves' key.
+    {
+        const page = await browser.newPage();
+        await page.goto(pageUrl);
+        const openFunction = async () => {
+            await page.evaluate("document.getElementById('surface').focus()");
+            await page.key('f', 'KeyF', 70, 2); // Ctrl+F
+            await page.waitFor("document.getElementById('function-dialog').open");
+        };
+        await openFunction();
+        const tree = (await page.send('Accessibility.getFullAXTree')).nodes;
+        const node = (role, name) => tree.find((n) => n.role?.value === role && n.name?.value === name);
+        const labels = await page.evaluate(`['title', 'expression-label', 'from-label', 'to-label', 'nodes-label', 'equal-label', 'chebyshev-label', 'syntax']
+            .map((id) => document.getElementById('function-' + id).textContent)`);
+        const [title, expression, from, to, nodes, equal, chebyshev, syntax] = labels;
+        check(node('dialog', title) && node('textbox', expression)?.description?.value === syntax && node('textbox', from)
+              && node('textbox', to) && node('textbox', nodes) && node('radio', equal) && node('radio', chebyshev),
+              `Function… is a dialog named ${JSON.stringify(title)}, its fields and choices by their labels (${labels.join(' | ')})`);
+        const start = await page.evaluate(`['expression', 'from', 'to', 'nodes'].map((id) => document.getElementById('function-' + id).value)
+            .concat(document.getElementById('function-equal').checked)`);
+        check(JSON.stringify(start) === JSON.stringify(['1/(1+x^2)', '-5', '5', '11', true]), `it opens on Runge's function (${start})`);
+        await page.evaluate("(() => { const e = document.getElementById('function-expression'); e.value = '1/(1+x^2'; e.dispatchEvent(new Event('input')); })()");
+        const refused = await page.evaluate(`[document.getElementById('function-problem').textContent, document.getElementById('function-ok').disabled,
+            document.getElementById('function-expression').getAttribute('aria-invalid')]`);
+        check(JSON.stringify(refused) === JSON.stringify(['f(x) cannot be read: at character 9: expected a closing parenthesis.', true, 'true']),
+              `a text it cannot read is said, OK waits and the field is marked (${refused})`);
+        await page.key('Escape', 'Escape', 27);
+        await page.waitFor("!document.getElementById('function-dialog').open");
+        await page.evaluate('new Promise((resolve) => setTimeout(resolve, 20))'); // its close event
+        check(await page.evaluate("document.activeElement.id") === 'surface', 'Escape gives the focus back to the surface');
+        await openFunction();
+        await page.clickElement('#function-ok');
+        await page.waitFor("document.getElementById('surface-description').textContent.startsWith('11 points: (-5, 0.04)')");
+        check(true, 'OK sets the 11 nodes and draws');
+        await page.key('z', 'KeyZ', 90, 2); // Ctrl+Z
+        await page.waitFor("document.getElementById('surface-description').textContent.startsWith('No points')");
+        check(true, 'Undo takes the function back whole');
+        await page.key('y', 'KeyY', 89, 2); // Ctrl+Y
+        await page.clickElement('#details-toggle');
+        await page.waitFor("document.querySelectorAll('#details-error-plots canvas').length === 3");
+        const plots = await page.evaluate(`[...document.querySelectorAll('#details-error-plots figure')].map((f) =>
+            [f.querySelector('figcaption').textContent, f.querySelectorAll('.curve-key li').length])`);
+        const described = (await page.send('Accessibility.getFullAXTree')).nodes.filter((n) => n.role?.value === 'image'
+            && plots.some(([caption]) => n.name?.value === caption) && n.description?.value?.startsWith(`${n.name.value}: `));
+        check(JSON.stringify(plots.map(([, curves]) => curves)) === '[4,1,4]' && described.length === 3,
+              `the Error section's plots, their keys and summaries (${JSON.stringify(plots)}, ${described.length} described)`);
         await page.send('Target.closeTarget', { targetId: page.targetId });
     }
     check(requests.every((url) => /^(file|data|blob):/.test(url)),

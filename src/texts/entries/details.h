@@ -153,3 +153,10 @@ SPLINEPAD_TEXT(DetailsConvergenceIntro,
                "The largest error for n = 4 … 51 equally spaced nodes on [{a}, {b}], 8 samples a piece, and the "
                "observed order p (error ≈ C·hᵖ), fitted on n = 17 … 51.")
 SPLINEPAD_TEXT(DetailsOrderRow, "order p")
+// The Error section's plots (their y as the data table's column names it).
+SPLINEPAD_TEXT(DetailsErrorSplinesPlot, "s − f of each spline")
+SPLINEPAD_TEXT(DetailsErrorSplinesColumn, "s − f")
+SPLINEPAD_TEXT(DetailsErrorPolynomialPlot, "p − f of the polynomial")
+SPLINEPAD_TEXT(DetailsErrorPolynomialColumn, "p − f")
+SPLINEPAD_TEXT(DetailsConvergencePlot, "Largest error against n (log–log)")
+SPLINEPAD_TEXT(DetailsConvergenceColumn, "largest error")
