@@ -6,7 +6,8 @@
 // English), so are the Examples list's titles, and no caption of the panel, the session tools or the Spline Details panel
 // (after a Draw) is cut off, nor do two of the panel's controls overlap. A browser preferring a language the page lacks gets
 // English. Then the Language list: choosing one loads the page again in it with the
-// tab's session kept, a new tab keeps the browser's, and "Browser language" goes back.
+// tab's session kept (after Switch: a choice alone changes nothing), a new tab keeps the
+// browser's, and "Browser language" goes back (by Enter in the list).
 import { createRequire } from 'node:module';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
@@ -101,7 +102,13 @@ try {
         const startup = await canvasPixels(page);
         await page.click(box[0] + 100.5, box[1] + 200.5);
         const before = await canvasPixels(page);
-        await page.evaluate("document.body.dataset.ready = ''; const l = document.getElementById('language'); l.value = 'de'; l.dispatchEvent(new Event('change')); true");
+        // Choosing in the list changes nothing yet (WCAG's On Input): Switch loads the page.
+        await page.evaluate("const l = document.getElementById('language'); l.value = 'de'; l.dispatchEvent(new Event('change')); true");
+        await page.evaluate('new Promise((done) => setTimeout(done, 300))');
+        const chosen = await shownOf(page);
+        const enabled = await page.evaluate("!document.getElementById('language-switch').disabled");
+        check(chosen.lang === 'en' && enabled, `a language chosen in the list waits for Switch (still ${chosen.lang}; Switch ${enabled ? 'enabled' : 'disabled'})`);
+        await page.evaluate("document.body.dataset.ready = ''; document.getElementById('language-switch').click(); true");
         await page.waitFor("document.readyState === 'complete' && document.body?.dataset.ready === 'true'");
         const german = await shownOf(page);
         const after = await canvasPixels(page);
@@ -109,7 +116,7 @@ try {
               && JSON.stringify(german.captions) === JSON.stringify(expectedOf('de').captions)
               && differing(before, startup) > 0 && differing(after, before) === 0,
               `the Language list loads the page again in German (${german.captions}), the session kept`);
-        await page.evaluate("document.body.dataset.ready = ''; const l = document.getElementById('language'); l.value = ''; l.dispatchEvent(new Event('change')); true");
+        await page.evaluate("document.body.dataset.ready = ''; const l = document.getElementById('language'); l.value = ''; l.dispatchEvent(new Event('change')); l.dispatchEvent(new KeyboardEvent('keydown', { key: 'Enter' })); true");
         await page.waitFor("document.readyState === 'complete' && document.body?.dataset.ready === 'true'");
         check((await shownOf(page)).lang === 'en', '"Browser language" goes back to the browser\'s');
         await page.send('Target.closeTarget', { targetId: page.targetId });

@@ -6,3 +6,5 @@ SPLINEPAD_TEXT(LanguageSystem, "System Language")
 SPLINEPAD_TEXT(LanguageOnRestart, "splinepad shows its texts in {language} from its next start.")
 SPLINEPAD_TEXT(PageLanguage, "Language")
 SPLINEPAD_TEXT(PageLanguageBrowser, "Browser language")
+// The page's button that loads it again in the language chosen in its list.
+SPLINEPAD_TEXT(PageLanguageSwitch, "Switch")
