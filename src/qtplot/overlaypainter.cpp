@@ -106,6 +106,10 @@ void paintLegend(QPainter &painter, const std::vector<LegendEntry> &entries)
     const plot::LegendStyle &style = plot::Legend;
     QFont font = labelFont();
     font.setPixelSize(style.pixelSize);
+    // A legend in a script that DejaVu Sans lacks (Chinese) takes those glyphs from a
+    // system font (fonts-wqy-zenhei), not as empty boxes; every glyph DejaVu has is still
+    // its own, so a legend in a Latin script keeps its pixels.
+    font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(font);
     int textWidth = 0;
     for (const LegendEntry &e : entries)

@@ -59,6 +59,7 @@ private slots:
     void eachRowPaintsWithItsPen_data();
     void eachRowPaintsWithItsPen();
     void legendAsStyled();
+    void aLegendInChineseHasItsGlyphs();
 };
 
 void TestOverlayPainter::eachRowPaintsWithItsPen_data()
@@ -115,6 +116,22 @@ void TestOverlayPainter::legendAsStyled()
     const QRgb fill = p.image.pixel(style.inset + 2, style.inset + 2);
     QVERIFY2(std::abs(qRed(fill) - style.fillAlpha) <= 1 && qRed(fill) == qGreen(fill) && qGreen(fill) == qBlue(fill),
              qPrintable(QString::number(qRed(fill))));
+}
+
+// Two Chinese legends, one character apart: drawn from a font that has their glyphs, not
+// as the same empty box.
+void TestOverlayPainter::aLegendInChineseHasItsGlyphs()
+{
+    const auto legendOf = [](const char *text) {
+        plot::OverlayShapes shapes;
+        shapes[0] = plot::OverlayShape{{}, text};
+        QImage image(Size, Size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        qtplot::OverlayPainter::paint(painter, image.size(), shapes);
+        return image.copy(0, 0, Size, BelowLegend);
+    };
+    QVERIFY(legendOf("\u6837") != legendOf("\u6761")); // 样, 条
 }
 
 QTEST_MAIN(TestOverlayPainter)
