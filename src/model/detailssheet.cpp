@@ -4,8 +4,11 @@
 #include "texts/catalog.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace model {
 namespace {
@@ -27,10 +30,15 @@ std::string at(double v)
     return fmt::format("{:.2f}", v);
 }
 
+std::string hexColor(plot::Rgb c)
+{
+    return fmt::format("#{:02x}{:02x}{:02x}", c.r, c.g, c.b);
+}
+
+// A plot as SVG: its lines in the default curve's colour, or each in its curve's.
 std::string plotSvg(const SplineDetails::Plot &plot, int boxWidth)
 {
-    const plot::Rgb c = plot::colors::DefaultCurve;
-    const std::string color = fmt::format("#{:02x}{:02x}{:02x}", c.r, c.g, c.b);
+    const std::string single = hexColor(plot::colors::DefaultCurve);
     const double left = MarginLeft, top = MarginTop, width = boxWidth - MarginLeft - MarginRight,
                  height = PlotHeight - MarginTop - MarginBottom;
     std::string svg = fmt::format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"{}\" height=\"{}\" "
@@ -45,7 +53,7 @@ std::string plotSvg(const SplineDetails::Plot &plot, int boxWidth)
              + fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"middle\" dominant-baseline=\"middle\">{}</text>\n",
                            at(left + width / 2), at(top + height / 2), escapeHtml(plot.note))
              + "</svg>\n";
-    auto toX = [&](double x) { return left + (x - axes.xMin) / (axes.xMax - axes.xMin) * width; };
+    auto toX = [&](double x) { return left + (plot.drawnX(x) - axes.xMin) / (axes.xMax - axes.xMin) * width; };
     auto toY = [&](double y) { return top + height - (y - axes.yMin) / (axes.yMax - axes.yMin) * height; };
     svg += fmt::format("<text x=\"{}\" y=\"{}\">{}</text>\n", at(left), at(top + height + 13), escapeHtml(axes.xMinLabel));
     svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"end\">{}</text>\n", at(left + width), at(top + height + 13),
@@ -56,7 +64,9 @@ std::string plotSvg(const SplineDetails::Plot &plot, int boxWidth)
         svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"end\" dominant-baseline=\"middle\">{}</text>\n",
                            MarginLeft - 4, at(toY(y)), escapeHtml(text));
     }
-    for (const auto &line : plot.lines) {
+    for (std::size_t k = 0; k < plot.lines.size(); ++k) {
+        const auto &line = plot.lines[k];
+        const std::string color = plot.curves.empty() ? single : hexColor(plot.curves[plot.curveOf[k]].color);
         std::string path;
         bool open = false;
         for (const auto &p : line) {
@@ -72,7 +82,7 @@ std::string plotSvg(const SplineDetails::Plot &plot, int boxWidth)
             svg += fmt::format("<path d=\"{}\" fill=\"none\" stroke=\"{}\" stroke-width=\"1.5\"/>\n", path, color);
         }
         for (const auto &p : line) {
-            if (!std::isfinite(p[0]) || !std::isfinite(p[1]))
+            if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || (plot.logX && p[0] <= 0))
                 continue;
             if (!plot.drawable(p)) // no logarithm: a hollow mark on the bottom edge
                 svg += fmt::format("<circle cx=\"{}\" cy=\"{}\" r=\"{}\" fill=\"white\" stroke=\"{}\"/>\n", at(toX(p[0])),
@@ -85,12 +95,24 @@ std::string plotSvg(const SplineDetails::Plot &plot, int boxWidth)
     if (axes.zeros)
         svg += fmt::format("<text x=\"{}\" y=\"{}\" text-anchor=\"end\">{}</text>\n", at(left + width - 4),
                            at(top + height - 6), escapeHtml(texts::tr(texts::Id::DetailsPlotZeros)));
-    return svg + "</svg>\n";
+    svg += "</svg>\n";
+    // The key to a plot of several curves, under it.
+    if (!plot.curves.empty()) {
+        std::vector<std::string> items;
+        for (const SplineDetails::Plot::Curve &c : plot.curves)
+            items.push_back(fmt::format("<span style=\"border-top: 2px solid {}\">&nbsp;&nbsp;&nbsp;&nbsp;</span> {}",
+                                        hexColor(c.color), escapeHtml(c.name)));
+        svg += fmt::format("<p class=\"curve-key\">{}</p>\n", fmt::join(items, " "));
+    }
+    return svg;
 }
 
 constexpr std::string_view Style = R"(body { font-family: "DejaVu Sans", Arial, sans-serif; font-size: 10pt; margin: 1.5em; }
 #details-fault { border: 1px solid #c00000; padding: 4px; background: #fff0f0; }
 #details-plots svg { margin: 0 16px 16px 0; }
+#details-error-plots { display: flex; flex-wrap: wrap; gap: 0 16px; }
+#details-error-plots figure { margin: 0 0 16px; }
+.curve-key { margin: 2px 0 0; font-size: 9pt; }
 #details-script { border-top: 1px solid #a0a0a0; padding-top: 0.5em; white-space: pre-wrap; }
 h3, h4 { page-break-after: avoid; }
 tr, svg { page-break-inside: avoid; }
@@ -113,6 +135,12 @@ std::string detailsSheet(const SplineDetails &details, std::string_view script)
     for (std::size_t k = 0; k < details.plots.size(); ++k)
         html += plotSvg(details.plots[k], k == 0 ? 2 * PlotWidth + PlotGap : PlotWidth);
     html += "</div>\n<div id=\"details-numbers\">" + details.numbersHtml + "</div>\n";
+    if (!details.errorPlots.empty()) {
+        html += "<div id=\"details-error-plots\">\n";
+        for (const SplineDetails::Plot &plot : details.errorPlots)
+            html += "<figure>" + plotSvg(plot, PlotWidth) + "</figure>\n";
+        html += "</div>\n";
+    }
     html += "<h2>" + escapeHtml(texts::tr(texts::Id::DetailsScriptHeading)) + "</h2>\n<p>"
           + escapeHtml(texts::tr(texts::Id::DetailsScriptNote)) + "</p>\n";
     html += "<pre id=\"details-script\">" + escapeHtml(script) + "</pre>\n</body>\n</html>\n";

@@ -198,4 +198,15 @@ TEST(SplineDetailsTest, AFunctionPlotsItsErrorsAndTheirConvergence)
     ASSERT_NE(last, std::string::npos);
     const std::string lastRow = table.substr(last, table.find("</tr>", last) - last); // not-a-knot's n = 51
     EXPECT_NE(lastRow.find(">51</td>"), std::string::npos) << lastRow;
+
+    // The --details sheet draws them below the numbers, each curve in its colour.
+    const std::string sheet = model::detailsSheet(model::SplineDetails::of(model::SplineReport::build(s)), "");
+    const std::size_t at = sheet.find("<div id=\"details-error-plots\">");
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_GT(at, sheet.find("<div id=\"details-numbers\">"));
+    std::size_t svgs = 0;
+    for (std::size_t k = at; (k = sheet.find("<svg", k + 1)) != std::string::npos;)
+        ++svgs;
+    EXPECT_EQ(svgs, 3u);
+    EXPECT_NE(sheet.find("stroke=\"#00963c\"", at), std::string::npos); // not-a-knot's green
 }
