@@ -82,6 +82,21 @@ void BM_SplineDetails(benchmark::State &state)
 }
 BENCHMARK(BM_SplineDetails)->Arg(core::NaturalSpline::MaxNodes);
 
+// The same after the Function command set N nodes of Runge's function: the content with
+// the Error section's tables and its three plots (the report, with its convergence
+// table, built once outside the loop).
+void BM_SplineDetailsFunction(benchmark::State &state)
+{
+    model::Session session;
+    session.SetFunction({"1/(1+x^2)", -5, 5, int(state.range(0)), core::NodeSpacing::Equal});
+    const model::SplineReport report = model::SplineReport::build(session);
+    for (auto _ : state) {
+        model::SplineDetails details = model::SplineDetails::of(report);
+        benchmark::DoNotOptimize(details);
+    }
+}
+BENCHMARK(BM_SplineDetailsFunction)->Arg(core::NaturalSpline::MaxNodes);
+
 // Every overlay's curve and legend for N points, as the drawing window computes them on
 // each paint with every check box on (the painting itself not included): the direct
 // solves in double and the sampling, four samples a pixel along x (about one a pixel
