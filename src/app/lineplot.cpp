@@ -138,7 +138,9 @@ void LinePlot::paintEvent(QPaintEvent *)
         painter.drawText(frame, Qt::AlignCenter | Qt::TextWordWrap, QString::fromStdString(m_plot.note));
         return;
     }
-    auto toX = [&](double x) { return frame.left() + (x - axes.xMin) / (axes.xMax - axes.xMin) * frame.width(); };
+    auto toX = [&](double x) {
+        return frame.left() + (m_plot.drawnX(x) - axes.xMin) / (axes.xMax - axes.xMin) * frame.width();
+    };
     auto toY = [&](double y) { return frame.bottom() - (y - axes.yMin) / (axes.yMax - axes.yMin) * frame.height(); };
 
     painter.setPen(palette().text().color());
@@ -158,8 +160,15 @@ void LinePlot::paintEvent(QPaintEvent *)
 
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(frame.adjusted(-MarkRadius - 1, -MarkRadius - 1, MarkRadius + 1, MarkRadius + 1));
-    painter.setPen(QPen(m_color, 1.5));
-    for (const auto &line : m_plot.lines) {
+    for (std::size_t k = 0; k < m_plot.lines.size(); ++k) {
+        const auto &line = m_plot.lines[k];
+        // A plot of several curves draws each line in its curve's colour.
+        QColor color = m_color;
+        if (!m_plot.curves.empty()) {
+            const plot::Rgb c = m_plot.curves[m_plot.curveOf[k]].color;
+            color = QColor(c.r, c.g, c.b);
+        }
+        painter.setPen(QPen(color, 1.5));
         QPainterPath path;
         bool open = false;
         for (const auto &p : line) {
@@ -177,13 +186,13 @@ void LinePlot::paintEvent(QPaintEvent *)
         painter.setBrush(Qt::NoBrush);
         painter.drawPath(path);
         for (const auto &p : line) {
-            if (!std::isfinite(p[0]) || !std::isfinite(p[1]))
+            if (!std::isfinite(p[0]) || !std::isfinite(p[1]) || (m_plot.logX && p[0] <= 0))
                 continue;
             if (!m_plot.drawable(p)) { // no logarithm: a hollow mark on the bottom edge
                 painter.setBrush(palette().base());
                 painter.drawEllipse(QPointF(toX(p[0]), frame.bottom()), MarkRadius + 0.5, MarkRadius + 0.5);
             } else if (m_plot.markers) {
-                painter.setBrush(m_color);
+                painter.setBrush(color);
                 painter.drawEllipse(QPointF(toX(p[0]), toY(m_plot.drawnY(p[1]))), MarkRadius, MarkRadius);
             }
         }

@@ -14,7 +14,8 @@ namespace app {
 // A small x–y plot for the Details window: one of model::SplineDetails' plots, with its
 // title, a frame with the extreme values at the axes, and its polylines in one colour
 // (each polyline its own piece, so that pieces running right to left need no sorting),
-// or its note when there are none. On a log scale the y values are
+// or each in its curve's colour for a plot of several curves (the Error section's), or
+// its note when there are none. On a log scale the y values are
 // drawn as log10 with a tick at every power of ten, and zeros, which have no logarithm,
 // as hollow marks on the bottom edge. It only paints what it is given.
 //

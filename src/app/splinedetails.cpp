@@ -173,6 +173,13 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     numbersLayout->addWidget(m_hint);
     numbersLayout->addLayout(plots);
     numbersLayout->addWidget(m_text, 1);
+    // Its plots are made with the first function command's Details, so that no nameless
+    // plot waits hidden before.
+    m_errorBox = new QWidget(this);
+    auto *errorLayout = new QGridLayout(m_errorBox);
+    errorLayout->setContentsMargins(0, 0, 0, 0);
+    m_errorBox->hide();
+    numbersLayout->addWidget(m_errorBox);
 
     m_explore = new ExplorePanel(log, this);
     m_tabs = new QTabWidget(this);
@@ -303,6 +310,7 @@ void SplineDetails::display(const model::SplineReport &report)
     const std::array<LinePlot *, 3> plots{m_sweeps, m_slope, m_curvature};
     for (std::size_t k = 0; k < plots.size(); ++k)
         plots[k]->setPlot(details.plots[k]);
+    showErrorPlots(details.errorPlots);
 
     m_formula = model::SplineFormula::of(report);
     for (QPushButton *b : m_copyButtons)
@@ -312,6 +320,40 @@ void SplineDetails::display(const model::SplineReport &report)
     const int scroll = m_text->verticalScrollBar()->value();
     m_text->setHtml(QString::fromStdString(details.numbersHtml));
     m_text->verticalScrollBar()->setValue(scroll);
+}
+
+void SplineDetails::showErrorPlots(const std::vector<model::SplineDetails::Plot> &errorPlots)
+{
+    if (errorPlots.empty()) {
+        m_errorBox->hide();
+        for (LinePlot *p : m_errorPlots)
+            if (p && p->tableWindow())
+                p->tableWindow()->hide();
+        return;
+    }
+    auto *layout = static_cast<QGridLayout *>(m_errorBox->layout());
+    for (std::size_t k = 0; k < m_errorPlots.size() && k < errorPlots.size(); ++k) {
+        if (!m_errorPlots[k]) {
+            m_errorPlots[k] = new LinePlot(m_errorBox);
+            m_errorKeys[k] = new QLabel(m_errorBox);
+            m_errorKeys[k]->setTextFormat(Qt::RichText);
+            m_errorKeys[k]->setWordWrap(true);
+            auto *column = new QVBoxLayout;
+            column->addWidget(m_errorPlots[k]);
+            column->addWidget(m_errorKeys[k]);
+            layout->addLayout(column, int(k / 2), int(k % 2));
+        }
+        const model::SplineDetails::Plot &plot = errorPlots[k];
+        m_errorPlots[k]->setPlot(plot);
+        // The key to the curves' colours, in the plot's words.
+        QStringList key;
+        for (const model::SplineDetails::Plot::Curve &c : plot.curves)
+            key << QStringLiteral("<span style=\"color: #%1\">\u25ac</span>&nbsp;%2")
+                       .arg((c.color.r << 16) | (c.color.g << 8) | c.color.b, 6, 16, QLatin1Char('0'))
+                       .arg(QString::fromStdString(c.name).toHtmlEscaped());
+        m_errorKeys[k]->setText(key.join(QStringLiteral("&nbsp;&nbsp; ")));
+    }
+    m_errorBox->show();
 }
 
 void SplineDetails::pointerAt(int col, int row)

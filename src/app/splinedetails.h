@@ -1,11 +1,13 @@
 #pragma once
 
+#include "model/splinedetails.h"
 #include "model/splineformula.h"
 #include "plot/overlays.h"
 
 #include <QWidget>
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QLabel;
@@ -75,6 +77,8 @@ protected:
 
 private:
     void display(const model::SplineReport &report);
+    // The Error section's plots of the content, or none (the box hidden).
+    void showErrorPlots(const std::vector<model::SplineDetails::Plot> &errorPlots);
     plot::Overlays checkedOverlays() const;
 
     // The log replaces its session on undo: ask it every time.
@@ -94,6 +98,11 @@ private:
     LinePlot *m_slope = nullptr;
     LinePlot *m_curvature = nullptr;
     QTextBrowser *m_text = nullptr;
+    // The Error section's plots (model::SplineDetails::errorPlots) and their curves' keys,
+    // below the numbers, shown after a function command.
+    QWidget *m_errorBox = nullptr;
+    std::array<LinePlot *, 3> m_errorPlots{};
+    std::array<QLabel *, 3> m_errorKeys{};
     core::EndSlopes m_slopes;
     std::array<QLineEdit *, 2> m_slopeFields{}; // s′(x_0), s′(x_n)
     QLabel *m_slopesProblem = nullptr; // why a field is refused, shown while one is

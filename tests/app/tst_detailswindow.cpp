@@ -1,5 +1,6 @@
 // The Details window shows the model's Details content whole: for every script in
-// tests/data, its verdict, fault, hint and numbers are the content's, and its plots the
+// tests/data, its verdict, fault, hint and numbers are the content's, and its plots (the
+// Error section's too, after a function command) the
 // content's series, titles and text alternatives; and its fault box stays readable under a dark palette.
 #include "app/lineplot.h"
 #include "app/splinedetails.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 class TestDetailsWindow : public QObject
 {
@@ -65,14 +67,24 @@ void TestDetailsWindow::showsTheModelsContent()
     QTextDocument numbers;
     numbers.setHtml(QString::fromStdString(content.numbersHtml));
     QCOMPARE(window.findChild<QTextBrowser *>(QStringLiteral("numbers"))->toPlainText(), numbers.toPlainText());
-    const QList<app::LinePlot *> plots = window.findChildren<app::LinePlot *>();
-    QCOMPARE(plots.size(), qsizetype(content.plots.size()));
+    // The three plots, and the Error section's after a function command.
+    const auto shownPlots = [&] {
+        QList<app::LinePlot *> shown;
+        for (app::LinePlot *p : window.findChildren<app::LinePlot *>())
+            if (p->isVisible())
+                shown << p;
+        return shown;
+    };
+    const QList<app::LinePlot *> plots = shownPlots();
+    std::vector<model::SplineDetails::Plot> expected(content.plots.begin(), content.plots.end());
+    expected.insert(expected.end(), content.errorPlots.begin(), content.errorPlots.end());
+    QCOMPARE(plots.size(), qsizetype(expected.size()));
     for (qsizetype k = 0; k < plots.size(); ++k) {
-        QCOMPARE(plots[k]->plot().title, content.plots[std::size_t(k)].title);
-        QCOMPARE(plots[k]->plot().lines, content.plots[std::size_t(k)].lines);
+        QCOMPARE(plots[k]->plot().title, expected[std::size_t(k)].title);
+        QCOMPARE(plots[k]->plot().lines, expected[std::size_t(k)].lines);
         // Its text alternative, and Enter to its data as a table, in a window that
         // follows the session.
-        const model::SplineDetails::Plot &plot = content.plots[std::size_t(k)];
+        const model::SplineDetails::Plot &plot = expected[std::size_t(k)];
         QCOMPARE(plots[k]->accessibleName(), QString::fromStdString(plot.title));
         QVERIFY(plots[k]->accessibleDescription().startsWith(QString::fromStdString(model::plotSummary(plot))));
         QCOMPARE(plots[k]->focusPolicy(), Qt::StrongFocus);
@@ -91,7 +103,11 @@ void TestDetailsWindow::showsTheModelsContent()
     }
     log.restart({});
     window.refresh();
-    for (app::LinePlot *plot : plots) {
+    // The Error section's plots go with the function, their tables too.
+    QCOMPARE(shownPlots().size(), qsizetype(content.plots.size()));
+    for (qsizetype k = qsizetype(content.plots.size()); k < plots.size(); ++k)
+        QVERIFY(!plots[k]->tableWindow()->isVisible());
+    for (app::LinePlot *plot : plots.mid(0, qsizetype(content.plots.size()))) {
         QVERIFY(plot->plot().lines.empty());
         QTextDocument data;
         data.setHtml(QString::fromStdString(model::plotTableHtml(plot->plot())));
