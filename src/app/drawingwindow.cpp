@@ -23,6 +23,18 @@
 #include <cmath>
 
 namespace app {
+namespace {
+
+// The focus frame: a line of the page's focus-ring colour (6.3:1 against white) at the
+// window's edge, on a white one inside it, so that it shows whatever the surface has
+// there; FrameWidth pixels in all.
+constexpr int FrameDark = 2;
+constexpr int FrameLight = 1;
+constexpr int FrameWidth = FrameDark + FrameLight;
+const QColor FrameDarkColor(0x1a, 0x5f, 0xb4);
+const QColor FrameLightColor(Qt::white);
+
+} // namespace
 
 TDraw2D::TDraw2D(const model::CommandLog &log, QWidget *parent) : QWidget(parent), m_log(log)
 {
@@ -71,6 +83,30 @@ void TDraw2D::paintEvent(QPaintEvent *event)
     }
     if (m_cursor.shown())
         paintCursor(painter);
+    if (m_focusFrame)
+        paintFocusFrame(painter);
+}
+
+void TDraw2D::paintFocusFrame(QPainter &painter) const
+{
+    const auto band = [&painter](const QRect &outer, int w, const QColor &color) {
+        painter.fillRect(QRect(outer.left(), outer.top(), outer.width(), w), color);
+        painter.fillRect(QRect(outer.left(), outer.bottom() - w + 1, outer.width(), w), color);
+        painter.fillRect(QRect(outer.left(), outer.top() + w, w, outer.height() - 2 * w), color);
+        painter.fillRect(QRect(outer.right() - w + 1, outer.top() + w, w, outer.height() - 2 * w), color);
+    };
+    band(rect(), FrameDark, FrameDarkColor);
+    band(rect().adjusted(FrameDark, FrameDark, -FrameDark, -FrameDark), FrameLight, FrameLightColor);
+}
+
+void TDraw2D::showFocusFrame(bool shown)
+{
+    if (shown == m_focusFrame)
+        return;
+    m_focusFrame = shown;
+    if (m_cursorReadout->isVisible())
+        placeStatus();
+    update();
 }
 
 // The crosshair: four arms around the cursor's pixel, through the pixel's centre, each
@@ -113,12 +149,15 @@ void TDraw2D::keyPressEvent(QKeyEvent *event)
     }
     const Qt::KeyboardModifiers others = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
     const bool shift = event->modifiers() & Qt::ShiftModifier;
-    if (others == Qt::NoModifier && traceKey(key, event->key() == Qt::Key_Escape, shift))
+    if (others == Qt::NoModifier && traceKey(key, event->key() == Qt::Key_Escape, shift)) {
+        showFocusFrame(true);
         return;
+    }
     if (!key || others != Qt::NoModifier) {
         QWidget::keyPressEvent(event);
         return;
     }
+    showFocusFrame(true);
     const ui::KeyboardCursor::Action action = m_cursor.press(*key, shift);
     showCursorReadout();
     update();
@@ -169,11 +208,36 @@ void TDraw2D::endTrace()
     emit traceEnded();
 }
 
+void TDraw2D::focusInEvent(QFocusEvent *event)
+{
+    switch (event->reason()) {
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+        showFocusFrame(true);
+        break;
+    default:
+        break;
+    }
+    QWidget::focusInEvent(event);
+}
+
 void TDraw2D::focusOutEvent(QFocusEvent *event)
 {
     endTrace();
     hideCursor();
+    showFocusFrame(false);
     QWidget::focusOutEvent(event);
+}
+
+// The window is the only stop in its own tab chain, so Tab leaves the focus where it is,
+// and Qt sends no focus event for that: the frame shows all the same, as Tab reached it.
+bool TDraw2D::focusNextPrevChild(bool next)
+{
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (hasFocus())
+        showFocusFrame(true);
+    return moved;
 }
 
 void TDraw2D::hideCursor()
@@ -194,11 +258,21 @@ void TDraw2D::showCursorReadout()
 void TDraw2D::showStatus(const QString &text, bool atTop)
 {
     m_cursorReadout->setText(text);
-    m_cursorReadout->setFixedSize(width(), m_cursorReadout->heightForWidth(width()));
-    m_cursorReadout->move(0, atTop ? 0 : height() - m_cursorReadout->height());
+    m_statusAtTop = atTop;
+    placeStatus();
     m_cursorReadout->show();
     QAccessibleEvent changed(m_cursorReadout, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
+}
+
+// The status line spans the surface at its top or foot, inside the focus frame while that
+// shows.
+void TDraw2D::placeStatus()
+{
+    const int inset = m_focusFrame ? FrameWidth : 0;
+    const int w = width() - 2 * inset;
+    m_cursorReadout->setFixedSize(w, m_cursorReadout->heightForWidth(w));
+    m_cursorReadout->move(inset, m_statusAtTop ? inset : height() - inset - m_cursorReadout->height());
 }
 
 void TDraw2D::setOverlays(plot::Overlays overlays)
@@ -273,6 +347,7 @@ void TDraw2D::SetPoint(const QMouseEvent *event)
 {
     endTrace();
     hideCursor();
+    showFocusFrame(false);
     const QPoint at = pixelAt(event);
     emit pressed(at, event->button());
 }

@@ -38,6 +38,13 @@ namespace app {
 // where it is, and tells assistive technology of each change. A mouse press or the loss
 // of the focus hides it.
 //
+// While the focus came from the keyboard (Tab, Backtab or a shortcut, or a key of the
+// cursor's or the trace's while the window has it), a focus frame is painted over the
+// surface's edge: a dark line on a light one, as the page's surface shows its
+// :focus-visible ring inside its edge. A focus given by a mouse press, by the window
+// becoming active or by the program shows none, so that a mouse session's pixels are the
+// surface's. A mouse press or the loss of the focus hides it.
+//
 // A file dropped on the window is reported as fileDropped(). Closing the window emits
 // closed(); the program ends on it (main connects it).
 //
@@ -85,7 +92,9 @@ protected:
     void dropEvent(QDropEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -94,8 +103,11 @@ private:
     QPoint pixelAt(const QMouseEvent *event);
     void hideCursor();
     void paintCursor(QPainter &painter) const;
+    void paintFocusFrame(QPainter &painter) const;
+    void showFocusFrame(bool shown);
     void showCursorReadout();
     void showStatus(const QString &text, bool atTop);
+    void placeStatus();
     bool traceKey(std::optional<ui::KeyboardCursor::Key> key, bool escape, bool shift);
 
     const model::CommandLog &m_log;
@@ -107,6 +119,8 @@ private:
     ui::KeyboardCursor m_cursor;
     ui::TraceStepper m_trace;
     QLabel *m_cursorReadout; // the status line: the cursor's readout, or the trace's
+    bool m_statusAtTop = false;
+    bool m_focusFrame = false;
 };
 
 } // namespace app

@@ -148,6 +148,7 @@ private slots:
     void enterFunction();
     void keyboard();
     void keyboardCursorSetsPointsAsClicks();
+    void focusFrameFromTheKeyboard();
     void hearingTheCurve();
     void keyTableReadsAsQtWritesIt();
     void panelAboveAndBack();
@@ -1541,6 +1542,71 @@ void TestApp::keyboardCursorSetsPointsAsClicks()
     m_draw2D->clearFocus();
     QVERIFY(!readout->isVisible());
     QCOMPARE(shown(), surface());
+}
+
+// While the keyboard gave the drawing window the focus (Tab in it, a focus by Tab or a
+// shortcut, a key of the cursor's), a focus frame is painted over the surface's edge, two
+// pixels of the page's ring colour on one of white; a mouse press, the focus leaving, or a
+// focus by the mouse, the window's activation or the program shows none. Export and the
+// clipboard have the surface alone.
+void TestApp::focusFrameFromTheKeyboard()
+{
+    const QColor dark(0x1a, 0x5f, 0xb4), light(Qt::white);
+    const auto framed = [this, &dark, &light] {
+        const QImage image = shown();
+        for (const QPoint &p : {QPoint(0, 0), QPoint(1, 250), QPoint(250, 0), QPoint(499, 498), QPoint(498, 12)})
+            if (image.pixelColor(p) != dark)
+                return false;
+        for (const QPoint &p : {QPoint(2, 2), QPoint(2, 250), QPoint(250, 497), QPoint(497, 40)})
+            if (image.pixelColor(p) != light)
+                return false;
+        return true;
+    };
+    for (const QPoint &p : Arch)
+        press(p);
+    QTest::mouseClick(button("Button2"), Qt::LeftButton);
+    activate(m_draw2D);
+    QVERIFY(m_draw2D->hasFocus());
+    QCOMPARE(shown(), surface());
+
+    QTest::keyClick(m_draw2D, Qt::Key_Tab);
+    QVERIFY(m_draw2D->hasFocus());
+    QVERIFY(framed());
+    const QRect inside = m_draw2D->rect().adjusted(3, 3, -3, -3);
+    QCOMPARE(shown().copy(inside), surface().copy(inside));
+
+    QTemporaryDir dir;
+    const QString exported = dir.filePath(QStringLiteral("framed.png"));
+    m_fileAnswers = {exported};
+    QTest::keySequence(m_draw2D, app::keys::Export);
+    QTest::keySequence(m_draw2D, app::keys::Copy);
+    QVERIFY(m_messages.isEmpty());
+    QCOMPARE(QImage(exported, "PNG").convertToFormat(QImage::Format_RGB888), surface().convertToFormat(QImage::Format_RGB888));
+    QCOMPARE(QGuiApplication::clipboard()->image().convertToFormat(QImage::Format_RGB888),
+             surface().convertToFormat(QImage::Format_RGB888));
+
+    press(QPoint(100, 100));
+    QCOMPARE(shown(), surface());
+    QTest::keyClick(m_draw2D, Qt::Key_Right);
+    QVERIFY(framed());
+    // The cursor's read-out lies inside the frame.
+    auto *readout = m_draw2D->findChild<QLabel *>();
+    QVERIFY(readout->isVisible());
+    QCOMPARE(readout->pos(), QPoint(3, 3)); // the cursor in the lower half: at the top
+    QCOMPARE(readout->width(), 494);
+    m_draw2D->clearFocus();
+    QCOMPARE(shown(), surface());
+
+    const std::pair<Qt::FocusReason, bool> reasons[] = {
+        {Qt::TabFocusReason, true},    {Qt::BacktabFocusReason, true},     {Qt::ShortcutFocusReason, true},
+        {Qt::MouseFocusReason, false}, {Qt::ActiveWindowFocusReason, false}, {Qt::OtherFocusReason, false}};
+    for (const auto &[reason, shows] : reasons) {
+        m_draw2D->setFocus(reason);
+        QVERIFY(m_draw2D->hasFocus());
+        QCOMPARE(framed(), shows);
+        m_draw2D->clearFocus();
+        QCOMPARE(shown(), surface());
+    }
 }
 
 // Each key of the command table (the page reads it too) is one key that Qt writes back
