@@ -35,7 +35,10 @@ LinePlot::LinePlot(QWidget *parent) : QWidget(parent)
 
 void LinePlot::setPlot(const model::SplineDetails::Plot &plot)
 {
+    const bool retitled = plot.title != m_plot.title;
     m_plot = plot;
+    if (retitled) // the least width follows the title
+        updateGeometry();
     setAccessibleName(QString::fromStdString(plot.title));
     const QString description =
         QString::fromStdString(model::plotSummary(plot) + ' ' + texts::tr(texts::Id::DetailsPlotTableHint));
@@ -109,9 +112,11 @@ QSize LinePlot::sizeHint() const
     return {300, 170};
 }
 
+// At its least width the title fits above the frame, in any language.
 QSize LinePlot::minimumSizeHint() const
 {
-    return {200, 120};
+    const int title = fontMetrics().horizontalAdvance(QString::fromStdString(m_plot.title));
+    return {std::max(200, MarginLeft + title + MarginRight), 120};
 }
 
 void LinePlot::paintEvent(QPaintEvent *)

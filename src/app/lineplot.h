@@ -17,7 +17,8 @@ namespace app {
 // or each in its curve's colour for a plot of several curves (the Error section's), or
 // its note when there are none. On a log scale the y values are
 // drawn as log10 with a tick at every power of ten, and zeros, which have no logarithm,
-// as hollow marks on the bottom edge. It only paints what it is given.
+// as hollow marks on the bottom edge; x on a log scale as log10 too. It asks for the width
+// its title needs, so that no language's title is cut off. It only paints what it is given.
 //
 // For screen readers it is named by its title and described by model::plotSummary; it
 // takes the focus, and Enter, Space or a double click opens its data as a table

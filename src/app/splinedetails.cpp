@@ -176,6 +176,7 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     // Its plots are made with the first function command's Details, so that no nameless
     // plot waits hidden before.
     m_errorBox = new QWidget(this);
+    m_errorBox->setObjectName(QStringLiteral("errorPlots"));
     auto *errorLayout = new QGridLayout(m_errorBox);
     errorLayout->setContentsMargins(0, 0, 0, 0);
     m_errorBox->hide();
@@ -341,7 +342,10 @@ void SplineDetails::showErrorPlots(const std::vector<model::SplineDetails::Plot>
             auto *column = new QVBoxLayout;
             column->addWidget(m_errorPlots[k]);
             column->addWidget(m_errorKeys[k]);
-            layout->addLayout(column, int(k / 2), int(k % 2));
+            // Two a row, a last one alone across its row (the convergence, whose title
+            // is the longest).
+            const bool alone = k % 2 == 0 && k + 1 == errorPlots.size();
+            layout->addLayout(column, int(k / 2), int(k % 2), 1, alone ? 2 : 1);
         }
         const model::SplineDetails::Plot &plot = errorPlots[k];
         m_errorPlots[k]->setPlot(plot);

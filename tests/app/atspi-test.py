@@ -2,8 +2,9 @@
 # input (xdotool): every control in every window and dialog (the Control Panel, Spline
 # Details, Enter Point, Help, Curve Color, Function) has a name and a role, and a check
 # box its state; the drawing surface's description follows the session through clicks,
-# a Draw, Undo and Redo; the Details plots and Explore are described, and a plot's data
-# table opens from the keyboard and closes with Escape; a message box's text can be read,
+# a Draw, Undo and Redo; the Details plots (the Error section's too, after Function…) and
+# Explore are described, and a plot's data table opens from the keyboard and closes with
+# Escape; a message box's text can be read,
 # and the focus goes back to the button that raised it. Run by accessibility.sh, on its
 # display and buses:
 #   accessibility.sh /usr/bin/python3 atspi-test.py SPLINEPAD
@@ -203,6 +204,18 @@ def run():
         check_controls(dialog, name)
         xdotool('key', 'Escape')
         wait_for(lambda: find(app, role, name) is None, f'the {name} dialog to close')
+
+    # Function… as it opens (Runge's function, 11 equal nodes), taken by Enter: the Details
+    # window's Error section plots its errors, charts described by their data as the others.
+    keys('Control Panel', 'ctrl+f')
+    wait_for(lambda: find(app, 'dialog', 'Function'), 'the Function dialog')
+    xdotool('key', 'Return')
+    convergence = wait_for(lambda: find(details, 'chart', 'Largest error against n (log–log)'), 'the convergence plot')
+    check(convergence.description.startswith('Largest error against n (log–log): ')
+          and 'from 4 to 51' in convergence.description,
+          f'the convergence plot is a chart described by its data: {convergence.description}')
+    check(find(details, 'chart', 's − f of each spline') is not None and find(details, 'chart', 'p − f of the polynomial')
+          is not None, "the splines' and the polynomial's errors are charts")
 
 
 if __name__ == '__main__':

@@ -1,10 +1,13 @@
 // The Details window's geometry: the tables of numbers as Qt lays them out, read back
 // from the text layout of every cell, at 2, 11 and 51 points, in every style Qt has here
 // and in every language, with no caption cut off;
+// the Error section's plots with their titles and keys whole in every language;
 // where the window goes on small and scaled screens, and when its contents scroll.
+#include "app/lineplot.h"
 #include "app/splinedetails.h"
 
 #include "model/commandlog.h"
+#include "script/script.h"
 #include "texts/languages.h"
 #include "ui/form.h"
 
@@ -28,6 +31,7 @@
 #include <QTextTable>
 
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -95,6 +99,8 @@ class TestDetailsLayout : public QObject
 private slots:
     void tableColumnsDoNotOverlap_data();
     void tableColumnsDoNotOverlap();
+    void errorPlotsWhole_data();
+    void errorPlotsWhole();
     void placement_data();
     void placement();
 };
@@ -164,6 +170,45 @@ void TestDetailsLayout::tableColumnsDoNotOverlap()
     for (const QLabel *l : details.findChildren<QLabel *>())
         if (l->isVisibleTo(&details) && !l->text().isEmpty() && !l->wordWrap())
             QVERIFY2(l->width() >= l->minimumSizeHint().width(), qPrintable(l->text()));
+    texts::setLanguage("en");
+}
+
+void TestDetailsLayout::errorPlotsWhole_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const std::string_view code : texts::languages())
+        QTest::newRow(std::string(code).c_str()) << QString::fromUtf8(code.data(), qsizetype(code.size()));
+}
+
+// After a function command at the window's size on a 1366 x 768 screen: each of the
+// Error section's plots has its title whole above its frame, and each key under a plot
+// the height its wrapped lines need.
+void TestDetailsLayout::errorPlotsWhole()
+{
+    using Plot = model::SplineDetails::Plot;
+    QFETCH(QString, language);
+    texts::setLanguage(language.toStdString());
+    model::CommandLog log;
+    log.restart(script::parseScript("function -5 5 11 equal 1/(1+x^2)\n").commands);
+    app::SplineDetails details(log);
+    details.resize(toQRect(ui::form::detailsPlacement({0, 0, 1366, 768}, 1)).size());
+    details.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&details));
+    details.refresh();
+    QTest::qWait(50); // the plots' new sizes laid out, level by level
+
+    int plots = 0;
+    for (const app::LinePlot *plot : details.findChildren<app::LinePlot *>()) {
+        if (!plot->isVisible() || plot->plot().curves.empty())
+            continue;
+        ++plots;
+        const QString title = QString::fromStdString(plot->plot().title);
+        QVERIFY2(plot->fontMetrics().horizontalAdvance(title) <= plot->width() - Plot::MarginLeft - Plot::MarginRight,
+                 qPrintable(title));
+    }
+    QCOMPARE(plots, 3);
+    for (const QLabel *key : details.findChild<QWidget *>(QStringLiteral("errorPlots"))->findChildren<QLabel *>())
+        QVERIFY2(key->height() >= key->heightForWidth(key->width()), qPrintable(key->text()));
     texts::setLanguage("en");
 }
 

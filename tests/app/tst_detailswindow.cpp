@@ -32,6 +32,7 @@ private slots:
     void showsTheModelsContent_data();
     void showsTheModelsContent();
     void faultReadableInADarkPalette();
+    void paintsSeveralCurvesOnLogLogAxes();
 };
 
 void TestDetailsWindow::showsTheModelsContent_data()
@@ -153,6 +154,66 @@ void TestDetailsWindow::faultReadableInADarkPalette()
             best = std::max(best, (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05));
         }
     QVERIFY2(best >= 4.5, qPrintable(QString::number(best)));
+}
+
+// A plot of two curves on log–log axes: each line in its curve's colour, where log x and
+// log y place it (a power law is straight: at the geometric mean of its ends' x it passes
+// through the geometric mean of their y), and the labels at the ends of the x axis and at
+// every decade of y.
+void TestDetailsWindow::paintsSeveralCurvesOnLogLogAxes()
+{
+    using Plot = model::SplineDetails::Plot;
+    Plot plot;
+    plot.title = "convergence";
+    plot.log = plot.logX = true;
+    const QColor red(200, 0, 0), blue(0, 0, 200);
+    plot.curves = {{"falls", {200, 0, 0}}, {"flat", {0, 0, 200}}};
+    plot.lines = {{{4, 1e-1}, {64, 1e-5}}, {{4, 1e-2}, {64, 1e-2}}};
+    plot.curveOf = {0, 1};
+    app::LinePlot painter;
+    painter.setPlot(plot);
+    painter.resize(400, 200);
+    const QImage shown = painter.grab().toImage();
+    const QRectF frame(Plot::MarginLeft, Plot::MarginTop, painter.width() - Plot::MarginLeft - Plot::MarginRight,
+                       painter.height() - Plot::MarginTop - Plot::MarginBottom);
+    const Plot::Axes axes = plot.axes();
+    const auto at = [&](double x, double y) {
+        return QPoint(int(std::lround(frame.left() + (std::log10(x) - axes.xMin) / (axes.xMax - axes.xMin) * frame.width())),
+                      int(std::lround(frame.bottom() - (std::log10(y) - axes.yMin) / (axes.yMax - axes.yMin) * frame.height())));
+    };
+    // Whether a pixel within a pixel of p has colour c.
+    const auto near = [&](QPoint p, const QColor &c) {
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QColor s = shown.pixelColor(p + QPoint(dx, dy));
+                if (std::abs(s.red() - c.red()) + std::abs(s.green() - c.green()) + std::abs(s.blue() - c.blue()) < 60)
+                    return true;
+            }
+        return false;
+    };
+    QVERIFY(near(at(16, 1e-3), red));
+    QVERIFY(!near(at(16, 1e-3), blue));
+    QVERIFY(near(at(16, 1e-2), blue));
+    QVERIFY(!near(at(16, 1e-2), red));
+
+    // Text: dark grey pixels in a band outside the frame.
+    const auto text = [&](const QRect &band) {
+        for (int y = band.top(); y <= band.bottom(); ++y)
+            for (int x = band.left(); x <= band.right(); ++x) {
+                const QColor s = shown.pixelColor(x, y);
+                if (qGray(s.rgb()) < 128 && std::abs(s.red() - s.blue()) < 30 && std::abs(s.red() - s.green()) < 30)
+                    return true;
+            }
+        return false;
+    };
+    const int below = int(frame.bottom()) + 2, quarter = int(frame.width() / 4);
+    QVERIFY(text(QRect(int(frame.left()), below, quarter, Plot::MarginBottom - 3))); // 4
+    QVERIFY(text(QRect(int(frame.right()) - quarter, below, quarter, Plot::MarginBottom - 3))); // 64
+    QCOMPARE(axes.yTicks.size(), std::size_t(5)); // 10⁻⁵ … 10⁻¹
+    for (const auto &[y, label] : axes.yTicks) {
+        const int row = at(4, std::pow(10.0, y)).y();
+        QVERIFY2(text(QRect(0, row - 3, Plot::MarginLeft - 6, 7)), label.c_str());
+    }
 }
 
 QTEST_MAIN(TestDetailsWindow)
