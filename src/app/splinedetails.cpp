@@ -33,6 +33,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -45,7 +46,7 @@ constexpr int SwatchHeight = 14;
 // The numbers keep room for about nine lines of their tables; a smaller window
 // scrolls rather than squeezing them.
 constexpr int NumbersMinimumHeight = 145;
-constexpr int OverlayColumns = 3; // check boxes a row
+constexpr int OverlayColumns = 3; // check boxes a row, where the window is wide enough
 constexpr int SlopeFieldWidth = 90;
 
 // The scrolled contents of the window. Their wrapped labels give the layout a height for
@@ -85,18 +86,19 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     connect(hear, &QPushButton::clicked, this, &SplineDetails::hearCurveRequested);
     top->addWidget(hear);
 
-    auto *checks = new QGridLayout;
+    auto *checks = m_checks = new QGridLayout;
     checks->addWidget(new QLabel(uiText(texts::Id::DetailsOverlaysLabel), this), 0, 0);
     for (std::size_t row = 0; row < plot::OverlayCount; ++row) {
         QCheckBox *box = m_overlays[row] = new QCheckBox(uiText(plot::OverlayTable[row].label), this);
         box->setToolTip(uiText(texts::Id::DetailsOverlaysTip));
-        checks->addWidget(box, int(row) / OverlayColumns, 1 + int(row) % OverlayColumns);
         connect(box, &QCheckBox::toggled, this, [this] {
             m_explore->setOverlays(checkedOverlays());
             emit overlaysChanged(overlays());
         });
+        checks->addWidget(box, int(row) / OverlayColumns, 1 + int(row) % OverlayColumns);
     }
     checks->setColumnStretch(OverlayColumns + 1, 1);
+    m_overlayColumns = OverlayColumns; // until the window's width is known
 
     // The clamped spline's end slopes, and the formula's copy buttons.
     auto *settings = new QHBoxLayout;
@@ -122,7 +124,10 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     settings->addWidget(m_slopesProblem);
     settings->addStretch(1);
     auto *copy = new QHBoxLayout;
-    copy->addWidget(new QLabel(uiText(texts::Id::CopyFormulaAs), this));
+    // Wrapped where a language's words and the three buttons need more than the width.
+    auto *copyLabel = new QLabel(uiText(texts::Id::CopyFormulaAs), this);
+    copyLabel->setWordWrap(true);
+    copy->addWidget(copyLabel, 1);
     const std::tuple<const char *, texts::Id, model::SplineFormula::Format> copies[] = {
         {"copyText", texts::Id::FormatText, model::SplineFormula::Format::Text},
         {"copyLaTeX", texts::Id::FormatLatex, model::SplineFormula::Format::Latex},
@@ -192,7 +197,7 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     layout->addLayout(checks);
     layout->addLayout(settings);
     layout->addWidget(m_tabs, 1);
-    auto *scroll = new QScrollArea(this);
+    auto *scroll = m_scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("detailsScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -207,6 +212,39 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     const ui::form::Rect place = ui::form::detailsPlacement({available.left(), available.top(), available.width(), available.height()},
                                                     screen->devicePixelRatio());
     setGeometry(place.left, place.top, place.width, place.height);
+}
+
+void SplineDetails::placeOverlayChecks()
+{
+    // As many check boxes a row as the window's width holds, up to OverlayColumns: the
+    // longer captions of some languages take more rows rather than a sideways scroll.
+    // The window's width, not the viewport's, which its layout sets only later.
+    const QMargins margins = m_scroll->widget()->layout()->contentsMargins();
+    int width = this->width() - margins.left() - margins.right();
+    if (m_scroll->verticalScrollBar()->isVisibleTo(this))
+        width -= m_scroll->verticalScrollBar()->sizeHint().width();
+    const int label = m_checks->itemAtPosition(0, 0)->minimumSize().width();
+    int columns = OverlayColumns;
+    for (; columns > 1; --columns) {
+        int needed = label;
+        for (int c = 0; c < columns; ++c) {
+            int widest = 0;
+            for (std::size_t row = std::size_t(c); row < plot::OverlayCount; row += std::size_t(columns))
+                widest = std::max(widest, m_overlays[row]->minimumSizeHint().width());
+            needed += m_checks->horizontalSpacing() + widest;
+        }
+        if (needed <= width)
+            break;
+    }
+    if (columns == m_overlayColumns)
+        return;
+    m_checks->setColumnStretch(m_overlayColumns + 1, 0);
+    m_overlayColumns = columns;
+    for (std::size_t row = 0; row < plot::OverlayCount; ++row) {
+        m_checks->removeWidget(m_overlays[row]);
+        m_checks->addWidget(m_overlays[row], int(row) / columns, 1 + int(row) % columns);
+    }
+    m_checks->setColumnStretch(columns + 1, 1);
 }
 
 plot::Overlays SplineDetails::overlays() const
@@ -377,8 +415,15 @@ void SplineDetails::pointerLeft()
 void SplineDetails::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
+    placeOverlayChecks();
     refresh();
     emit overlaysChanged(overlays());
+}
+
+void SplineDetails::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    placeOverlayChecks();
 }
 
 void SplineDetails::hideEvent(QHideEvent *event)

@@ -10,9 +10,11 @@
 #include <vector>
 
 class QCheckBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QScrollArea;
 class QTabWidget;
 class QTextBrowser;
 
@@ -74,12 +76,16 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void display(const model::SplineReport &report);
     // The Error section's plots of the content, or none (the box hidden).
     void showErrorPlots(const std::vector<model::SplineDetails::Plot> &errorPlots);
     plot::Overlays checkedOverlays() const;
+    // The overlay check boxes into their grid beside its label, in rows that fit the
+    // scrolled area's width.
+    void placeOverlayChecks();
 
     // The log replaces its session on undo: ask it every time.
     const model::Session &session() const;
@@ -91,6 +97,9 @@ private:
     QLabel *m_pointer = nullptr;
     QLabel *m_color = nullptr;
     std::array<QCheckBox *, plot::OverlayCount> m_overlays{}; // one a row of plot::OverlayTable
+    QGridLayout *m_checks = nullptr; // the check boxes' label, then the boxes
+    int m_overlayColumns = 0; // check boxes a row of m_checks, once placed
+    QScrollArea *m_scroll = nullptr;
     QLabel *m_verdict = nullptr;
     QLabel *m_fault = nullptr;
     QLabel *m_hint = nullptr; // the points do not run from left to right

@@ -1,7 +1,8 @@
 // The Details window's geometry: the tables of numbers as Qt lays them out, read back
 // from the text layout of every cell, at 2, 11 and 51 points, in every style Qt has here
 // and in every language, with no caption cut off;
-// the Error section's plots with their titles and keys whole in every language;
+// the Error section's plots with their titles and keys whole in every language, and
+// contents no wider than the window at 1366 x 768;
 // where the window goes on small and scaled screens, and when its contents scroll.
 #include "app/lineplot.h"
 #include "app/splinedetails.h"
@@ -180,9 +181,9 @@ void TestDetailsLayout::errorPlotsWhole_data()
         QTest::newRow(std::string(code).c_str()) << QString::fromUtf8(code.data(), qsizetype(code.size()));
 }
 
-// After a function command at the window's size on a 1366 x 768 screen: each of the
-// Error section's plots has its title whole above its frame, and each key under a plot
-// the height its wrapped lines need.
+// After a function command at the window's size on a 1366 x 768 screen: the contents
+// fit the window's width (no sideways scroll), each of the Error section's plots has its
+// title whole above its frame, and each key under a plot the height its wrapped lines need.
 void TestDetailsLayout::errorPlotsWhole()
 {
     using Plot = model::SplineDetails::Plot;
@@ -197,6 +198,10 @@ void TestDetailsLayout::errorPlotsWhole()
     details.refresh();
     QTest::qWait(50); // the plots' new sizes laid out, level by level
 
+    const auto *area = details.findChild<QScrollArea *>();
+    QVERIFY2(area->horizontalScrollBar()->maximum() == 0,
+             qPrintable(QStringLiteral("contents %1 px wide, viewport %2 px")
+                            .arg(area->widget()->width()).arg(area->viewport()->width())));
     int plots = 0;
     for (const app::LinePlot *plot : details.findChildren<app::LinePlot *>()) {
         if (!plot->isVisible() || plot->plot().curves.empty())
