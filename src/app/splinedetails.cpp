@@ -25,6 +25,7 @@
 #include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -57,6 +58,56 @@ class Contents : public QWidget
 {
 public:
     int heightForWidth(int) const override { return -1; }
+};
+
+// A word-wrapped label that asks for the height its lines take at its width, as its
+// least and preferred height alike. A layout would otherwise take a wrapped label's
+// height for its width as that of the whole block around it, counting the block's other
+// parts at their preferred heights, and squeeze them below their minimums to make it fit.
+// Its width comes from the layout as for any label; a new width asks for a new layout.
+class WrappedLabel : public QLabel
+{
+public:
+    explicit WrappedLabel(const QString &text, QWidget *parent) : QLabel(text, parent) { setWordWrap(true); }
+    explicit WrappedLabel(QWidget *parent) : WrappedLabel(QString(), parent) {}
+
+    // Asks for the width of its text on one line, as an unwrapped label would, and wraps
+    // only where it gets less; otherwise for Qt's narrower width of a wrapped label.
+    void preferOneLine() { m_oneLine = true; }
+
+    bool hasHeightForWidth() const override { return false; }
+    QSize sizeHint() const override
+    {
+        QSize hint = QLabel::sizeHint();
+        if (m_oneLine) {
+            QLabel line(text());
+            line.setFont(font());
+            hint.setWidth(line.sizeHint().width());
+        }
+        return wrapped(hint);
+    }
+    QSize minimumSizeHint() const override { return wrapped(QLabel::minimumSizeHint()); }
+
+protected:
+    void resizeEvent(QResizeEvent *event) override
+    {
+        QLabel::resizeEvent(event);
+        m_laidOut = true;
+        if (event->oldSize().width() != width())
+            updateGeometry();
+    }
+
+private:
+    // Until the layout first gives it a width, its width says nothing of its lines.
+    QSize wrapped(QSize hint) const
+    {
+        if (m_laidOut)
+            hint.setHeight(heightForWidth(width()));
+        return hint;
+    }
+
+    bool m_laidOut = false;
+    bool m_oneLine = false;
 };
 
 } // namespace
@@ -125,9 +176,9 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     settings->addStretch(1);
     auto *copy = new QHBoxLayout;
     // Wrapped where a language's words and the three buttons need more than the width.
-    auto *copyLabel = new QLabel(uiText(texts::Id::CopyFormulaAs), this);
-    copyLabel->setWordWrap(true);
-    copy->addWidget(copyLabel, 1);
+    auto *copyLabel = new WrappedLabel(uiText(texts::Id::CopyFormulaAs), this);
+    copyLabel->preferOneLine();
+    copy->addWidget(copyLabel);
     const std::tuple<const char *, texts::Id, model::SplineFormula::Format> copies[] = {
         {"copyText", texts::Id::FormatText, model::SplineFormula::Format::Text},
         {"copyLaTeX", texts::Id::FormatLatex, model::SplineFormula::Format::Latex},
@@ -143,19 +194,16 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     }
     copy->addStretch(1);
 
-    m_verdict = new QLabel(this);
+    m_verdict = new WrappedLabel(this);
     m_verdict->setObjectName(QStringLiteral("verdict"));
-    m_verdict->setWordWrap(true);
-    m_fault = new QLabel(this);
+    m_fault = new WrappedLabel(this);
     m_fault->setObjectName(QStringLiteral("fault"));
-    m_fault->setWordWrap(true);
     m_fault->setTextFormat(Qt::RichText);
     // Its own background, so its own text colour too: dark on the light box whatever the
     // system's palette (a dark theme's light text would vanish on it).
     m_fault->setStyleSheet(QStringLiteral("QLabel { border: 1px solid #c00000; padding: 4px; background: #fff0f0; color: black; }"));
-    m_hint = new QLabel(this);
+    m_hint = new WrappedLabel(this);
     m_hint->setObjectName(QStringLiteral("hint"));
-    m_hint->setWordWrap(true);
 
     m_sweeps = new LinePlot(this);
     m_slope = new LinePlot(this);
@@ -374,9 +422,8 @@ void SplineDetails::showErrorPlots(const std::vector<model::SplineDetails::Plot>
     for (std::size_t k = 0; k < m_errorPlots.size() && k < errorPlots.size(); ++k) {
         if (!m_errorPlots[k]) {
             m_errorPlots[k] = new LinePlot(m_errorBox);
-            m_errorKeys[k] = new QLabel(m_errorBox);
+            m_errorKeys[k] = new WrappedLabel(m_errorBox);
             m_errorKeys[k]->setTextFormat(Qt::RichText);
-            m_errorKeys[k]->setWordWrap(true);
             auto *column = new QVBoxLayout;
             column->addWidget(m_errorPlots[k]);
             column->addWidget(m_errorKeys[k]);

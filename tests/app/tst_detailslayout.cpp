@@ -183,7 +183,8 @@ void TestDetailsLayout::errorPlotsWhole_data()
 
 // After a function command at the window's size on a 1366 x 768 screen: the contents
 // fit the window's width (no sideways scroll), each of the Error section's plots has its
-// title whole above its frame, and each key under a plot the height its wrapped lines need.
+// title whole above its frame, each key under a plot the height its wrapped lines need,
+// and no part of the window lower than its least height.
 void TestDetailsLayout::errorPlotsWhole()
 {
     using Plot = model::SplineDetails::Plot;
@@ -214,6 +215,13 @@ void TestDetailsLayout::errorPlotsWhole()
     QCOMPARE(plots, 3);
     for (const QLabel *key : details.findChild<QWidget *>(QStringLiteral("errorPlots"))->findChildren<QLabel *>())
         QVERIFY2(key->height() >= key->heightForWidth(key->width()), qPrintable(key->text()));
+    // Nothing squeezed below its least height to make room for wrapped lines.
+    for (const QWidget *w : area->widget()->findChildren<QWidget *>())
+        if (w->isVisible())
+            QVERIFY2(w->height() >= w->minimumSizeHint().height(),
+                     qPrintable(QStringLiteral("%1 %2: %3 px high, at least %4")
+                                    .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName())
+                                    .arg(w->height()).arg(w->minimumSizeHint().height())));
     texts::setLanguage("en");
 }
 

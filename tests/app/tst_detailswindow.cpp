@@ -142,6 +142,7 @@ void TestDetailsWindow::faultReadableInADarkPalette()
     window.show();
     auto *fault = window.findChild<QLabel *>(QStringLiteral("fault"));
     QVERIFY(fault->isVisible());
+    QTRY_VERIFY(fault->height() >= fault->minimumSizeHint().height()); // laid out, whole
     const QImage shown = fault->grab().toImage();
     QApplication::setPalette(normal);
 
