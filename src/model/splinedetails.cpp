@@ -312,7 +312,7 @@ std::vector<SplineDetails::Plot> errorPlotsOf(const SplineReport::Function &func
     };
     const std::string x = tr(Id::DetailsPlotXColumn), none = tr(Id::DetailsErrorNone);
 
-    Plot splines{tr(Id::DetailsErrorSplinesPlot), none, false, false, {}, x, tr(Id::DetailsErrorSplinesColumn)};
+    Plot splines{tr(Id::DetailsErrorSplinesPlot), none, false, false, {}, x, tr(Id::DetailsErrorSplinesColumn), false, {}, {}};
     const std::tuple<Id, std::string_view, const std::optional<FunctionError::Curve> *> spline[] = {
         {Id::DetailsNatural, "exact", &e.natural},
         {Id::DetailsNotAKnot, "not-a-knot", &e.notAKnot},
@@ -322,11 +322,11 @@ std::vector<SplineDetails::Plot> errorPlotsOf(const SplineReport::Function &func
     for (const auto &[name, overlay, curve] : spline)
         add(splines, {tr(name), color(overlay)}, samples(*curve));
 
-    Plot polynomial{tr(Id::DetailsErrorPolynomialPlot), none, false, false, {}, x, tr(Id::DetailsErrorPolynomialColumn)};
+    Plot polynomial{tr(Id::DetailsErrorPolynomialPlot), none, false, false, {}, x, tr(Id::DetailsErrorPolynomialColumn),
+                    false, {}, {}};
     add(polynomial, {tr(Id::DetailsPolynomial), color("polynomial")}, samples(e.polynomial));
 
-    Plot convergence{tr(Id::DetailsConvergencePlot), none, true, true, {}, "n", tr(Id::DetailsConvergenceColumn)};
-    convergence.logX = true;
+    Plot convergence{tr(Id::DetailsConvergencePlot), none, true, true, {}, "n", tr(Id::DetailsConvergenceColumn), true, {}, {}};
     const std::tuple<Id, std::string_view, std::optional<double> FunctionError::Row::*> column[] = {
         {Id::DetailsNatural, "exact", &FunctionError::Row::natural},
         {Id::DetailsNotAKnot, "not-a-knot", &FunctionError::Row::notAKnot},
@@ -539,10 +539,11 @@ SplineDetails SplineDetails::of(const SplineReport &report)
     SplineDetails details;
     const std::string x = tr(Id::DetailsPlotXColumn);
     details.plots[0] = {tr(Id::DetailsSweepsPlot), tr(Id::DetailsNoSweeps), true, false, {},
-                        tr(Id::DetailsSweepColumn), tr(Id::DetailsSweepChangeColumn)};
-    details.plots[1] = {tr(Id::DetailsSlopePlot), tr(Id::DetailsNoPieces), false, false, {}, x, tr(Id::DetailsSlopeColumn)};
+                        tr(Id::DetailsSweepColumn), tr(Id::DetailsSweepChangeColumn), false, {}, {}};
+    details.plots[1] = {tr(Id::DetailsSlopePlot), tr(Id::DetailsNoPieces), false, false, {}, x, tr(Id::DetailsSlopeColumn),
+                        false, {}, {}};
     details.plots[2] = {tr(Id::DetailsCurvaturePlot), tr(Id::DetailsNoMoments), false, true, {}, x,
-                        tr(Id::DetailsCurvatureColumn)};
+                        tr(Id::DetailsCurvatureColumn), false, {}, {}};
     details.numbersHtml = pointsHtml(report.points);
     if (!report.draw) {
         details.verdict = tr(Id::DetailsNoDraw);
