@@ -177,6 +177,7 @@ SplineDetails::SplineDetails(const model::CommandLog &log, QWidget *parent)
     auto *copy = new QHBoxLayout;
     // Wrapped where a language's words and the three buttons need more than the width.
     auto *copyLabel = new WrappedLabel(uiText(texts::Id::CopyFormulaAs), this);
+    copyLabel->setObjectName(QStringLiteral("copyLabel"));
     copyLabel->preferOneLine();
     copy->addWidget(copyLabel);
     const std::tuple<const char *, texts::Id, model::SplineFormula::Format> copies[] = {

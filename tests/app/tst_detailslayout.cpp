@@ -203,6 +203,11 @@ void TestDetailsLayout::errorPlotsWhole()
     QVERIFY2(area->horizontalScrollBar()->maximum() == 0,
              qPrintable(QStringLiteral("contents %1 px wide, viewport %2 px")
                             .arg(area->widget()->width()).arg(area->viewport()->width())));
+    // The copy row's label wraps only where a language's words leave it no room.
+    if (language == QLatin1String("en")) {
+        const auto *copyLabel = details.findChild<QLabel *>(QStringLiteral("copyLabel"));
+        QVERIFY(copyLabel->width() >= QLabel(copyLabel->text()).sizeHint().width());
+    }
     int plots = 0;
     for (const app::LinePlot *plot : details.findChildren<app::LinePlot *>()) {
         if (!plot->isVisible() || plot->plot().curves.empty())
