@@ -26,14 +26,6 @@ QString label(ui::FunctionField field)
     return QString::fromStdString(ui::functionFieldLabel(field));
 }
 
-// A number as the fields show it: the shortest text that reads back, with the
-// language's decimal separator.
-QString fieldText(double x)
-{
-    return QString::fromStdString(model::numberText(x)).replace(QLatin1Char('.'),
-                                                                QString::fromStdString(decimalSeparator()));
-}
-
 } // namespace
 
 FunctionDialog::FunctionDialog(const model::Session &session, QWidget *parent) : QDialog(parent), m_session(session)
@@ -43,9 +35,9 @@ FunctionDialog::FunctionDialog(const model::Session &session, QWidget *parent) :
     m_expression = new QLineEdit(QString::fromStdString(start.expression), this);
     m_expression->setObjectName(QStringLiteral("expression"));
     m_expression->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 36);
-    m_from = new QLineEdit(fieldText(start.a), this);
+    m_from = new QLineEdit(QString::fromStdString(model::fieldText(start.a, decimalSeparator())), this);
     m_from->setObjectName(QStringLiteral("from"));
-    m_to = new QLineEdit(fieldText(start.b), this);
+    m_to = new QLineEdit(QString::fromStdString(model::fieldText(start.b, decimalSeparator())), this);
     m_to->setObjectName(QStringLiteral("to"));
     m_nodes = new QLineEdit(QString::number(start.n), this);
     m_nodes->setObjectName(QStringLiteral("nodes"));
