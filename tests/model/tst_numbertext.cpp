@@ -73,8 +73,9 @@ TEST(NumberTextTest, FieldsTakeTheSeparatorOrThePointAndNoGrouping)
     for (const auto &c : cases) {
         const model::NumberRead read = model::readNumber(model::fieldNumberText(c.typed, c.separator));
         EXPECT_EQ(read.status == model::NumberRead::Status::Ok, c.value.has_value()) << c.typed << ' ' << c.separator;
-        if (c.value)
+        if (c.value) {
             EXPECT_EQ(read.value, *c.value) << c.typed << ' ' << c.separator;
+        }
     }
     for (const double x : {-0.25, 1234567.5, 1e-7, 2.0, 1.0 / 3}) {
         EXPECT_EQ(model::fieldText(x, "."), model::numberText(x));

@@ -54,8 +54,9 @@ TEST(Commands, KeysAndMnemonicsAreUnique)
         for (const texts::Id id : labels) {
             const std::string label = texts::tr(id);
             const std::string letter = mnemonicOf(label);
-            if (!letter.empty())
+            if (!letter.empty()) {
                 EXPECT_TRUE(labelOf.emplace(letter, label).second) << label << " and " << labelOf[letter];
+            }
         }
     }
     texts::setLanguage("en");
